@@ -1,0 +1,115 @@
+#include "text/number_reading.h"
+
+#include <charconv>
+#include <cstdint>
+#include <string>
+
+namespace kj {
+namespace {
+
+bool IsSkipped(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+class Scanner {
+public:
+    explicit Scanner(std::u16string_view text) : text_(text) {}
+
+    // The next character that is not skipped, or 0 at the end.
+    char16_t Peek() {
+        while (pos_ < text_.size() && IsSkipped(text_[pos_])) ++pos_;
+        return pos_ < text_.size() ? text_[pos_] : u'\0';
+    }
+    void Take() { ++pos_; }
+    size_t position() const { return pos_; }
+    void Rewind(size_t pos) { pos_ = pos; }
+
+private:
+    std::u16string_view text_;
+    size_t pos_ = 0;
+};
+
+// The gathered number in the plain form std::from_chars reads.
+struct Gathered {
+    std::string text;
+    bool has_digit = false;
+    std::int64_t exponent = 0;       // the written exponent, saturated
+    std::int64_t magnitude = 0;      // decimal exponent of the leading mantissa digit, + 1
+    bool mantissa_is_zero = true;
+};
+
+void GatherMantissa(Scanner& in, Gathered& out) {
+    bool point = false;
+    bool before_point = true;
+    std::int64_t leading_fraction_zeros = 0;
+    std::int64_t integer_digits = 0;
+    for (char16_t c = in.Peek();; c = in.Peek()) {
+        if (IsDigit(c)) {
+            out.text += static_cast<char>(c);
+            out.has_digit = true;
+            if (c != u'0') out.mantissa_is_zero = false;
+            if (before_point && !out.mantissa_is_zero) ++integer_digits;
+            if (!before_point && out.mantissa_is_zero) ++leading_fraction_zeros;
+        } else if (c == u'.' && !point) {
+            out.text += '.';
+            point = true;
+            before_point = false;
+        } else {
+            break;
+        }
+        in.Take();
+    }
+    out.magnitude = integer_digits > 0 ? integer_digits : -leading_fraction_zeros;
+}
+
+void GatherExponent(Scanner& in, Gathered& out) {
+    const char16_t marker = in.Peek();
+    if (marker != u'E' && marker != u'e' && marker != u'D' && marker != u'd') return;
+    const size_t start = in.position();
+    in.Take();
+    bool negative = false;
+    if (char16_t sign = in.Peek(); sign == u'+' || sign == u'-') {
+        negative = sign == u'-';
+        in.Take();
+    }
+    if (!IsDigit(in.Peek())) {
+        in.Rewind(start);  // "1E" or "1E+" ends before the exponent
+        return;
+    }
+    std::int64_t exponent = 0;
+    for (char16_t c = in.Peek(); IsDigit(c); c = in.Peek()) {
+        if (exponent < 1'000'000'000) exponent = exponent * 10 + (c - u'0');
+        in.Take();
+    }
+    out.exponent = negative ? -exponent : exponent;
+    out.text += 'e';
+    out.text += std::to_string(out.exponent);
+}
+
+}  // namespace
+
+NumberReading ReadNumber(std::u16string_view text) {
+    Scanner in(text);
+    Gathered number;
+    if (char16_t sign = in.Peek(); sign == u'+' || sign == u'-') {
+        if (sign == u'-') number.text += '-';
+        in.Take();
+    }
+    GatherMantissa(in, number);
+    if (!number.has_digit) return {};
+    GatherExponent(in, number);
+
+    double value = 0.0;
+    const char* begin = number.text.data();
+    const auto [end, error] = std::from_chars(begin, begin + number.text.size(), value);
+    (void)end;
+    if (error == std::errc::result_out_of_range) {
+        // from_chars says only "out of range": tell overflow from underflow
+        // by where the leading digit stands.
+        if (!number.mantissa_is_zero && number.magnitude + number.exponent > 0) return {0.0, true};
+        return {};
+    }
+    if (error != std::errc()) return {};
+    return {value, false};
+}
+
+}  // namespace kj

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/message_box.h"
+
+namespace kj::test {
+
+struct ShownBox {
+    std::u16string text;
+    int style;
+    std::u16string title;
+    bool operator==(const ShownBox&) const = default;
+};
+
+// Records every box shown and answers from a script; a box the script did not
+// foresee is answered as its first button would be (OK, or Yes).
+class ScriptedMessageBoxes : public MessageBoxes {
+public:
+    void SetNextAnswer(int answer) { answers_.push_back(answer); }
+    int Show(const std::u16string& text, int style, const std::u16string& title) override;
+
+    const std::vector<ShownBox>& shown() const { return shown_; }
+
+private:
+    std::deque<int> answers_;
+    std::vector<ShownBox> shown_;
+};
+
+}  // namespace kj::test
