@@ -1,0 +1,67 @@
+#pragma once
+
+// Drive letters on a platform without them. A drive table maps letters to
+// native folders; the process has a current drive and each drive a current
+// folder (its root until set). The process's working directory is kept in
+// step with the current drive's current folder.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kj {
+
+struct Drive {
+    char letter;                  // upper case, 'A' to 'Z'
+    std::filesystem::path root;   // the native folder the drive stands for
+};
+
+class Drives {
+public:
+    // A table of the caller's own (tests); the current drive is the first
+    // ready one, each drive at its root. The working directory is not touched
+    // until a drive or folder is made current.
+    explicit Drives(std::vector<Drive> table);
+
+    // The default table on POSIX: C: is "/", D:, E:, ... the file systems
+    // mounted under /media, /run/media and /mnt in the order of their mount
+    // points. The current drive and its folder come from the working directory.
+    static Drives FromSystem();
+
+    const std::vector<Drive>& table() const;
+    // A drive is ready when its folder exists and can be listed. Letters are
+    // matched regardless of case.
+    bool IsReady(char letter) const;
+
+    char CurrentDrive() const;
+    // Native folder; the drive's root until set.
+    std::filesystem::path CurrentFolder(char letter) const;
+
+    // Fails (false) when the letter is not in the table or the drive is not
+    // ready; otherwise the working directory moves to the drive's current folder.
+    bool SetCurrentDrive(char letter);
+    // Makes a native folder the current folder of the drive that holds it
+    // (and the working directory, when that drive is current). False when no
+    // drive holds it or it cannot be entered.
+    bool SetCurrentFolder(const std::filesystem::path& folder);
+
+    // A path text as typed or shown: "X:\a\b" from drive X's root, "X:a\b"
+    // from drive X's current folder, "\" and "/" both separate; a native
+    // absolute path passes unchanged; anything else is taken from the current
+    // drive's current folder. Nothing when the drive is not in the table.
+    std::optional<std::filesystem::path> Resolve(std::u16string_view path_text) const;
+
+    // A native folder as a path text: "/home/u/data" is "C:\home\u\data"; a
+    // folder under a mounted medium takes that medium's letter. A drive's root
+    // keeps its trailing "\" ("C:\"), any other folder has none.
+    std::u16string ShowFolder(const std::filesystem::path& folder) const;
+
+private:
+    std::vector<Drive> table_;
+    char current_ = 'C';
+    std::vector<std::pair<char, std::filesystem::path>> current_folders_;
+};
+
+}  // namespace kj
