@@ -26,10 +26,10 @@ enum class FailureKind {
 
 struct Failure {
     FailureKind kind;
-    std::string file;       // native path or file name, as the failing step knew it
-    std::int64_t record = 0;  // 1-based record number, 0 when none applies
-    std::u16string value;   // the offending text, when one applies
-    std::string detail;     // the operating system's reason, when one applies
+    std::string file{};        // native path or file name, as the failing step knew it
+    std::int64_t record = 0;   // 1-based record number, 0 when none applies
+    std::u16string value{};    // the offending text, when one applies
+    std::string detail{};      // the operating system's reason, when one applies
 };
 
 using MaybeFailure = std::optional<Failure>;
