@@ -15,7 +15,9 @@ namespace {
 namespace fs = std::filesystem;
 
 Failure Unwritable(const fs::path& destination, int error_number, std::string_view step) {
-    Failure failure{FailureKind::DestinationUnwritable, destination.string()};
+    Failure failure;
+    failure.kind = FailureKind::DestinationUnwritable;
+    failure.file = destination.string();
     failure.detail = std::string(step) + ": " + std::generic_category().message(error_number);
     return failure;
 }
