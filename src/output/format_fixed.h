@@ -1,0 +1,23 @@
+#pragma once
+
+// The one number formatter of the judgement file.
+
+#include <string>
+#include <string_view>
+
+#include "platform/failure.h"
+
+namespace kj {
+
+// A number text as a zero-filled fixed-point field of `int_places` integer
+// places, a ".", and `frac_places` fraction places: always exactly
+// int_places + 1 + frac_places characters, or empty for a blank text.
+// The value is read by ReadNumber (a text that is not a number is 0), rounded
+// to 15 significant digits and written positionally; integer digits beyond
+// the field are lost from the left and fraction digits beyond it are cut,
+// never rounded. A negative value's "-" takes the first integer place.
+// A value beyond the range of a double is a NumberOutOfRange failure naming
+// the text.
+Result<std::string> FormatFixed(std::u16string_view text, int int_places, int frac_places);
+
+}  // namespace kj
