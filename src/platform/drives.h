@@ -14,12 +14,12 @@
 namespace kj {
 
 struct Drive {
-    char letter;                  // upper case, 'A' to 'Z'
-    std::filesystem::path root;   // the native folder the drive stands for
+    char letter;                 // upper case, 'A' to 'Z'
+    std::filesystem::path root;  // the native folder the drive stands for
 };
 
 class Drives {
-public:
+  public:
     // A table of the caller's own (tests); the current drive is the first
     // ready one, each drive at its root. The working directory is not touched
     // until a drive or folder is made current.
@@ -58,10 +58,19 @@ public:
     // keeps its trailing "\" ("C:\"), any other folder has none.
     std::u16string ShowFolder(const std::filesystem::path& folder) const;
 
-private:
+  private:
+    const Drive* Find(char letter) const;
+    // The drive whose root holds the folder, the longest root winning.
+    const Drive* Holding(const std::filesystem::path& folder) const;
+    std::filesystem::path& FolderOf(char letter);
+
     std::vector<Drive> table_;
     char current_ = 'C';
     std::vector<std::pair<char, std::filesystem::path>> current_folders_;
 };
+
+// The mount points under /media, /run/media and /mnt named by a mount table in
+// the form of /proc/self/mounts, each once, in sorted order.
+std::vector<std::filesystem::path> MediaMountPoints(std::string_view mount_table);
 
 }  // namespace kj

@@ -1,0 +1,263 @@
+#include "platform/drives.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <system_error>
+
+#include "platform/utf8.h"
+
+namespace kj {
+namespace fs = std::filesystem;
+namespace {
+
+char Upper(char letter) {
+    return (letter >= 'a' && letter <= 'z') ? letter - 'a' + 'A' : letter;
+}
+
+bool IsAsciiLetter(char16_t c) {
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+bool IsSeparator(char16_t c) {
+    return c == u'\\' || c == u'/';
+}
+
+// Lexically normal, without a trailing separator except on "/" itself, so that
+// folders compare and show alike however they were written.
+fs::path Normal(const fs::path& folder) {
+    fs::path normal = folder.lexically_normal();
+    if (!normal.has_filename() && normal != normal.root_path()) normal = normal.parent_path();
+    return normal;
+}
+
+// Absolute and normal; a relative folder is taken from the working directory.
+fs::path AbsoluteNormal(const fs::path& folder) {
+    std::error_code error;
+    fs::path absolute = fs::absolute(folder, error);
+    return Normal(error ? folder : absolute);
+}
+
+// Whether the folder is the root or lies beneath it; both normal.
+bool IsUnder(const fs::path& folder, const fs::path& root) {
+    auto [in_root, in_folder] =
+        std::mismatch(root.begin(), root.end(), folder.begin(), folder.end());
+    return in_root == root.end();
+}
+
+// The folder reached from `base` (a folder under `root`) by the path text
+// `rest`: "." stays, ".." goes up but never above the drive's root.
+fs::path Walk(const fs::path& root, const fs::path& base, std::u16string_view rest) {
+    std::vector<fs::path> parts;
+    for (const fs::path& part : base.lexically_relative(root)) {
+        if (part != ".") parts.push_back(part);
+    }
+    std::size_t start = 0;
+    while (start <= rest.size()) {
+        std::size_t end = start;
+        while (end < rest.size() && !IsSeparator(rest[end])) ++end;
+        const std::u16string_view piece = rest.substr(start, end - start);
+        if (piece == u"..") {
+            if (!parts.empty()) parts.pop_back();
+        } else if (!piece.empty() && piece != u".") {
+            parts.emplace_back(ToUtf8(piece));
+        }
+        start = end + 1;
+    }
+    fs::path result = root;
+    for (const fs::path& part : parts) result /= part;
+    return result;
+}
+
+// A mount point as /proc/self/mounts writes it: blanks, tabs, line ends and
+// backslashes stand as three-digit octal escapes.
+std::string Unescape(const std::string& field) {
+    std::string text;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        const bool octal = field[i] == '\\' && i + 3 < field.size();
+        if (octal && field[i + 1] >= '0' && field[i + 1] <= '3' && field[i + 2] >= '0' &&
+            field[i + 2] <= '7' && field[i + 3] >= '0' && field[i + 3] <= '7') {
+            text += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 +
+                                      (field[i + 3] - '0'));
+            i += 3;
+        } else {
+            text += field[i];
+        }
+    }
+    return text;
+}
+
+std::string ReadMountTable() {
+    std::ifstream in("/proc/self/mounts");
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+std::vector<fs::path> MediaMountPoints(std::string_view mount_table) {
+    static const fs::path kMediaFolders[] = {"/media", "/run/media", "/mnt"};
+    std::set<fs::path> found;
+    std::istringstream lines{std::string(mount_table)};
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string device, mount_point;
+        if (!(fields >> device >> mount_point)) continue;
+        const fs::path folder = Normal(Unescape(mount_point));
+        for (const fs::path& media : kMediaFolders) {
+            if (folder != media && IsUnder(folder, media)) found.insert(folder);
+        }
+    }
+    return {found.begin(), found.end()};
+}
+
+Drives::Drives(std::vector<Drive> table) : table_(std::move(table)) {
+    for (Drive& drive : table_) {
+        drive.letter = Upper(drive.letter);
+        drive.root = AbsoluteNormal(drive.root);
+        current_folders_.emplace_back(drive.letter, drive.root);
+    }
+    for (const Drive& drive : table_) {
+        if (IsReady(drive.letter)) {
+            current_ = drive.letter;
+            return;
+        }
+    }
+    if (!table_.empty()) current_ = table_.front().letter;
+}
+
+Drives Drives::FromSystem() {
+    std::vector<Drive> table = {{'C', "/"}};
+    char letter = 'D';
+    for (const fs::path& mount_point : MediaMountPoints(ReadMountTable())) {
+        if (letter > 'Z') break;
+        table.push_back({letter++, mount_point});
+    }
+    Drives drives(std::move(table));
+    std::error_code error;
+    const fs::path working = fs::current_path(error);
+    if (error) return drives;
+    if (const Drive* drive = drives.Holding(Normal(working))) {
+        drives.current_ = drive->letter;
+        drives.FolderOf(drive->letter) = Normal(working);
+    }
+    return drives;
+}
+
+const std::vector<Drive>& Drives::table() const {
+    return table_;
+}
+
+bool Drives::IsReady(char letter) const {
+    const Drive* drive = Find(letter);
+    if (drive == nullptr) return false;
+    std::error_code error;
+    fs::directory_iterator listing(drive->root, error);
+    return !error;
+}
+
+char Drives::CurrentDrive() const {
+    return current_;
+}
+
+fs::path Drives::CurrentFolder(char letter) const {
+    for (const auto& [drive, folder] : current_folders_) {
+        if (drive == Upper(letter)) return folder;
+    }
+    return {};
+}
+
+bool Drives::SetCurrentDrive(char letter) {
+    const Drive* drive = Find(letter);
+    if (drive == nullptr || !IsReady(drive->letter)) return false;
+    fs::path& folder = FolderOf(drive->letter);
+    std::error_code error;
+    fs::current_path(folder, error);
+    if (error) {
+        // The drive's current folder has gone since it was set: back to the root.
+        error.clear();
+        fs::current_path(drive->root, error);
+        if (error) return false;
+        folder = drive->root;
+    }
+    current_ = drive->letter;
+    return true;
+}
+
+bool Drives::SetCurrentFolder(const fs::path& folder) {
+    if (folder.empty()) return false;
+    const fs::path full = AbsoluteNormal(folder);
+    const Drive* drive = Holding(full);
+    if (drive == nullptr) return false;
+    std::error_code error;
+    if (drive->letter == current_) {
+        fs::current_path(full, error);
+        if (error) return false;
+    } else if (!fs::is_directory(full, error) || ::access(full.c_str(), X_OK) != 0) {
+        return false;
+    }
+    FolderOf(drive->letter) = full;
+    return true;
+}
+
+std::optional<fs::path> Drives::Resolve(std::u16string_view path_text) const {
+    if (path_text.find(u'\0') != std::u16string_view::npos) return std::nullopt;
+    if (path_text.size() >= 2 && path_text[1] == u':' && IsAsciiLetter(path_text[0])) {
+        const Drive* drive = Find(static_cast<char>(path_text[0]));
+        if (drive == nullptr) return std::nullopt;
+        const std::u16string_view rest = path_text.substr(2);
+        const bool from_root = !rest.empty() && IsSeparator(rest.front());
+        return Walk(drive->root, from_root ? drive->root : CurrentFolder(drive->letter), rest);
+    }
+    if (!path_text.empty() && path_text.front() == u'/') return fs::path(ToUtf8(path_text));
+    const Drive* drive = Find(current_);
+    if (drive == nullptr) return std::nullopt;
+    const bool from_root = !path_text.empty() && path_text.front() == u'\\';
+    return Walk(drive->root, from_root ? drive->root : CurrentFolder(current_), path_text);
+}
+
+std::u16string Drives::ShowFolder(const fs::path& folder) const {
+    if (folder.empty()) return {};
+    const fs::path full = AbsoluteNormal(folder);
+    const Drive* drive = Holding(full);
+    if (drive == nullptr) return FromUtf8(full.string());
+    std::u16string text = {static_cast<char16_t>(drive->letter), u':', u'\\'};
+    bool first = true;
+    for (const fs::path& part : full.lexically_relative(drive->root)) {
+        if (part == ".") continue;
+        if (!first) text += u'\\';
+        text += FromUtf8(part.string());
+        first = false;
+    }
+    return text;
+}
+
+const Drive* Drives::Find(char letter) const {
+    for (const Drive& drive : table_) {
+        if (drive.letter == Upper(letter)) return &drive;
+    }
+    return nullptr;
+}
+
+const Drive* Drives::Holding(const fs::path& folder) const {
+    const Drive* holding = nullptr;
+    for (const Drive& drive : table_) {
+        const bool longer =
+            holding == nullptr || drive.root.native().size() > holding->root.native().size();
+        if (longer && IsUnder(folder, drive.root)) holding = &drive;
+    }
+    return holding;
+}
+
+fs::path& Drives::FolderOf(char letter) {
+    for (auto& [drive, folder] : current_folders_) {
+        if (drive == letter) return folder;
+    }
+    return current_folders_.emplace_back(letter, Find(letter)->root).second;
+}
+
+}  // namespace kj

@@ -1,0 +1,154 @@
+#include "platform/drives.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace kj {
+namespace {
+namespace fs = std::filesystem;
+
+// Drives C: and D: on temporary folders and Q: on a folder that does not
+// exist. Restores the working directory the test found.
+class DrivesTest : public ::testing::Test {
+  protected:
+    DrivesTest() {
+        fs::create_directories(c_ / "home" / "u");
+        fs::create_directories(d_ / "x");
+    }
+    ~DrivesTest() override { fs::current_path(working_); }
+
+    Drives MakeDrives() const { return Drives({{'Q', c_ / "missing"}, {'C', c_}, {'D', d_}}); }
+
+    const fs::path working_ = fs::current_path();
+    test::TempDir c_temp_, d_temp_;
+    const fs::path c_ = fs::canonical(c_temp_.path());
+    const fs::path d_ = fs::canonical(d_temp_.path());
+};
+
+TEST_F(DrivesTest, StartsOnTheFirstReadyDriveWithoutMovingTheWorkingDirectory) {
+    const Drives drives = MakeDrives();
+    EXPECT_EQ(drives.CurrentDrive(), 'C');
+    EXPECT_EQ(fs::current_path(), working_);
+    EXPECT_EQ(drives.CurrentFolder('d'), d_);
+    EXPECT_TRUE(drives.IsReady('c'));
+    EXPECT_FALSE(drives.IsReady('Q'));
+    EXPECT_FALSE(drives.IsReady('Z'));
+}
+
+TEST_F(DrivesTest, ResolvesPathTexts) {
+    Drives drives = MakeDrives();
+    ASSERT_TRUE(drives.SetCurrentFolder(c_ / "home" / "u"));
+    ASSERT_TRUE(drives.SetCurrentDrive('D'));
+    ASSERT_TRUE(drives.SetCurrentFolder(d_ / "x"));
+
+    const struct {
+        std::u16string text;
+        std::optional<fs::path> expected;
+    } cases[] = {
+        {u"C:\\a\\b", c_ / "a" / "b"},
+        {u"c:/a/b", c_ / "a" / "b"},
+        {u"C:\\DATA\\\\SUB\\", c_ / "DATA" / "SUB"},
+        {u"C:\\", c_},
+        {u"C:a\\b", c_ / "home" / "u" / "a" / "b"},  // from C:'s current folder
+        {u"C:", c_ / "home" / "u"},
+        {u"C:..\\.\\v", c_ / "home" / "v"},
+        {u"D:..\\..\\..", d_},            // never above the drive's root
+        {u"a\\b", d_ / "x" / "a" / "b"},  // from the current drive's folder
+        {u"\\a", d_ / "a"},
+        {u"Q:\\a", c_ / "missing" / "a"},  // not ready, but in the table
+        {u"C:\\データ\\表 1.txt", c_ / "データ" / "表 1.txt"},
+        {u"/usr/lib", fs::path("/usr/lib")},  // native, unchanged
+        {u"Z:\\a", std::nullopt},
+        {u"1:\\a", d_ / "x" / "1:" / "a"},  // no drive letter: an ordinary name
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(drives.Resolve(c.text), c.expected) << std::string(c.text.begin(), c.text.end());
+    }
+}
+
+TEST_F(DrivesTest, ShowsFoldersWithTheLetterOfTheDeepestDrive) {
+    fs::create_directories(c_ / "media" / "usb" / "x");
+    const Drives drives({{'C', c_}, {'D', c_ / "media" / "usb"}});
+    const struct {
+        fs::path folder;
+        std::u16string shown;
+    } cases[] = {
+        {c_, u"C:\\"},
+        {c_ / "home" / "u", u"C:\\home\\u"},
+        {c_ / "media" / "usb", u"D:\\"},
+        {c_ / "media" / "usb" / "x", u"D:\\x"},
+        {c_ / "media" / "usbstick", u"C:\\media\\usbstick"},  // whole names only
+        {c_ / "データ" / "表", u"C:\\データ\\表"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(drives.ShowFolder(c.folder), c.shown) << c.folder;
+        EXPECT_EQ(drives.Resolve(c.shown), c.folder) << c.folder;
+    }
+    EXPECT_EQ(drives.ShowFolder(c_ / "home" / ""), u"C:\\home");  // trailing separator
+}
+
+TEST_F(DrivesTest, WorkingDirectoryFollowsTheCurrentDriveAndFolder) {
+    Drives drives = MakeDrives();
+    EXPECT_FALSE(drives.SetCurrentDrive('Q'));  // not ready
+    EXPECT_FALSE(drives.SetCurrentDrive('Z'));  // not in the table
+    EXPECT_EQ(drives.CurrentDrive(), 'C');
+    EXPECT_EQ(fs::current_path(), working_);
+
+    // A folder of a drive that is not current is remembered, not entered.
+    EXPECT_TRUE(drives.SetCurrentFolder(d_ / "x"));
+    EXPECT_EQ(fs::current_path(), working_);
+    EXPECT_TRUE(drives.SetCurrentDrive('d'));
+    EXPECT_EQ(drives.CurrentDrive(), 'D');
+    EXPECT_EQ(fs::current_path(), d_ / "x");
+
+    EXPECT_TRUE(drives.SetCurrentFolder(d_));
+    EXPECT_EQ(fs::current_path(), d_);
+    EXPECT_FALSE(drives.SetCurrentFolder(d_ / "missing"));
+    EXPECT_FALSE(drives.SetCurrentFolder("/"));  // on no drive
+    EXPECT_EQ(drives.CurrentFolder('D'), d_);
+
+    EXPECT_TRUE(drives.SetCurrentDrive('C'));
+    EXPECT_EQ(fs::current_path(), c_);
+}
+
+TEST_F(DrivesTest, ADriveWhoseFolderWentAwayReturnsToItsRoot) {
+    Drives drives = MakeDrives();
+    ASSERT_TRUE(drives.SetCurrentFolder(d_ / "x"));
+    fs::remove(d_ / "x");
+    EXPECT_TRUE(drives.SetCurrentDrive('D'));
+    EXPECT_EQ(fs::current_path(), d_);
+    EXPECT_EQ(drives.CurrentFolder('D'), d_);
+}
+
+TEST_F(DrivesTest, SystemTableStartsFromTheWorkingDirectory) {
+    fs::current_path(c_ / "home");
+    const Drives drives = Drives::FromSystem();
+    ASSERT_FALSE(drives.table().empty());
+    EXPECT_EQ(drives.table().front().letter, 'C');
+    EXPECT_EQ(drives.table().front().root, fs::path("/"));
+    EXPECT_EQ(drives.CurrentFolder(drives.CurrentDrive()), c_ / "home");
+    EXPECT_EQ(drives.Resolve(drives.ShowFolder(c_ / "home")), c_ / "home");
+    EXPECT_EQ(drives.Resolve(u"u"), c_ / "home" / "u");
+}
+
+TEST(MediaMountPoints, TakesFileSystemsUnderTheMediaFoldersInOrder) {
+    const char* table =
+        "/dev/vda / ext4 rw 0 0\n"
+        "/dev/sdc1 /mnt/z vfat rw 0 0\n"
+        "/dev/sdb1 /run/media/u/STICK vfat rw 0 0\n"
+        "/dev/sdd1 /media/u/MY\\040DISK vfat rw 0 0\n"
+        "tmpfs /mnt tmpfs rw 0 0\n"
+        "/dev/sde1 /mediaplayer ext4 rw 0 0\n"
+        "/dev/sdc1 /mnt/z vfat rw 0 0\n"
+        "/dev/sdf1 /home/u/mnt/a ext4 rw 0 0\n";
+    EXPECT_EQ(MediaMountPoints(table),
+              (std::vector<fs::path>{"/media/u/MY DISK", "/mnt/z", "/run/media/u/STICK"}));
+}
+
+}  // namespace
+}  // namespace kj
