@@ -14,9 +14,9 @@ namespace kj {
 inline constexpr int kRecordBytes = 80;
 inline constexpr int kMaxSectionRecords = 50;
 
-using PointTextTable = std::vector<std::u16string>;         // 1-based
-using PointValues = std::array<std::u16string, 6>;          // value columns 0 to 5
-using PointValueTable = std::vector<PointValues>;           // 1-based rows
+using PointTextTable = std::vector<std::u16string>;  // 1-based
+using PointValues = std::array<std::u16string, 6>;   // value columns 0 to 5
+using PointValueTable = std::vector<PointValues>;    // 1-based rows
 
 // Writes the whole file: TITLE, LAYER section, POINT section, each section cut
 // to 50 records. The file appears (or replaces the old one) only when every
