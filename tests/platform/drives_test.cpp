@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/utf8.h"
 #include "support/temp_dir.h"
 
 namespace kj {
@@ -67,7 +68,7 @@ TEST_F(DrivesTest, ResolvesPathTexts) {
         {u"1:\\a", d_ / "x" / "1:" / "a"},  // no drive letter: an ordinary name
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(drives.Resolve(c.text), c.expected) << std::string(c.text.begin(), c.text.end());
+        EXPECT_EQ(drives.Resolve(c.text), c.expected) << ToUtf8(c.text);
     }
 }
 

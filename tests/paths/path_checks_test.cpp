@@ -1,0 +1,106 @@
+#include "paths/path_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/utf8.h"
+#include "support/file_bytes.h"
+#include "support/scripted_message_boxes.h"
+#include "support/temp_dir.h"
+
+namespace kj {
+namespace {
+namespace fs = std::filesystem;
+
+// Drives C: and D: on temporary folders, Q: on a folder that does not exist
+// (a drive that is not ready). Restores the working directory afterwards.
+class PathChecksTest : public ::testing::Test {
+  protected:
+    ~PathChecksTest() override { fs::current_path(working_); }
+
+    const fs::path working_ = fs::current_path();
+    test::TempDir c_, d_;
+    Drives drives_{{{'C', c_.path()}, {'D', d_.path()}, {'Q', c_ / "missing"}}};
+};
+
+TEST_F(PathChecksTest, ValidateFolderPathNormalisesAndChecks) {
+    const test::ShownBox drive_rule = {kDriveRuleMessage, kStyleInformation, kApplicationTitle};
+    const struct {
+        std::u16string passed;
+        bool result;
+        std::u16string left;
+        bool drive_rule_shown;
+        char drive_after;  // D: is current before each check
+    } cases[] = {
+        {u"", false, u"", true, 'D'},
+        {u"C", false, u"C", true, 'D'},
+        {u"   C:   ", true, u"C:\\", false, 'C'},
+        {u"C:", true, u"C:\\", false, 'C'},
+        {u"C:\\", true, u"C:\\", false, 'C'},
+        {u"c:\\data", true, u"c:\\data\\", false, 'C'},
+        {u"C:DATA\\SUB", true, u"C:\\DATA\\SUB\\", false, 'C'},
+        {u"C:\\DA*TA", false, u"C:\\DA*TA", false, 'D'},
+        {u"C:\\DATA?\\X", false, u"C:\\DATA?\\X", false, 'D'},
+        {u"C:\\DATA\\\\SUB", false, u"C:\\DATA\\\\SUB\\", false, 'C'},
+        {u"C:\\\\", false, u"C:\\\\", false, 'C'},
+        {u"\\\\SERVER\\SHARE", false, u"\\\\SERVER\\SHARE", true, 'D'},
+        {u"Ａ:\\DATA", false, u"Ａ:\\DATA", true, 'D'},  // second byte is 0x60
+        {u"1:\\DATA", false, u"1:\\DATA", false, 'D'},
+        {u"Q:DATA", false, u"Q:\\DATA", false, 'D'},    // not ready
+        {u"Z:\\DATA", false, u"Z:\\DATA", false, 'D'},  // not in the table
+        {u"ｱ:\\DATA", false, u"ｱ:\\DATA", false, 'D'},  // one-byte katakana passes the rule
+        {u"\u0143:\\DATA", false, u"\u0143:\\DATA", false, 'D'},  // low byte is "C"
+        {u"C:\\データ\\v1.2..\\ 表 ソフト", true, u"C:\\データ\\v1.2..\\ 表 ソフト\\", false, 'C'},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.passed));
+        ASSERT_TRUE(drives_.SetCurrentDrive('D'));
+        test::ScriptedMessageBoxes boxes;
+        std::u16string path = c.passed;
+
+        EXPECT_EQ(ValidateFolderPath(path, drives_, boxes), c.result);
+        EXPECT_EQ(path, c.left);
+        EXPECT_EQ(boxes.shown(),
+                  c.drive_rule_shown ? std::vector{drive_rule} : std::vector<test::ShownBox>{});
+        EXPECT_EQ(drives_.CurrentDrive(), c.drive_after);
+    }
+}
+
+TEST_F(PathChecksTest, IsValidFileNameCreatesAMissingFileEmpty) {
+    EXPECT_TRUE(IsValidFileName(u"C:\\new.dat", drives_));
+    ASSERT_TRUE(fs::is_regular_file(c_ / "new.dat"));
+    EXPECT_EQ(fs::file_size(c_ / "new.dat"), 0u);
+
+    // Relative to the current drive's folder, and a Japanese name.
+    EXPECT_TRUE(IsValidFileName(u"液状化判定.dat", drives_));
+    EXPECT_TRUE(fs::is_regular_file(c_ / "液状化判定.dat"));
+}
+
+TEST_F(PathChecksTest, IsValidFileNameLeavesAnExistingFileAlone) {
+    const std::string content(200, '\x81');
+    test::WriteBytes(d_ / "old.dat", content);
+    EXPECT_TRUE(IsValidFileName(u"D:\\old.dat", drives_));
+    EXPECT_EQ(test::ReadBytes(d_ / "old.dat"), content);
+}
+
+TEST_F(PathChecksTest, IsValidFileNameRefusesWhatCannotBeAFile) {
+    fs::create_directory(c_ / "folder");
+    for (const std::u16string path : {
+             u"C:\\nowhere\\new.dat",  // a folder on the way is missing
+             u"C:\\folder",            // an existing folder
+             u"C:\\folder\\",          // names a folder
+             u"C:\\", u"",
+             u"Q:\\new.dat",  // drive not ready
+             u"Z:\\new.dat",  // no such drive
+         }) {
+        EXPECT_FALSE(IsValidFileName(path, drives_)) << ToUtf8(path);
+    }
+    EXPECT_FALSE(fs::exists(c_ / "nowhere"));
+    EXPECT_FALSE(fs::exists(c_ / "missing"));
+    EXPECT_TRUE(fs::is_directory(c_ / "folder"));
+}
+
+}  // namespace
+}  // namespace kj
