@@ -1,0 +1,68 @@
+#include "conversion/failure_messages.h"
+
+#include <string>
+
+#include "platform/utf8.h"
+
+namespace kj {
+namespace {
+
+std::u16string Quoted(const std::string& native) {
+    return u"「" + FromUtf8(native) + u"」";
+}
+
+// The system's own reason, when the operating system gave one.
+std::u16string Reason(const Failure& failure) {
+    if (failure.detail.empty()) return u"";
+    return u"（" + FromUtf8(failure.detail) + u"）";
+}
+
+std::u16string Number(std::int64_t n) {
+    const std::string digits = std::to_string(n);
+    return std::u16string(digits.begin(), digits.end());
+}
+
+// "X5.txt の 12 番目のレコード" when a record applies, "X5.txt " otherwise, so
+// that the particle following it reads right either way.
+std::u16string Place(const Failure& failure) {
+    std::u16string place = FromUtf8(failure.file) + u" ";
+    if (failure.record > 0) place += u"の " + Number(failure.record) + u" 番目のレコード";
+    return place;
+}
+
+}  // namespace
+
+std::u16string DescribeFailure(const Failure& failure) {
+    switch (failure.kind) {
+        case FailureKind::SourceFolderMissing:
+            return u"変換元フォルダ" + Quoted(failure.file) + u"が見つかりません。";
+        case FailureKind::SourceUnreadable:
+            return FromUtf8(failure.file) + u" を読み込めません" + Reason(failure) + u"。";
+        case FailureKind::TruncatedRecord:
+            return Place(failure) + u"の途中でファイルが終わっています。";
+        case FailureKind::TooManyRecords:
+            return FromUtf8(failure.file) + u" のレコードが 32,767 件を超えています。";
+        case FailureKind::TooManyPoints:
+            return u"X5.txt と X100.txt のレコード数の合計 " + Number(failure.record) +
+                   u" 件が 32,767 件を超えています。";
+        case FailureKind::TooManyTitleItems:
+            return FromUtf8(failure.file) + u" の項目が 50 個を超えています。";
+        case FailureKind::NumberOutOfRange:
+            if (failure.file.empty()) {
+                return u"数値「" + failure.value + u"」が扱える範囲を超えています。";
+            }
+            return Place(failure) + u"の数値「" + failure.value + u"」が扱える範囲を超えています。";
+        case FailureKind::DestinationIsSource:
+            return u"変換先ファイル" + Quoted(failure.file) +
+                   u"は変換元のファイルなので、上書きできません。";
+        case FailureKind::DestinationUnwritable:
+            return u"変換先ファイル" + Quoted(failure.file) + u"に書き込めません" +
+                   Reason(failure) + u"。";
+        case FailureKind::FolderNotCreated:
+            return u"フォルダ" + Quoted(failure.file) + u"を作成できません" + Reason(failure) +
+                   u"。";
+    }
+    return u"変換中に不明なエラーが発生しました。";
+}
+
+}  // namespace kj

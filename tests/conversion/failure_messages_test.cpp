@@ -1,0 +1,31 @@
+#include "conversion/failure_messages.h"
+
+#include <gtest/gtest.h>
+
+namespace kj {
+namespace {
+
+TEST(DescribeFailure, NamesTheFileRecordOrValueAtFault) {
+    struct Case {
+        Failure failure;
+        std::u16string message;
+    };
+    const Case cases[] = {
+        {{FailureKind::TruncatedRecord, "X5.txt", 12, {}, {}},
+         u"X5.txt の 12 番目のレコードの途中でファイルが終わっています。"},
+        {{FailureKind::NumberOutOfRange, "X100.txt", 3, u"1e400", {}},
+         u"X100.txt の 3 番目のレコードの数値「1e400」が扱える範囲を超えています。"},
+        {{FailureKind::NumberOutOfRange, {}, 0, u"-1D999", {}},
+         u"数値「-1D999」が扱える範囲を超えています。"},
+        {{FailureKind::SourceFolderMissing, "/data/現場", 0, {}, {}},
+         u"変換元フォルダ「/data/現場」が見つかりません。"},
+        {{FailureKind::DestinationUnwritable, "/out/a.dat", 0, {}, "No space left on device"},
+         u"変換先ファイル「/out/a.dat」に書き込めません（No space left on device）。"},
+        {{FailureKind::TooManyPoints, {}, 32768, {}, {}},
+         u"X5.txt と X100.txt のレコード数の合計 32768 件が 32,767 件を超えています。"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DescribeFailure(c.failure), c.message);
+}
+
+}  // namespace
+}  // namespace kj

@@ -1,0 +1,136 @@
+#include "conversion/run_conversion.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
+
+namespace kj {
+namespace {
+
+using test::ReadBytes;
+using test::TempDir;
+using test::WriteBytes;
+
+// `count` CRLF lines of `items` items; item 2 is the record number, the rest
+// are "1". With `offset` the numbers are shifted so two files share no depth.
+std::string Records(int count, int items, double offset = 0) {
+    std::string text;
+    for (int r = 1; r <= count; ++r) {
+        for (int i = 1; i <= items; ++i) {
+            if (i > 1) text += ',';
+            text += i == 2 || (i == 3 && items == 44) ? std::to_string(r + offset) : "1";
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+// The count held in columns 14 and 15 of the 0-based record `record`.
+int HeaderCount(const std::string& file, size_t record) {
+    return static_cast<unsigned char>(file[record * 80 + 13]) * 256 +
+           static_cast<unsigned char>(file[record * 80 + 14]);
+}
+
+TEST(RunConversion, EmptyFolderGivesTheThreeBareRecords) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "site");
+    const Result<ConversionSummary> result = RunConversion(dir / "site", dir / "out.dat");
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result.value().layer_records, 0);
+    EXPECT_EQ(result.value().point_records, 0);
+    const std::string expected = "TITLE" + std::string(75, ' ') + "LAYER" + std::string(8, ' ') +
+                                 std::string(2, '\0') + std::string(65, ' ') + "POINT" +
+                                 std::string(8, ' ') + std::string(2, '\0') + std::string(65, ' ');
+    EXPECT_EQ(ReadBytes(dir / "out.dat"), expected);
+}
+
+TEST(RunConversion, SectionsAreCutToFiftyRecords) {
+    TempDir dir;
+    WriteBytes(dir / "site/X1.txt", Records(60, 4));
+    WriteBytes(dir / "site/X5.txt", Records(40, 11));
+    WriteBytes(dir / "site/X100.txt", Records(30, 44, 0.5));
+    const Result<ConversionSummary> result = RunConversion(dir / "site", dir / "out.dat");
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result.value().layer_records, 50);
+    EXPECT_EQ(result.value().point_records, 50);
+    const std::string file = ReadBytes(dir / "out.dat");
+    ASSERT_EQ(file.size(), 80u * (3 + 50 + 50));
+    EXPECT_EQ(file.substr(80, 5), "LAYER");
+    EXPECT_EQ(HeaderCount(file, 1), 50);
+    EXPECT_EQ(file.substr(80 * 52, 5), "POINT");
+    EXPECT_EQ(HeaderCount(file, 52), 50);
+    // Merged by depth: 1, 1.5, 2, 2.5, ...
+    EXPECT_EQ(file.substr(80 * 53 + 10, 10), "0000001.00");
+    EXPECT_EQ(file.substr(80 * 54 + 10, 10), "0000001.50");
+}
+
+TEST(RunConversion, MissingSourceFolderFailsAndWritesNothing) {
+    TempDir dir;
+    WriteBytes(dir / "not-a-folder", "x");
+    for (const char* source : {"absent", "not-a-folder"}) {
+        const Result<ConversionSummary> result = RunConversion(dir / source, dir / "out.dat");
+        ASSERT_FALSE(result.ok()) << source;
+        EXPECT_EQ(result.failure().kind, FailureKind::SourceFolderMissing);
+        EXPECT_EQ(result.failure().file, (dir / source).string());
+        EXPECT_FALSE(std::filesystem::exists(dir / "out.dat"));
+    }
+}
+
+TEST(RunConversion, RefusesToWriteOverOneOfItsSourceFiles) {
+    TempDir dir;
+    const std::string x5 = Records(2, 11);
+    WriteBytes(dir / "site/x5.txt", x5);  // found whatever the case of its name
+    WriteBytes(dir / "site/titl01.txt", "title\r\n");
+    std::filesystem::create_directory(dir / "site/sub");
+    std::filesystem::create_symlink(dir / "site/titl01.txt", dir / "link.txt");
+    for (const std::filesystem::path& destination :
+         {dir / "site/x5.txt", dir / "site/sub/../x5.txt", dir / "link.txt"}) {
+        const Result<ConversionSummary> result = RunConversion(dir / "site", destination);
+        ASSERT_FALSE(result.ok()) << destination;
+        EXPECT_EQ(result.failure().kind, FailureKind::DestinationIsSource);
+    }
+    EXPECT_EQ(ReadBytes(dir / "site/x5.txt"), x5);
+    EXPECT_EQ(ReadBytes(dir / "site/titl01.txt"), "title\r\n");
+}
+
+TEST(RunConversion, FailedRunLeavesAnExistingDestinationUnchanged) {
+    struct Case {
+        const char* file;
+        std::string bytes;
+        FailureKind kind;
+        int record;
+    };
+    const Case cases[] = {
+        {"X5.txt", Records(2, 11) + "3,3,3\r\n", FailureKind::TruncatedRecord, 3},
+        {"X1.txt", Records(1, 4) + "2,1e400,1,1\r\n", FailureKind::NumberOutOfRange, 0},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        WriteBytes(dir / "site" / c.file, c.bytes);
+        WriteBytes(dir / "out.dat", "earlier judgement");
+        const Result<ConversionSummary> result = RunConversion(dir / "site", dir / "out.dat");
+        ASSERT_FALSE(result.ok()) << c.file;
+        EXPECT_EQ(result.failure().kind, c.kind) << c.file;
+        if (c.record > 0) {
+            EXPECT_EQ(result.failure().record, c.record);
+        }
+        EXPECT_EQ(ReadBytes(dir / "out.dat"), "earlier judgement");
+    }
+}
+
+TEST(RunConversion, TooManyPointsFailBeforeMerging) {
+    TempDir dir;
+    WriteBytes(dir / "site/X5.txt", Records(16384, 11));
+    WriteBytes(dir / "site/X100.txt", Records(16384, 44));
+    const Result<ConversionSummary> result = RunConversion(dir / "site", dir / "out.dat");
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.failure().kind, FailureKind::TooManyPoints);
+    EXPECT_EQ(result.failure().record, 32768);
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.dat"));
+}
+
+}  // namespace
+}  // namespace kj
