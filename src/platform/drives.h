@@ -55,7 +55,8 @@ class Drives {
 
     // A native folder as a path text: "/home/u/data" is "C:\home\u\data"; a
     // folder under a mounted medium takes that medium's letter. A drive's root
-    // keeps its trailing "\" ("C:\"), any other folder has none.
+    // keeps its trailing "\" ("C:\"), any other folder has none. A folder on no
+    // drive keeps its native form.
     std::u16string ShowFolder(const std::filesystem::path& folder) const;
 
   private:

@@ -9,7 +9,7 @@ namespace kj {
 namespace {
 
 // Byte forms of the characters used below: "あ" 82 A0, "Ａ" 82 60, "ソ" 83 5C,
-// "表" 95 5C, "ｱ" B1.
+// "表" 95 5C, "ｱ" B1, "＝" 81 81, "い" 82 A2; 81 83 is "＜", A2 alone "｢".
 
 struct TextCase {
     const char* call;
@@ -35,6 +35,8 @@ TEST(Ansi, CutsByBytes) {
         {"Right beyond the length", AnsiRight(u"ソA", 50), u"ソA"},
         {"Right 0", AnsiRight(u"abc", 0), u""},
         {"MidToEnd from a trail byte", AnsiMidToEnd(u"表示", 2), u"\\示"},
+        {"MidToEnd trail byte that is also a lead byte", AnsiMidToEnd(u"＝ア", 2), u"＜A"},
+        {"Right lone trail byte as half-width katakana", AnsiRight(u"い", 1), u"｢"},
         {"MidToEnd from the start", AnsiMidToEnd(u"表示", 1), u"表示"},
         {"MidToEnd one past the end", AnsiMidToEnd(u"表", 3), u""},
         {"MidToEnd of empty", AnsiMidToEnd(u"", 1), u""},
