@@ -11,8 +11,10 @@
 namespace kj {
 namespace {
 
-// ICU's "windows-31j" is the Windows table (0x5C is the backslash, not the yen sign) except for
-// a handful of codes, which this layer maps itself so that the bytes are exactly Windows' own.
+// ICU's "windows-31j" is the Windows table (0x5C is the backslash, not the yen sign) but for a
+// handful of codes, which this layer maps itself so that the bytes are exactly Windows' own.
+// Windows' best-fit look-alikes (U+00A5 as 0x5C, ...) are left out on purpose: a character the
+// code page cannot hold becomes "?", never a different character.
 
 // Characters ICU maps to other bytes than Windows: it swaps three control codes, and writes
 // U+F86F, which Windows cannot hold, as 0x87 0x82 (the bytes of U+2116).
@@ -93,7 +95,7 @@ void UnreadableBytesCallback(const void*, UConverterToUnicodeArgs* args, const c
 void UnwritableCharactersCallback(const void*, UConverterFromUnicodeArgs* args, const UChar*,
                                   int32_t, UChar32 codePoint, UConverterCallbackReason reason,
                                   UErrorCode* error) {
-    if (reason > UCNV_IRREGULAR) return;
+    if (reason > UCNV_IRREGULAR) return;  // reset, close, clone: nothing to write
     const char byte = WriteCharacterIcuCannot(codePoint);
     *error = U_ZERO_ERROR;
     ucnv_cbFromUWriteBytes(args, &byte, 1, 0, error);

@@ -12,8 +12,9 @@ namespace kj {
 // becomes U+FFFD; a lone lead byte at the end as well.
 std::u16string DecodeCp932(std::string_view bytes);
 
-// Encodes text as code page 932. A character the code page cannot hold
-// becomes "?".
+// Encodes text as code page 932, with the bytes Windows writes for each
+// character. A character the code page cannot hold becomes "?", never a
+// look-alike (a yen sign is not written as a backslash).
 std::string EncodeCp932(std::u16string_view text);
 
 }  // namespace kj
