@@ -1,0 +1,248 @@
+#include "output/judgement_file_reader.h"
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "output/judgement_file.h"
+#include "platform/cp932.h"
+#include "text/trim.h"
+
+namespace kj {
+namespace {
+
+constexpr std::int64_t kRecord = kRecordBytes;
+
+JudgementFileError MakeError(JudgementFileProblem problem, std::int64_t offset,
+                             std::int64_t record) {
+    JudgementFileError error;
+    error.problem = problem;
+    error.offset = offset;
+    error.record = record;
+    return error;
+}
+
+// Columns (1-based, inclusive) that the layout fills with spaces.
+struct Columns {
+    int first;
+    int last;
+};
+
+class RecordReader {
+  public:
+    explicit RecordReader(std::string_view bytes) : bytes_(bytes) {}
+
+    std::int64_t records() const { return static_cast<std::int64_t>(bytes_.size()) / kRecord; }
+
+    // Columns first..last of record r (both 1-based).
+    std::string_view Field(std::int64_t r, int first, int last) const {
+        return bytes_.substr(static_cast<size_t>((r - 1) * kRecord + first - 1),
+                             static_cast<size_t>(last - first + 1));
+    }
+    std::u16string FieldText(std::int64_t r, int first, int last) const {
+        return Trim(DecodeCp932(Field(r, first, last)));
+    }
+    bool HasTag(std::int64_t r, std::string_view tag) const { return Field(r, 1, 5) == tag; }
+    int Count(std::int64_t r) const {
+        const std::string_view count = Field(r, 14, 15);
+        return static_cast<unsigned char>(count[0]) * 256 + static_cast<unsigned char>(count[1]);
+    }
+
+    // The first non-space byte in the given columns of record r, if any.
+    std::optional<JudgementFileError> CheckBlank(std::int64_t r,
+                                                 std::initializer_list<Columns> blanks) const {
+        for (const Columns& columns : blanks) {
+            for (int c = columns.first; c <= columns.last; ++c) {
+                const unsigned char byte = static_cast<unsigned char>(Field(r, c, c)[0]);
+                if (byte == ' ') continue;
+                auto error = MakeError(JudgementFileProblem::NonBlankColumn, Offset(r, c), r);
+                error.found = byte;
+                return error;
+            }
+        }
+        return std::nullopt;
+    }
+
+    static std::int64_t Offset(std::int64_t r, int column) {
+        return (r - 1) * kRecord + column - 1;
+    }
+
+  private:
+    std::string_view bytes_;
+};
+
+JudgementFileError At(JudgementFileProblem problem, std::int64_t record, int column,
+                      std::string tag = {}) {
+    JudgementFileError error = MakeError(problem, RecordReader::Offset(record, column), record);
+    error.tag = std::move(tag);
+    return error;
+}
+
+// Reads one section header at record r; on success `count` is its count.
+std::optional<JudgementFileError> ReadHeader(const RecordReader& in, std::int64_t r,
+                                             const std::string& tag, int& count) {
+    if (!in.HasTag(r, tag)) return At(JudgementFileProblem::MissingTag, r, 1, tag);
+    if (auto error = in.CheckBlank(r, {{6, 13}, {16, 80}})) return error;
+    count = in.Count(r);
+    if (count > kMaxSectionRecords) {
+        auto error = At(JudgementFileProblem::CountAboveLimit, r, 14, tag);
+        error.expected = count;
+        return error;
+    }
+    return std::nullopt;
+}
+
+JudgementFileError Mismatch(std::int64_t header, const std::string& tag, int count,
+                            std::int64_t found) {
+    auto error = At(JudgementFileProblem::CountMismatch, header, 14, tag);
+    error.expected = count;
+    error.found = found;
+    return error;
+}
+
+class FileReader {
+  public:
+    explicit FileReader(std::string_view bytes) : in_(bytes), size_(bytes.size()) {}
+
+    JudgementFileReading Read() {
+        if (size_ % kRecord != 0) {
+            const std::int64_t whole = size_ / kRecord;
+            auto error =
+                MakeError(JudgementFileProblem::LengthNotWholeRecords, whole * kRecord, whole + 1);
+            error.found = size_;
+            return error;
+        }
+        if (in_.records() < 3) {
+            auto error = MakeError(JudgementFileProblem::TooFewRecords, size_, in_.records() + 1);
+            error.found = in_.records();
+            return error;
+        }
+        if (auto error = ReadTitle()) return *error;
+        if (auto error = ReadLayers()) return *error;
+        if (auto error = ReadPoints()) return *error;
+        return contents_;
+    }
+
+  private:
+    std::optional<JudgementFileError> ReadTitle() {
+        if (!in_.HasTag(1, "TITLE")) return At(JudgementFileProblem::MissingTag, 1, 1, "TITLE");
+        if (auto error = in_.CheckBlank(1, {{6, 10}, {51, 80}})) return error;
+        // A title cut inside a double-byte character decodes to U+FFFD there.
+        std::u16string title = DecodeCp932(in_.Field(1, 11, 50));
+        title.erase(title.find_last_not_of(u' ') + 1);
+        contents_.title = std::move(title);
+        return std::nullopt;
+    }
+
+    std::optional<JudgementFileError> ReadLayers() {
+        int count = 0;
+        if (auto error = ReadHeader(in_, 2, "LAYER", count)) return error;
+        for (int k = 1; k <= count; ++k) {
+            const std::int64_t r = 2 + k;
+            // The POINT header where a layer record should be: the count is too high.
+            if (r > in_.records() || in_.HasTag(r, "POINT"))
+                return Mismatch(2, "LAYER", count, k - 1);
+            if (auto error = in_.CheckBlank(r, {{1, 10}, {21, 80}})) return error;
+            contents_.layer_depths.push_back(in_.FieldText(r, 11, 20));
+        }
+        point_header_ = 3 + count;
+        if (point_header_ > in_.records()) {
+            return At(JudgementFileProblem::MissingTag, point_header_, 1, "POINT");
+        }
+        if (!in_.HasTag(point_header_, "POINT")) {
+            // The POINT header further on: the count is too low.
+            for (std::int64_t r = point_header_ + 1; r <= in_.records(); ++r) {
+                if (in_.HasTag(r, "POINT")) return Mismatch(2, "LAYER", count, r - 3);
+            }
+        }
+        return std::nullopt;
+    }
+
+    std::optional<JudgementFileError> ReadPoints() {
+        int count = 0;
+        if (auto error = ReadHeader(in_, point_header_, "POINT", count)) return error;
+        const std::int64_t available = in_.records() - point_header_;
+        if (available < count) return Mismatch(point_header_, "POINT", count, available);
+        for (int k = 1; k <= count; ++k) {
+            const std::int64_t r = point_header_ + k;
+            if (auto error = in_.CheckBlank(r, {{1, 10}})) return error;
+            JudgementPointRow row;
+            row.depth = in_.FieldText(r, 11, 20);
+            for (int c = 0; c < 6; ++c) row.values[c] = in_.FieldText(r, 21 + 10 * c, 30 + 10 * c);
+            contents_.points.push_back(std::move(row));
+        }
+        if (available > count) {
+            auto error = At(JudgementFileProblem::TrailingRecords, point_header_ + count + 1, 1);
+            error.found = available - count;
+            return error;
+        }
+        return std::nullopt;
+    }
+
+    RecordReader in_;
+    std::int64_t size_;
+    std::int64_t point_header_ = 0;
+    JudgementFileContents contents_;
+};
+
+std::u16string Number(std::int64_t n) {
+    const std::string digits = std::to_string(n);
+    return std::u16string(digits.begin(), digits.end());
+}
+
+std::u16string Ascii(std::string_view text) {
+    return std::u16string(text.begin(), text.end());
+}
+
+std::u16string Hex(std::int64_t byte) {
+    static const char kDigits[] = "0123456789ABCDEF";
+    return {u'0', u'x', static_cast<char16_t>(kDigits[(byte >> 4) & 0xF]),
+            static_cast<char16_t>(kDigits[byte & 0xF])};
+}
+
+// "（3 番目のレコード、オフセット 160）"
+std::u16string Where(const JudgementFileError& error) {
+    return u"（" + Number(error.record) + u" 番目のレコード、オフセット " + Number(error.offset) +
+           u"）";
+}
+
+}  // namespace
+
+JudgementFileReading ReadJudgementFile(std::string_view bytes) {
+    return FileReader(bytes).Read();
+}
+
+std::u16string DescribeJudgementFileError(const JudgementFileError& error) {
+    const std::u16string tag = Ascii(error.tag);
+    switch (error.problem) {
+        case JudgementFileProblem::LengthNotWholeRecords:
+            return u"ファイルの長さ " + Number(error.found) +
+                   u" バイトが 80 "
+                   u"バイトの倍数ではありません。最後のレコードが途中で終わっています" +
+                   Where(error) + u"。";
+        case JudgementFileProblem::TooFewRecords:
+            return u"レコードが " + Number(error.found) +
+                   u" 件しかありません。TITLE、LAYER、POINT の 3 レコードが必要です" +
+                   Where(error) + u"。";
+        case JudgementFileProblem::MissingTag:
+            return u"\"" + tag + u"\" で始まるレコードがあるべき位置にありません" + Where(error) +
+                   u"。";
+        case JudgementFileProblem::CountAboveLimit:
+            return tag + u" セクションのレコード数 " + Number(error.expected) +
+                   u" が上限の 50 を超えています" + Where(error) + u"。";
+        case JudgementFileProblem::CountMismatch:
+            return tag + u" セクションのレコード数は " + Number(error.expected) +
+                   u" ですが、続くレコードは " + Number(error.found) + u" 件です" + Where(error) +
+                   u"。";
+        case JudgementFileProblem::TrailingRecords:
+            return u"POINT セクションの後に余分なレコードが " + Number(error.found) +
+                   u" 件あります" + Where(error) + u"。";
+        case JudgementFileProblem::NonBlankColumn:
+            return u"空白であるべき " + Number(error.offset % kRecord + 1) + u" 桁目に " +
+                   Hex(error.found) + u" があります" + Where(error) + u"。";
+    }
+    return u"判定ファイルの形式が正しくありません" + Where(error) + u"。";
+}
+
+}  // namespace kj
