@@ -1,0 +1,48 @@
+#pragma once
+
+// A folder list: the folders of one drive as a tree from the drive's root,
+// opened down to the chosen folder. Choosing a folder (a click, or Enter)
+// makes it the list's folder and raises the Change event. The file-system
+// model reads folders in the background, so large folders never stall the
+// window.
+
+#include <QFileSystemModel>
+#include <QTreeView>
+#include <filesystem>
+
+#include "platform/drives.h"
+
+namespace kj {
+
+class DriveFolderFilter;
+
+class FolderList : public QTreeView {
+    Q_OBJECT
+
+  public:
+    FolderList(const Drives& drives, QWidget* parent);
+
+    // The list's folder, a native path.
+    const std::filesystem::path& Folder() const { return folder_; }
+    // Moves the list to a folder of any drive of the table. False, with the
+    // list unchanged, when it is not a folder that can be listed or no drive
+    // holds it. Raises changed() when the folder actually changes.
+    bool SetFolder(const std::filesystem::path& folder);
+
+  signals:
+    // The Change event: the list's folder has changed.
+    void changed();
+
+  private:
+    void ShowDrive(const Drive& drive);
+    void ShowFolder();
+    void Choose(const QModelIndex& index);
+
+    const Drives& drives_;
+    QFileSystemModel* model_;
+    DriveFolderFilter* filter_;
+    std::filesystem::path folder_;
+    std::filesystem::path shown_root_;
+};
+
+}  // namespace kj

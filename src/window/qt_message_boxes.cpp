@@ -1,0 +1,90 @@
+#include "window/qt_message_boxes.h"
+
+#include <QAbstractButton>
+#include <QTimer>
+#include <optional>
+
+namespace kj {
+namespace {
+
+struct ScriptedAnswer {
+    int answer;
+    std::function<void(QMessageBox&)> look;
+};
+
+std::optional<ScriptedAnswer>& NextAnswer() {
+    static std::optional<ScriptedAnswer> next;
+    return next;
+}
+
+QMessageBox::Icon IconOf(int style) {
+    switch (style & 0x70) {
+        case 16:
+            return QMessageBox::Critical;
+        case kStyleQuestion:
+            return QMessageBox::Question;
+        case kStyleExclamation:
+            return QMessageBox::Warning;
+        case kStyleInformation:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
+    }
+}
+
+QMessageBox::StandardButton ButtonOf(int answer) {
+    switch (answer) {
+        case kAnswerYes:
+            return QMessageBox::Yes;
+        case kAnswerNo:
+            return QMessageBox::No;
+        default:
+            return QMessageBox::Ok;
+    }
+}
+
+}  // namespace
+
+void SetUpBox(QMessageBox& box, const std::u16string& text, int style,
+              const std::u16string& title) {
+    box.setIcon(IconOf(style));
+    box.setWindowTitle(QString::fromStdU16String(title));
+    box.setTextFormat(Qt::PlainText);
+    box.setText(QString::fromStdU16String(text));
+    if ((style & 0x7) == kStyleYesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);  // the first button
+        box.setEscapeButton(QMessageBox::No);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+    }
+}
+
+int QtMessageBoxes::Show(const std::u16string& text, int style, const std::u16string& title) {
+    QMessageBox box(parent_.data());
+    SetUpBox(box, text, style, title);
+    if (std::optional<ScriptedAnswer> scripted = std::exchange(NextAnswer(), std::nullopt)) {
+        QTimer::singleShot(0, &box, [&box, scripted = std::move(*scripted)] {
+            if (scripted.look) scripted.look(box);
+            if (QAbstractButton* button = box.button(ButtonOf(scripted.answer))) button->click();
+        });
+    }
+    box.exec();
+    switch (box.standardButton(box.clickedButton())) {
+        case QMessageBox::Yes:
+            return kAnswerYes;
+        case QMessageBox::No:
+            return kAnswerNo;
+        default:
+            // A Yes/No box closed without a choice answers as its escape button, No.
+            return (style & 0x7) == kStyleYesNo ? kAnswerNo : kAnswerOk;
+    }
+}
+
+void QtMessageBoxes::AnswerNextBox(int answer, std::function<void(QMessageBox&)> look) {
+    NextAnswer() = ScriptedAnswer{answer, std::move(look)};
+}
+
+}  // namespace kj

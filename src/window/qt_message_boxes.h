@@ -1,0 +1,34 @@
+#pragma once
+
+// The system's message boxes as modal QMessageBoxes: the icon and buttons
+// come from the style number, Yes is the default of a Yes/No box, and the
+// answer is the platform's button number (1 OK, 6 Yes, 7 No).
+
+#include <QMessageBox>
+#include <QPointer>
+#include <functional>
+
+#include "platform/message_box.h"
+
+namespace kj {
+
+class QtMessageBoxes : public MessageBoxes {
+  public:
+    // Boxes open over `parent` (the main window), or over the screen.
+    explicit QtMessageBoxes(QWidget* parent = nullptr) : parent_(parent) {}
+    void SetParent(QWidget* parent) { parent_ = parent; }
+
+    int Show(const std::u16string& text, int style, const std::u16string& title) override;
+
+    // For tests: the next box is answered with `answer` (kAnswerOk, kAnswerYes
+    // or kAnswerNo) as soon as it is open, after `look` has seen it.
+    static void AnswerNextBox(int answer, std::function<void(QMessageBox&)> look = {});
+
+  private:
+    QPointer<QWidget> parent_;
+};
+
+// The box for a style number, not yet shown.
+void SetUpBox(QMessageBox& box, const std::u16string& text, int style, const std::u16string& title);
+
+}  // namespace kj
