@@ -1,0 +1,76 @@
+#include "cli/show_command.h"
+
+#include <fstream>
+#include <iomanip>
+#include <iterator>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "cli/cli.h"
+#include "output/judgement_file_reader.h"
+#include "platform/utf8.h"
+
+namespace kj::cli {
+namespace {
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+// A field in a 12-wide cell; a blank field shows as "-" so the columns stay
+// readable. Fields are fixed-point ASCII, so characters are columns.
+std::string Cell(const std::u16string& field) {
+    std::string text = field.empty() ? "-" : ToUtf8(field);
+    if (text.size() < 12) text.append(12 - text.size(), ' ');
+    return text;
+}
+
+void PrintLayers(const JudgementFileContents& contents, std::ostream& out) {
+    out << ToUtf8(u"層の深度 (LAYER ") << contents.layer_depths.size() << ToUtf8(u" 件)") << '\n';
+    for (size_t k = 0; k < contents.layer_depths.size(); ++k) {
+        out << std::setw(5) << k + 1 << "  " << ToUtf8(contents.layer_depths[k]) << '\n';
+    }
+}
+
+void PrintPoints(const JudgementFileContents& contents, std::ostream& out) {
+    out << ToUtf8(u"深度ポイント (POINT ") << contents.points.size() << ToUtf8(u" 件)") << '\n';
+    // "深度" is two wide characters: four columns of a 12-wide cell.
+    out << "  No.  " << ToUtf8(u"深度") << "        X5(3)       X100(15)    X100(18)    "
+        << "X100(19)    X100(22)    X100(35)" << '\n';
+    for (size_t k = 0; k < contents.points.size(); ++k) {
+        const JudgementPointRow& row = contents.points[k];
+        std::string line = Cell(row.depth);
+        for (const std::u16string& value : row.values) line += Cell(value);
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        out << std::setw(5) << k + 1 << "  " << line << '\n';
+    }
+}
+
+}  // namespace
+
+int ShowCommand(const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
+    const std::optional<std::string> bytes = ReadWholeFile(file);
+    if (!bytes) {
+        err << ToUtf8(u"液状化判定ﾌｧｲﾙ「") << file.string() << ToUtf8(u"」を読み込めません。")
+            << '\n';
+        return kExitFailed;
+    }
+    const JudgementFileReading reading = ReadJudgementFile(*bytes);
+    if (const auto* error = std::get_if<JudgementFileError>(&reading)) {
+        err << file.string() << ": " << ToUtf8(DescribeJudgementFileError(*error)) << '\n';
+        return kExitFailed;
+    }
+    const auto& contents = std::get<JudgementFileContents>(reading);
+    out << ToUtf8(u"タイトル: ") << ToUtf8(contents.title) << "\n\n";
+    PrintLayers(contents, out);
+    out << '\n';
+    PrintPoints(contents, out);
+    return kExitOk;
+}
+
+}  // namespace kj::cli
