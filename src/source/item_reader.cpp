@@ -5,8 +5,8 @@
 namespace kj {
 namespace {
 
-constexpr bool IsBlank(unsigned char byte) {
-    return byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n' || byte == 0x1A;
+constexpr bool IsBlank(char byte) {
+    return byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n' || byte == '\x1A';
 }
 
 // A table, so that the scan over an item costs one look-up a byte.
@@ -16,46 +16,54 @@ constexpr std::array<bool, 256> kIsSeparator = [] {
     return table;
 }();
 
-std::size_t ContentEnd(std::string_view bytes) {
-    std::size_t end = bytes.size();
-    while (end > 0 && IsBlank(static_cast<unsigned char>(bytes[end - 1]))) --end;
+const char* ContentEnd(const char* begin, const char* end) {
+    while (end != begin && IsBlank(end[-1])) --end;
     return end;
 }
 
 }  // namespace
 
-ItemReader::ItemReader(std::string_view bytes) : bytes_(bytes), content_end_(ContentEnd(bytes)) {}
+// The end of the content is found once, from the back, so that the end-of-file
+// test before each record costs nothing even after a long run of blank lines.
+ItemReader::ItemReader(std::string_view bytes)
+    : next_(bytes.data()),
+      end_(bytes.data() + bytes.size()),
+      content_end_(ContentEnd(next_, end_)) {}
 
 bool ItemReader::Next(std::string_view& item) {
-    if (position_ >= bytes_.size()) return false;
-    while (position_ < bytes_.size() && bytes_[position_] == ' ') ++position_;
+    const char* at = next_;
+    if (at == end_) return false;
+    while (at != end_ && *at == ' ') ++at;
 
-    if (position_ < bytes_.size() && bytes_[position_] == '"') {
-        std::size_t start = position_ + 1;
-        std::size_t close = bytes_.find('"', start);
-        if (close == std::string_view::npos) close = bytes_.size();  // runs to the end
-        item = bytes_.substr(start, close - start);
+    if (at != end_ && *at == '"') {
+        std::string_view rest(at + 1, static_cast<std::size_t>(end_ - at - 1));
+        std::size_t close = rest.find('"');
+        if (close == std::string_view::npos) {  // no closing quote: the item runs to the end
+            item = rest;
+            next_ = end_;
+            return true;
+        }
+        item = rest.substr(0, close);
         // Whatever follows the closing quote up to the separator is dropped.
-        position_ = close < bytes_.size() ? FindSeparator(close + 1) : close;
+        at = FindSeparator(rest.data() + close + 1);
     } else {
-        std::size_t start = position_;
-        position_ = FindSeparator(start);
-        item = bytes_.substr(start, position_ - start);
+        const char* stop = FindSeparator(at);
+        item = std::string_view(at, static_cast<std::size_t>(stop - at));
+        at = stop;
     }
-    SkipSeparator();
+    next_ = SkipSeparator(at);
     return true;
 }
 
-std::size_t ItemReader::FindSeparator(std::size_t from) const {
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes_.data());
-    while (from < bytes_.size() && !kIsSeparator[data[from]]) ++from;
+const char* ItemReader::FindSeparator(const char* from) const {
+    while (from != end_ && !kIsSeparator[static_cast<unsigned char>(*from)]) ++from;
     return from;
 }
 
-void ItemReader::SkipSeparator() {
-    if (position_ >= bytes_.size()) return;
-    char separator = bytes_[position_++];
-    if (separator == '\r' && position_ < bytes_.size() && bytes_[position_] == '\n') ++position_;
+const char* ItemReader::SkipSeparator(const char* at) const {
+    if (at == end_) return at;
+    if (*at == '\r' && at + 1 != end_ && at[1] == '\n') return at + 2;
+    return at + 1;
 }
 
 }  // namespace kj

@@ -7,7 +7,6 @@
 // as the second byte of a double-byte character, so the bytes can be cut
 // before they are decoded.
 
-#include <cstddef>
 #include <string_view>
 
 namespace kj {
@@ -18,20 +17,21 @@ class ItemReader {
 
     // True when only blanks remain: spaces, TABs, CR, LF or the 0x1A end mark.
     // Trailing blank lines therefore start no record.
-    bool AtEnd() const { return position_ >= content_end_; }
+    bool AtEnd() const { return next_ >= content_end_; }
 
     // Reads the next item and the one separator after it. An item is present
     // while at least one byte remains, a lone separator included; at the very
-    // end of the bytes it is absent and the result is false.
+    // end of the bytes it is absent and the result is false. The item views
+    // the bytes given to the reader.
     bool Next(std::string_view& item);
 
   private:
-    std::size_t FindSeparator(std::size_t from) const;
-    void SkipSeparator();
+    const char* FindSeparator(const char* from) const;
+    const char* SkipSeparator(const char* at) const;
 
-    std::string_view bytes_;
-    std::size_t position_ = 0;
-    std::size_t content_end_;  // one past the last byte that is not a blank
+    const char* next_;         // where the next item starts
+    const char* end_;          // one past the last byte
+    const char* content_end_;  // one past the last byte that is not a blank
 };
 
 }  // namespace kj
