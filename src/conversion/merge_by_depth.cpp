@@ -61,16 +61,28 @@ Result<int> MergeByDepth(int x5_count, int x100_count, const TextTable& x5_depth
     Merger merger(x5_depths, x5_values, x100_depths, x100_values, merged_depths, merged_values);
     int k = 1;
     int j = 1;
+    // Each depth is read once, when its row first comes up for comparison.
+    double x5_depth = 0.0;
+    double x100_depth = 0.0;
+    int x5_row_read = 0;
+    int x100_row_read = 0;
     while (k <= x5_count && j <= x100_count) {
-        const Result<double> x5_depth = DepthValue(x5_depths[k], kX5File, k);
-        if (!x5_depth.ok()) return x5_depth.failure();
-        const Result<double> x100_depth = DepthValue(x100_depths[j], kX100File, j);
-        if (!x100_depth.ok()) return x100_depth.failure();
-
-        if (x5_depth.value() == x100_depth.value()) {
+        if (x5_row_read != k) {
+            const Result<double> depth = DepthValue(x5_depths[k], kX5File, k);
+            if (!depth.ok()) return depth.failure();
+            x5_depth = depth.value();
+            x5_row_read = k;
+        }
+        if (x100_row_read != j) {
+            const Result<double> depth = DepthValue(x100_depths[j], kX100File, j);
+            if (!depth.ok()) return depth.failure();
+            x100_depth = depth.value();
+            x100_row_read = j;
+        }
+        if (x5_depth == x100_depth) {
             merger.AppendX5(k++);
             merger.AddX100Values(j++);
-        } else if (x5_depth.value() < x100_depth.value()) {
+        } else if (x5_depth < x100_depth) {
             merger.AppendX5(k++);
         } else {
             merger.AppendX100(j++);

@@ -1,0 +1,127 @@
+// Conversion speed and memory against the floor of simply reading the source
+// files once, on the largest source folder the conversion accepts and on a
+// typical one. Each benchmark generates its folder into a temporary folder.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "conversion/run_conversion.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SiteSize {
+    int layers;
+    int x5_records;
+    int x100_records;
+};
+
+constexpr SiteSize kLargest{32767, 16383, 16384};  // X5 + X100 = 32,767 points
+constexpr SiteSize kTypical{20, 40, 40};
+
+// `count` CRLF records of `items` items; item `depth_item` is a rising depth,
+// the others are values of the width the source program writes.
+void WriteRecords(const fs::path& file, int count, int items, int depth_item, double step,
+                  double offset) {
+    std::ofstream out(file, std::ios::binary);
+    char buffer[32];
+    for (int r = 1; r <= count; ++r) {
+        for (int i = 1; i <= items; ++i) {
+            if (i > 1) out << ',';
+            if (i == 1) {
+                out << r;
+            } else if (i == depth_item) {
+                std::snprintf(buffer, sizeof buffer, "%.2f", offset + r * step);
+                out << buffer;
+            } else {
+                std::snprintf(buffer, sizeof buffer, "%.3f", (r * 37 + i * 11) % 1000 / 100.0);
+                out << buffer;
+            }
+        }
+        out << "\r\n";
+    }
+}
+
+class Site {
+  public:
+    explicit Site(const SiteSize& size) {
+        std::string pattern = (fs::temp_directory_path() / "kj-bench-XXXXXX").string();
+        folder_ = mkdtemp(pattern.data());
+        std::ofstream(folder_ / "titl01.txt", std::ios::binary)
+            << "\"Benchmark site\"\r\n\"second line\"\r\n";
+        WriteRecords(folder_ / "X1.txt", size.layers, 4, 2, 0.5, 0);
+        WriteRecords(folder_ / "X5.txt", size.x5_records, 11, 2, 0.1, 0);
+        WriteRecords(folder_ / "X100.txt", size.x100_records, 44, 3, 0.1, 0.05);
+        for (const auto& entry : fs::directory_iterator(folder_)) bytes_ += entry.file_size();
+    }
+    ~Site() { fs::remove_all(folder_); }
+    Site(const Site&) = delete;
+    Site& operator=(const Site&) = delete;
+
+    const fs::path& folder() const { return folder_; }
+    std::int64_t bytes() const { return static_cast<std::int64_t>(bytes_); }
+
+  private:
+    fs::path folder_;
+    std::uintmax_t bytes_ = 0;
+};
+
+// The process's resident set now and its peak since the last reset, in bytes.
+std::int64_t StatusKilobytes(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0) return std::stoll(line.substr(std::string(field).size()));
+    }
+    return 0;
+}
+void ResetPeakResidentSet() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+void RunConversionBenchmark(benchmark::State& state, const SiteSize& size) {
+    const Site site(size);
+    const fs::path destination = site.folder() / "judgement.dat";
+    ResetPeakResidentSet();
+    const std::int64_t resident_before = StatusKilobytes("VmRSS:") * 1024;
+    for (auto _ : state) {
+        kj::Result<kj::ConversionSummary> result = kj::RunConversion(site.folder(), destination);
+        if (!result.ok()) state.SkipWithError("the conversion failed");
+        benchmark::DoNotOptimize(result);
+    }
+    const std::int64_t peak_growth = StatusKilobytes("VmHWM:") * 1024 - resident_before;
+    state.SetBytesProcessed(state.iterations() * site.bytes());
+    state.counters["source_MB"] = site.bytes() / 1e6;
+    state.counters["peak_growth_MB"] = peak_growth / 1e6;
+    state.counters["peak_growth_per_source"] = static_cast<double>(peak_growth) / site.bytes();
+}
+
+// The floor: each source file read into memory once.
+void ReadFilesBenchmark(benchmark::State& state, const SiteSize& size) {
+    const Site site(size);
+    for (auto _ : state) {
+        for (const char* name : {"titl01.txt", "X1.txt", "X5.txt", "X100.txt"}) {
+            std::ifstream in(site.folder() / name, std::ios::binary);
+            std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            benchmark::DoNotOptimize(bytes);
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * site.bytes());
+    state.counters["source_MB"] = site.bytes() / 1e6;
+}
+
+BENCHMARK_CAPTURE(RunConversionBenchmark, largest, kLargest)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadFilesBenchmark, largest, kLargest)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunConversionBenchmark, typical, kTypical)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadFilesBenchmark, typical, kTypical)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
