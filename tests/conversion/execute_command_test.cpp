@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -16,6 +17,16 @@
 #include "support/file_bytes.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_dir.h"
+
+namespace kj::test {
+
+// Boxes print readably when a case fails.
+void PrintTo(const ShownBox& box, std::ostream* out) {
+    *out << "{\"" << ToUtf8(box.text) << "\", " << box.style << ", \"" << ToUtf8(box.title)
+         << "\"}";
+}
+
+}  // namespace kj::test
 
 namespace kj {
 namespace {
