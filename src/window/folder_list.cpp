@@ -1,6 +1,7 @@
 #include "window/folder_list.h"
 
 #include <QHeaderView>
+#include <algorithm>
 #include <cctype>
 #include <system_error>
 
@@ -42,6 +43,14 @@ FolderList::FolderList(const Drives& drives, QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QTreeView::clicked, this, &FolderList::Choose);
     connect(this, &QTreeView::activated, this, &FolderList::Choose);
+    // The model reads folders in the background: once a folder on the way to
+    // the chosen one has been read, the tree opens further down to it.
+    connect(model_, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
+        const std::filesystem::path folder = NormalFolder(ToNativePath(loaded));
+        const auto [end, unused] =
+            std::mismatch(folder.begin(), folder.end(), folder_.begin(), folder_.end());
+        if (end == folder.end()) ShowFolder();
+    });
 }
 
 bool FolderList::SetFolder(const std::filesystem::path& folder) {

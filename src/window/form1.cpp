@@ -78,6 +78,8 @@ void Form1::CreateControls() {
     text2_ = Place(new QLineEdit(picture1_), "Text2", TwipsRect(2400, 240, 6255, 405));
     text2_->setEnabled(false);
     text1_ = Place(new QLineEdit(picture1_), "Text1", TwipsRect(2400, 840, 6255, 405));
+    // A little room keeps the first glyph off the box's border.
+    for (QLineEdit* text : {text1_, text2_}) text->setTextMargins(2, 0, 2, 0);
 
     command2_ = Place(new QPushButton(QString::fromUtf16(u"終  了"), picture1_), "Command2",
                       TwipsRect(5160, 5580, 2055, 555));

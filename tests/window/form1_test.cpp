@@ -1,0 +1,372 @@
+// Form1 on a drive table of temporary folders: C: holds a source folder and
+// a destination folder, D: a data folder, E: is a drive without a medium.
+
+#include "window/form1.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTreeView>
+#include <QtTest>
+#include <memory>
+
+#include "support/file_bytes.h"
+#include "support/scripted_message_boxes.h"
+#include "support/temp_dir.h"
+
+namespace kj {
+namespace {
+
+namespace fs = std::filesystem;
+
+QString Q(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The entry of a folder list or file list whose text is `name`, searched in
+// what the list has read so far.
+QModelIndex FindEntry(const QAbstractItemModel* model, const QModelIndex& parent,
+                      const QString& name) {
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex index = model->index(row, 0, parent);
+        if (index.data().toString() == name) return index;
+        if (const QModelIndex below = FindEntry(model, index, name); below.isValid()) return below;
+    }
+    return {};
+}
+
+// Dropping one or more local paths, or plain text, onto a control.
+bool Drop(QWidget* target, QMimeData* data) {
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
+QMimeData* Paths(const std::vector<fs::path>& paths) {
+    auto* data = new QMimeData;
+    QList<QUrl> urls;
+    for (const fs::path& path : paths) urls << QUrl::fromLocalFile(QString::fromStdString(path));
+    data->setUrls(urls);
+    return data;
+}
+
+}  // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void loadShowsTheCurrentFolderInBothBoxes();
+    void controlsCarryTheirCaptions();
+    void tabVisitsTheControlsInOrder();
+    void choosingAFolderInDir1ReplacesTheTypedPath();
+    void choosingADriveMovesTheFolderListToIt();
+    void clickingAFileChangesNothing();
+    void aDriveWithoutMediumChangesNothing();
+    void executeWritesTheJudgementFile();
+    void onlyTheBareBackgroundClearsTheSuccessText();
+    void dropsMoveTheFolderLists();
+    void dropsOfAnythingElseAreRefused_data();
+    void dropsOfAnythingElseAreRefused();
+    void exitClosesTheWindow();
+
+  private:
+    template <class T>
+    T* Control(const char* name) {
+        T* control = form_->findChild<T*>(name);
+        if (control == nullptr) qFatal("no control %s", name);
+        return control;
+    }
+    QString Text(const char* box) { return Control<QLineEdit>(box)->text(); }
+    bool ChooseFolder(const char* list, const QString& name);
+    void MoveMouseTo(QWidget* widget, QPoint at);
+    void ConvertFixture();
+
+    fs::path start_folder_;
+    std::unique_ptr<test::TempDir> temp_;
+    std::unique_ptr<Drives> drives_;
+    test::ScriptedMessageBoxes boxes_;
+    std::unique_ptr<Form1> form_;
+};
+
+void Form1Test::init() {
+    start_folder_ = fs::current_path();
+    temp_ = std::make_unique<test::TempDir>();
+    const fs::path c = *temp_ / "c";
+    fs::create_directories(c / "src");
+    fs::create_directories(c / "out" / "sub");
+    fs::create_directories(*temp_ / "d" / "data");
+    test::WriteBytes(c / "out" / "existing.dat", "keep");
+    test::WriteBytes(c / "out" / ".hidden", "");
+    // One layer, one depth point from X5.txt alone, a title.
+    test::WriteBytes(c / "src" / "titl01.txt", "SITE-7\r\n");
+    test::WriteBytes(c / "src" / "X1.txt", "1,1.5,a,b\r\n");
+    test::WriteBytes(c / "src" / "X5.txt", "1,2.0,0.5,4,5,6,7,8,9,10,11\r\n");
+    drives_ = std::make_unique<Drives>(
+        std::vector<Drive>{{'C', c}, {'D', *temp_ / "d"}, {'E', *temp_ / "no-medium"}});
+    boxes_ = test::ScriptedMessageBoxes();
+    form_ = std::make_unique<Form1>(*drives_, boxes_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+void Form1Test::cleanup() {
+    form_.reset();
+    fs::current_path(start_folder_);
+    drives_.reset();
+    temp_.reset();
+}
+
+bool Form1Test::ChooseFolder(const char* list, const QString& name) {
+    auto* view = Control<QTreeView>(list);
+    QModelIndex entry;
+    if (!QTest::qWaitFor([&] {
+            entry = FindEntry(view->model(), view->rootIndex(), name);
+            return entry.isValid();
+        })) {
+        return false;
+    }
+    view->scrollTo(entry);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(entry).center());
+    return true;
+}
+
+void Form1Test::MoveMouseTo(QWidget* widget, QPoint at) {
+    QTest::mouseMove(form_->windowHandle(), widget->mapTo(form_.get(), at));
+}
+
+void Form1Test::ConvertFixture() {
+    QVERIFY(ChooseFolder("Dir2", "src"));
+    QCOMPARE(Text("Text2"), QString("C:\\src"));
+    Control<QLineEdit>("Text1")->setText("C:\\out\\judgement.dat");
+    QTest::mouseClick(Control<QPushButton>("Command1"), Qt::LeftButton);
+}
+
+void Form1Test::loadShowsTheCurrentFolderInBothBoxes() {
+    QCOMPARE(Text("Text1"), QString("C:\\"));
+    QCOMPARE(Text("Text2"), QString("C:\\"));
+    QVERIFY(Control<QLineEdit>("Text1")->isEnabled());
+    QVERIFY(!Control<QLineEdit>("Text2")->isEnabled());
+    QCOMPARE(Control<QComboBox>("Drive1")->currentText(),
+             Control<QComboBox>("Drive2")->currentText());
+    QVERIFY(Control<QComboBox>("Drive1")->currentText().startsWith("c:"));
+    QCOMPARE(Control<QLabel>("Label3")->text(), QString());
+    QCOMPARE(form_->ConversionDone(), 0);
+    // Fixed size from the twips of the layout, centred on the screen (give or
+    // take the frame, which the platform adds only once the window is shown).
+    QCOMPARE(form_->size(), QSize(606, 433));
+    QCOMPARE(form_->minimumSize(), form_->maximumSize());
+    const QRect screen = form_->screen()->geometry();
+    QVERIFY(qAbs(form_->frameGeometry().center().x() - screen.center().x()) <= 3);
+    QVERIFY(qAbs(form_->frameGeometry().center().y() - screen.center().y()) <= 3);
+}
+
+void Form1Test::controlsCarryTheirCaptions() {
+    QCOMPARE(form_->objectName(), QString("Form1"));
+    QCOMPARE(form_->windowTitle(), Q(kApplicationTitle));
+    QCOMPARE(Control<QPushButton>("Command1")->text(), Q(u"実  行"));
+    QCOMPARE(Control<QPushButton>("Command2")->text(), Q(u"終  了"));
+    QCOMPARE(Control<QGroupBox>("Frame1")->title(), Q(u"変換先ﾌｫﾙﾀﾞ名選択"));
+    QCOMPARE(Control<QGroupBox>("Frame2")->title(), Q(u"変換元ﾌｫﾙﾀﾞ名選択"));
+    QCOMPARE(Control<QGroupBox>("Frame3")->title(), Q(u"メッセージ"));
+    QCOMPARE(Control<QLabel>("Label1")->text(), Q(u"変換先ﾌｧｲﾙ名  ："));
+    QCOMPARE(Control<QLabel>("Label2")->text(), Q(u"変換元ﾌｫﾙﾀﾞ名 ："));
+    // Every caption fits its control at the window's font.
+    for (const char* name : {"Label1", "Label2"}) {
+        auto* label = Control<QLabel>(name);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), name);
+        QVERIFY2(label->fontMetrics().height() <= label->height(), name);
+    }
+    QCOMPARE(Control<QWidget>("Picture1")->parentWidget(), form_.get());
+    QCOMPARE(Control<QWidget>("Label3")->parentWidget(), Control<QWidget>("Frame3"));
+    QCOMPARE(Control<QWidget>("File1")->parentWidget(), Control<QWidget>("Frame1"));
+    QCOMPARE(Control<QWidget>("Dir2")->parentWidget(), Control<QWidget>("Frame2"));
+}
+
+void Form1Test::tabVisitsTheControlsInOrder() {
+    QApplication::setActiveWindow(form_.get());
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    Control<QWidget>("Dir1")->setFocus();
+    QStringList visited;
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, QStringList({"Drive1", "File1", "Dir2", "Drive2", "Command1", "Command2",
+                                   "Text1", "Dir1"}));
+}
+
+void Form1Test::choosingAFolderInDir1ReplacesTheTypedPath() {
+    Control<QLineEdit>("Text1")->setText("C:\\out\\result.dat");
+    QVERIFY(ChooseFolder("Dir1", "out"));
+    QCOMPARE(Text("Text1"), QString("C:\\out"));
+    QCOMPARE(Text("Text2"), QString("C:\\"));
+    QCOMPARE(drives_->CurrentFolder('C'), *temp_ / "c" / "out");
+    QCOMPARE(fs::current_path(), *temp_ / "c" / "out");
+    // File1 follows with the ordinary files only.
+    auto* file1 = Control<QListView>("File1");
+    QTRY_VERIFY(FindEntry(file1->model(), file1->rootIndex(), "existing.dat").isValid());
+    QVERIFY(!FindEntry(file1->model(), file1->rootIndex(), ".hidden").isValid());
+    QVERIFY(!FindEntry(file1->model(), file1->rootIndex(), "sub").isValid());
+
+    // Going up to the drive's root through its own entry.
+    QVERIFY(ChooseFolder("Dir1", "c:\\"));
+    QCOMPARE(Text("Text1"), QString("C:\\"));
+}
+
+void Form1Test::choosingADriveMovesTheFolderListToIt() {
+    Control<QLineEdit>("Text1")->setText("C:\\out\\result.dat");
+    Control<QComboBox>("Drive1")->setCurrentIndex(1);
+    QCOMPARE(Text("Text1"), QString("D:\\"));
+    QCOMPARE(drives_->CurrentDrive(), 'D');
+    QVERIFY(ChooseFolder("Dir1", "data"));
+    QCOMPARE(Text("Text1"), QString("D:\\data"));
+    // Back on C: the list returns to C's current folder.
+    Control<QComboBox>("Drive1")->setCurrentIndex(0);
+    QCOMPARE(Text("Text1"), QString("C:\\"));
+    QCOMPARE(drives_->CurrentDrive(), 'C');
+    QCOMPARE(Text("Text2"), QString("C:\\"));
+}
+
+void Form1Test::clickingAFileChangesNothing() {
+    QVERIFY(ChooseFolder("Dir1", "out"));
+    Control<QLineEdit>("Text1")->setText("C:\\out\\typed.dat");
+    auto* file1 = Control<QListView>("File1");
+    QModelIndex entry;
+    QTRY_VERIFY((entry = FindEntry(file1->model(), file1->rootIndex(), "existing.dat")).isValid());
+    const QPoint at = file1->visualRect(entry).center();
+    QTest::mouseClick(file1->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(file1->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(Text("Text1"), QString("C:\\out\\typed.dat"));
+    QCOMPARE(drives_->CurrentFolder('C'), *temp_ / "c" / "out");
+    QCOMPARE(Text("Text2"), QString("C:\\"));
+}
+
+void Form1Test::aDriveWithoutMediumChangesNothing() {
+    QVERIFY(ChooseFolder("Dir2", "src"));
+    for (const char* drive : {"Drive2", "Drive1"}) {
+        const QString text1 = Text("Text1");
+        Control<QComboBox>(drive)->setCurrentIndex(2);  // E:, no medium
+        QVERIFY2(Control<QComboBox>(drive)->currentText().startsWith("c:"), drive);
+        QCOMPARE(Text("Text2"), QString("C:\\src"));
+        QCOMPARE(Text("Text1"), text1);
+    }
+    QCOMPARE(drives_->CurrentDrive(), 'C');
+    QVERIFY(boxes_.shown().empty());
+    QVERIFY(form_->isVisible());
+}
+
+void Form1Test::executeWritesTheJudgementFile() {
+    ConvertFixture();
+    const std::string blank10(10, ' ');
+    const std::string expected =
+        "TITLE" + std::string(5, ' ') + "SITE-7" + std::string(34, ' ') + std::string(30, ' ') +
+        "LAYER" + std::string(8, ' ') + std::string("\x00\x01", 2) + std::string(65, ' ') +
+        blank10 + "0000001.50" + std::string(60, ' ') +  //
+        "POINT" + std::string(8, ' ') + std::string("\x00\x01", 2) + std::string(65, ' ') +
+        blank10 + "0000002.00" + "0000000.50" + std::string(50, ' ');
+    QCOMPARE(test::ReadBytes(*temp_ / "c" / "out" / "judgement.dat"), expected);
+    QCOMPARE(Control<QLabel>("Label3")->text(), Q(kStatusDone));
+    QCOMPARE(form_->ConversionDone(), 1);
+    QVERIFY(boxes_.shown().empty());
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+void Form1Test::onlyTheBareBackgroundClearsTheSuccessText() {
+    ConvertFixture();
+    QCOMPARE(form_->ConversionDone(), 1);
+    // Over the status line, a button, the boxes, a list and a frame. Qt hands
+    // the moves over the disabled Text2 on to the background.
+    for (const char* name : {"Label3", "Command1", "Text1", "Text2", "Dir1", "Frame1", "Label2"}) {
+        QWidget* control = Control<QWidget>(name);
+        MoveMouseTo(control, QPoint(3, control->height() - 3));
+        MoveMouseTo(control, control->rect().center());
+        QVERIFY2(Control<QLabel>("Label3")->text() == Q(kStatusDone), name);
+    }
+    QCOMPARE(form_->ConversionDone(), 1);
+    auto* picture = Control<QWidget>("Picture1");
+    MoveMouseTo(picture, QPoint(5, 5));
+    QCOMPARE(Control<QLabel>("Label3")->text(), QString());
+    QCOMPARE(form_->ConversionDone(), 0);
+    // A second conversion shows the text again.
+    QTest::mouseClick(Control<QPushButton>("Command1"), Qt::LeftButton);
+    QCOMPARE(Control<QLabel>("Label3")->text(), Q(kStatusDone));
+    MoveMouseTo(picture, QPoint(8, 420));
+    QCOMPARE(Control<QLabel>("Label3")->text(), QString());
+}
+
+void Form1Test::dropsMoveTheFolderLists() {
+    const fs::path c = *temp_ / "c";
+    QVERIFY(Drop(Control<QWidget>("Frame2"), Paths({c / "src"})));
+    QCOMPARE(Text("Text2"), QString("C:\\src"));
+    QCOMPARE(Text("Text1"), QString("C:\\"));
+
+    QVERIFY(Drop(Control<QWidget>("Frame1"), Paths({*temp_ / "d" / "data"})));
+    QCOMPARE(Text("Text1"), QString("D:\\data"));
+    QVERIFY(Control<QComboBox>("Drive1")->currentText().startsWith("d:"));
+
+    QVERIFY(Drop(Control<QWidget>("Text1"), Paths({c / "out" / "existing.dat"})));
+    QCOMPARE(Text("Text1"), QString("C:\\out\\existing.dat"));
+    QVERIFY(Control<QComboBox>("Drive1")->currentText().startsWith("c:"));
+    auto* file1 = Control<QListView>("File1");
+    QTRY_VERIFY(FindEntry(file1->model(), file1->rootIndex(), "existing.dat").isValid());
+    QCOMPARE(Text("Text2"), QString("C:\\src"));
+}
+
+void Form1Test::dropsOfAnythingElseAreRefused_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("what");
+    QTest::newRow("file on the source group") << "Frame2" << 0;
+    QTest::newRow("two folders") << "Frame1" << 1;
+    QTest::newRow("plain text on Text1") << "Text1" << 2;
+    QTest::newRow("a path no drive holds") << "Frame1" << 3;
+}
+
+void Form1Test::dropsOfAnythingElseAreRefused() {
+    QFETCH(QString, target);
+    QFETCH(int, what);
+    const fs::path c = *temp_ / "c";
+    QMimeData* data = nullptr;
+    switch (what) {
+        case 0:
+            data = Paths({c / "out" / "existing.dat"});
+            break;
+        case 1:
+            data = Paths({c / "src", c / "out"});
+            break;
+        case 2:
+            data = new QMimeData;
+            data->setText("C:\\out\\x.dat");
+            break;
+        default:
+            data = Paths({temp_->path()});
+            break;
+    }
+    const std::unique_ptr<QMimeData> owned(data);
+    const bool accepted = Drop(Control<QWidget>(target.toUtf8().constData()), data);
+    // A path outside every drive is taken by the drag but changes nothing.
+    if (what != 3) QVERIFY(!accepted);
+    QCOMPARE(Text("Text1"), QString("C:\\"));
+    QCOMPARE(Text("Text2"), QString("C:\\"));
+}
+
+void Form1Test::exitClosesTheWindow() {
+    QTest::mouseClick(Control<QPushButton>("Command2"), Qt::LeftButton);
+    QVERIFY(!form_->isVisible());
+}
+
+}  // namespace kj
+
+QTEST_MAIN(kj::Form1Test)
+#include "form1_test.moc"
