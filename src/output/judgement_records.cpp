@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "output/format_fixed.h"
 #include "platform/cp932.h"
@@ -53,6 +54,8 @@ int RecordsWritten(int count) {
     return std::clamp(count, 0, kMaxSectionRecords);
 }
 
+// Row k of a 1-based table; a row the table does not hold (a count larger
+// than the table) is empty and so written as blank fields.
 template <class Table>
 const typename Table::value_type& Row(const Table& table, int k) {
     static const typename Table::value_type kEmpty{};
