@@ -4,6 +4,7 @@
 #include <unicode/ucnv_cb.h>
 #include <unicode/ucnv_err.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -141,6 +142,11 @@ bool EncodeRun(std::u16string_view run, std::string& out, size_t& length) {
 
 std::u16string DecodeCp932(std::string_view bytes) {
     if (bytes.empty()) return {};
+    // Bytes below 0x80 stand for themselves in the Windows table. Source items
+    // are mostly short numbers, and a call into ICU costs far more than widening.
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char b) { return static_cast<unsigned char>(b) < 0x80; });
+    if (ascii) return std::u16string(bytes.begin(), bytes.end());
     std::u16string text(bytes.size(), u'\0');  // never more characters than bytes
     UErrorCode error = U_ZERO_ERROR;
     int32_t length = ucnv_toUChars(Converter(), text.data(), static_cast<int32_t>(text.size()),
