@@ -1,0 +1,37 @@
+#pragma once
+
+// One scratch folder per fuzz process, under TMPDIR (or /tmp), removed when
+// the process ends normally.
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace kj::fuzz {
+
+class ScratchFolder {
+  public:
+    explicit ScratchFolder(const char* name) {
+        const char* base = std::getenv("TMPDIR");
+        path_ = std::filesystem::path(base && *base ? base : "/tmp") /
+                (std::string("kj-fuzz-") + name + "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::current_path(std::filesystem::temp_directory_path(ignored), ignored);
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+}  // namespace kj::fuzz

@@ -1,0 +1,136 @@
+// A whole conversion from a source folder built from the fuzz input. A run
+// that succeeds writes exactly 80 * (3 + L + P) bytes with TITLE, LAYER and
+// POINT where they belong, count bytes that match, and a file the checker of
+// `show` accepts; a run that fails leaves no destination and no stray file.
+
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "conversion/run_conversion.h"
+#include "fuzz_check.h"
+#include "fuzz_input.h"
+#include "fuzz_temp.h"
+#include "output/judgement_file.h"
+#include "output/judgement_file_reader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The four files and the file separator of the input.
+constexpr const char* kNames[] = {"titl01.txt", "X1.txt", "X5.txt", "X100.txt"};
+constexpr const char* kOtherCaseNames[] = {"TITL01.TXT", "x1.txt", "x5.TXT", "x100.Txt"};
+constexpr std::string_view kSeparator = "@@@";
+
+const kj::fuzz::ScratchFolder& Scratch() {
+    static const kj::fuzz::ScratchFolder scratch("source-folder");
+    return scratch;
+}
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteAll(const fs::path& file, std::string_view bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    FUZZ_CHECK(out.good());
+}
+
+std::vector<std::string_view> SplitFiles(std::string_view bytes) {
+    std::vector<std::string_view> files;
+    while (files.size() < 3) {
+        const std::size_t cut = bytes.find(kSeparator);
+        if (cut == std::string_view::npos) break;
+        files.push_back(bytes.substr(0, cut));
+        bytes.remove_prefix(cut + kSeparator.size());
+    }
+    files.push_back(bytes);
+    files.resize(4);
+    return files;
+}
+
+unsigned char ByteAt(std::string_view bytes, std::size_t offset) {
+    return static_cast<unsigned char>(bytes[offset]);
+}
+
+bool ExpectedFailure(kj::FailureKind kind) {
+    switch (kind) {
+        case kj::FailureKind::TruncatedRecord:
+        case kj::FailureKind::TooManyRecords:
+        case kj::FailureKind::TooManyPoints:
+        case kj::FailureKind::TooManyTitleItems:
+        case kj::FailureKind::NumberOutOfRange:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void CheckWritten(const fs::path& destination, const kj::ConversionSummary& summary,
+                  const bool present[4]) {
+    const std::size_t layers = static_cast<std::size_t>(summary.layer_records);
+    const std::size_t points = static_cast<std::size_t>(summary.point_records);
+    FUZZ_CHECK(layers <= kj::kMaxSectionRecords && points <= kj::kMaxSectionRecords);
+    if (!present[1]) FUZZ_CHECK(layers == 0);
+    if (!present[2] && !present[3]) FUZZ_CHECK(points == 0);
+
+    const std::string file = ReadAll(destination);
+    FUZZ_CHECK(file.size() == kj::kRecordBytes * (3 + layers + points));
+    const std::size_t layer_header = kj::kRecordBytes;
+    const std::size_t point_header = kj::kRecordBytes * (2 + layers);
+    FUZZ_CHECK(file.compare(0, 5, "TITLE") == 0);
+    FUZZ_CHECK(file.compare(layer_header, 5, "LAYER") == 0);
+    FUZZ_CHECK(ByteAt(file, layer_header + 13) == 0 && ByteAt(file, layer_header + 14) == layers);
+    FUZZ_CHECK(file.compare(point_header, 5, "POINT") == 0);
+    FUZZ_CHECK(ByteAt(file, point_header + 13) == 0 && ByteAt(file, point_header + 14) == points);
+
+    const kj::JudgementFileReading reading = kj::ReadJudgementFile(file);
+    FUZZ_CHECK(std::holds_alternative<kj::JudgementFileContents>(reading));
+    const auto& contents = std::get<kj::JudgementFileContents>(reading);
+    FUZZ_CHECK(contents.layer_depths.size() == layers && contents.points.size() == points);
+    if (!present[0]) FUZZ_CHECK(contents.title.empty());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    // First byte: bits 0-3 say which of the four files are present, bit 4
+    // names them in another letter case, bit 5 gives the folder with a
+    // trailing "/". The rest holds the files' bytes, cut at the separator.
+    const unsigned flags = data[0];
+    const std::vector<std::string_view> contents = SplitFiles(kj::fuzz::AsBytes(data + 1, size - 1));
+
+    const fs::path source = Scratch().path() / "source";
+    const fs::path target = Scratch().path() / "target";
+    fs::remove_all(source);
+    fs::remove_all(target);
+    fs::create_directories(source);
+    fs::create_directories(target);
+
+    bool present[4];
+    for (int i = 0; i < 4; ++i) {
+        present[i] = (flags >> i) & 1;
+        const char* name = (flags & 0x10) ? kOtherCaseNames[i] : kNames[i];
+        if (present[i]) WriteAll(source / name, contents[i]);
+    }
+
+    const fs::path destination = target / "judge.dat";
+    const fs::path folder = (flags & 0x20) ? fs::path(source.string() + "/") : source;
+    const kj::Result<kj::ConversionSummary> result = kj::RunConversion(folder, destination);
+    if (result.ok()) {
+        CheckWritten(destination, result.value(), present);
+        fs::remove(destination);
+    } else {
+        FUZZ_CHECK(ExpectedFailure(result.failure().kind));
+        FUZZ_CHECK(!fs::exists(destination));
+    }
+    FUZZ_CHECK(fs::is_empty(target));
+    return 0;
+}
