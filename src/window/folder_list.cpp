@@ -1,6 +1,6 @@
 #include "window/folder_list.h"
 
-#include <QHeaderView>
+#include <QTimer>
 #include <algorithm>
 #include <cctype>
 #include <system_error>
@@ -35,21 +35,36 @@ FolderList::FolderList(const Drives& drives, QWidget* parent)
     model_->setReadOnly(true);
     setModel(filter_);
     setHeaderHidden(true);
-    header()->setStretchLastSection(false);
-    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     setIndentation(12);
     setUniformRowHeights(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QTreeView::clicked, this, &FolderList::Choose);
     connect(this, &QTreeView::activated, this, &FolderList::Choose);
-    // The model reads folders in the background: once a folder on the way to
-    // the chosen one has been read, the tree opens further down to it.
-    connect(model_, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
-        const std::filesystem::path folder = NormalFolder(ToNativePath(loaded));
-        const auto [end, unused] =
-            std::mismatch(folder.begin(), folder.end(), folder_.begin(), folder_.end());
-        if (end == folder.end()) ShowFolder();
+    // The model reads and sorts folders in the background: whenever rows
+    // arrive or move on the way to the chosen folder, the tree opens down to
+    // it again and brings it back into view, once per pass of the event loop.
+    connect(filter_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent) {
+        if (IsOnTheWay(parent)) ShowFolderSoon();
+    });
+    connect(filter_, &QAbstractItemModel::layoutChanged, this, [this] { ShowFolderSoon(); });
+}
+
+bool FolderList::IsOnTheWay(const QModelIndex& index) const {
+    if (!index.isValid()) return true;
+    const std::filesystem::path folder =
+        NormalFolder(ToNativePath(model_->filePath(filter_->mapToSource(index))));
+    const auto [end, unused] =
+        std::mismatch(folder.begin(), folder.end(), folder_.begin(), folder_.end());
+    return end == folder.end();
+}
+
+void FolderList::ShowFolderSoon() {
+    if (show_pending_) return;
+    show_pending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        show_pending_ = false;
+        ShowFolder();
     });
 }
 
@@ -90,7 +105,7 @@ void FolderList::ShowFolder() {
     }
     expand(index);
     setCurrentIndex(index);
-    scrollTo(index);
+    scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 void FolderList::Choose(const QModelIndex& index) {

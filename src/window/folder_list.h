@@ -36,6 +36,9 @@ class FolderList : public QTreeView {
   private:
     void ShowDrive(const Drive& drive);
     void ShowFolder();
+    void ShowFolderSoon();
+    // True for the entries from the top down to the list's folder.
+    bool IsOnTheWay(const QModelIndex& index) const;
     void Choose(const QModelIndex& index);
 
     const Drives& drives_;
@@ -43,6 +46,7 @@ class FolderList : public QTreeView {
     DriveFolderFilter* filter_;
     std::filesystem::path folder_;
     std::filesystem::path shown_root_;
+    bool show_pending_ = false;
 };
 
 }  // namespace kj

@@ -182,12 +182,17 @@ void Form1Test::controlsCarryTheirCaptions() {
     QCOMPARE(Control<QGroupBox>("Frame3")->title(), Q(u"メッセージ"));
     QCOMPARE(Control<QLabel>("Label1")->text(), Q(u"変換先ﾌｧｲﾙ名  ："));
     QCOMPARE(Control<QLabel>("Label2")->text(), Q(u"変換元ﾌｫﾙﾀﾞ名 ："));
-    // Every caption fits its control at the window's font.
-    for (const char* name : {"Label1", "Label2"}) {
+    // Every caption, and the longest status text, fits its control at the
+    // window's font.
+    const std::pair<const char*, QString> fits[] = {{"Label1", Control<QLabel>("Label1")->text()},
+                                                    {"Label2", Control<QLabel>("Label2")->text()},
+                                                    {"Label3", Q(kStatusConverting)}};
+    for (const auto& [name, text] : fits) {
         auto* label = Control<QLabel>(name);
-        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), name);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(text) <= label->width(), name);
         QVERIFY2(label->fontMetrics().height() <= label->height(), name);
     }
+    QCOMPARE(Control<QLabel>("Label1")->font().pointSizeF(), 13.5);
     QCOMPARE(Control<QWidget>("Picture1")->parentWidget(), form_.get());
     QCOMPARE(Control<QWidget>("Label3")->parentWidget(), Control<QWidget>("Frame3"));
     QCOMPARE(Control<QWidget>("File1")->parentWidget(), Control<QWidget>("Frame1"));
