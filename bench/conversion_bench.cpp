@@ -8,10 +8,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <map>
 #include <string>
 
 #include "conversion/run_conversion.h"
+#include "source/source_readers.h"
+#include "source/source_tables.h"
 
 namespace {
 
@@ -73,7 +75,8 @@ class Site {
     std::uintmax_t bytes_ = 0;
 };
 
-// The process's resident set now and its peak since the last reset, in bytes.
+// A size field of /proc/self/status in kilobytes: VmRSS now, VmHWM the peak
+// since the last reset.
 std::int64_t StatusKilobytes(const char* field) {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -86,30 +89,43 @@ void ResetPeakResidentSet() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
+// How far one conversion raises the resident set above what it was before,
+// in bytes. Meaningful for the first conversion of the process only: later
+// ones reuse memory the allocator kept.
+std::int64_t PeakGrowthOfOneConversion(const fs::path& folder, const fs::path& destination) {
+    ResetPeakResidentSet();
+    const std::int64_t resident_before = StatusKilobytes("VmRSS:") * 1024;
+    benchmark::DoNotOptimize(kj::RunConversion(folder, destination));
+    return StatusKilobytes("VmHWM:") * 1024 - resident_before;
+}
+
 void RunConversionBenchmark(benchmark::State& state, const SiteSize& size) {
     const Site site(size);
     const fs::path destination = site.folder() / "judgement.dat";
-    ResetPeakResidentSet();
-    const std::int64_t resident_before = StatusKilobytes("VmRSS:") * 1024;
+    static std::map<int, std::int64_t> first_peak_growths;  // by layer count
+    if (!first_peak_growths.contains(size.layers)) {
+        first_peak_growths[size.layers] = PeakGrowthOfOneConversion(site.folder(), destination);
+    }
     for (auto _ : state) {
         kj::Result<kj::ConversionSummary> result = kj::RunConversion(site.folder(), destination);
         if (!result.ok()) state.SkipWithError("the conversion failed");
         benchmark::DoNotOptimize(result);
     }
-    const std::int64_t peak_growth = StatusKilobytes("VmHWM:") * 1024 - resident_before;
     state.SetBytesProcessed(state.iterations() * site.bytes());
     state.counters["source_MB"] = site.bytes() / 1e6;
-    state.counters["peak_growth_MB"] = peak_growth / 1e6;
-    state.counters["peak_growth_per_source"] = static_cast<double>(peak_growth) / site.bytes();
+    state.counters["first_peak_growth_MB"] = first_peak_growths[size.layers] / 1e6;
+    state.counters["first_peak_growth_per_source"] =
+        static_cast<double>(first_peak_growths[size.layers]) / site.bytes();
 }
 
-// The floor: each source file read into memory once.
+// The floor: each source file read into memory once, in one read of its size.
 void ReadFilesBenchmark(benchmark::State& state, const SiteSize& size) {
     const Site site(size);
     for (auto _ : state) {
         for (const char* name : {"titl01.txt", "X1.txt", "X5.txt", "X100.txt"}) {
-            std::ifstream in(site.folder() / name, std::ios::binary);
-            std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            const fs::path file = site.folder() / name;
+            std::string bytes(fs::file_size(file), '\0');
+            std::ifstream(file, std::ios::binary).read(bytes.data(), bytes.size());
             benchmark::DoNotOptimize(bytes);
         }
     }
@@ -117,10 +133,28 @@ void ReadFilesBenchmark(benchmark::State& state, const SiteSize& size) {
     state.counters["source_MB"] = site.bytes() / 1e6;
 }
 
+// A second floor: one pass of the item reader over the three record files,
+// as counting their records makes it. A conversion makes two such passes
+// (count, then read) and decodes the items it keeps.
+void CountRecordsBenchmark(benchmark::State& state, const SiteSize& size) {
+    const Site site(size);
+    const std::pair<const char*, int> files[] = {{kj::kLayerFile, kj::kLayerItems},
+                                                 {kj::kX5File, kj::kX5Items},
+                                                 {kj::kX100File, kj::kX100Items}};
+    for (auto _ : state) {
+        for (const auto& [name, items] : files) {
+            benchmark::DoNotOptimize(kj::CountRecords(site.folder() / name, items));
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * site.bytes());
+}
+
 BENCHMARK_CAPTURE(RunConversionBenchmark, largest, kLargest)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReadFilesBenchmark, largest, kLargest)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CountRecordsBenchmark, largest, kLargest)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RunConversionBenchmark, typical, kTypical)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ReadFilesBenchmark, typical, kTypical)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(CountRecordsBenchmark, typical, kTypical)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
