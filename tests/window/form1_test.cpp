@@ -75,6 +75,7 @@ class Form1Test : public QObject {
     void clickingAFileChangesNothing();
     void aDriveWithoutMediumChangesNothing();
     void executeWritesTheJudgementFile();
+    void rejectedPathsTakeTheFocus();
     void onlyTheBareBackgroundClearsTheSuccessText();
     void dropsMoveTheFolderLists();
     void dropsOfAnythingElseAreRefused_data();
@@ -286,6 +287,34 @@ void Form1Test::executeWritesTheJudgementFile() {
     QCOMPARE(form_->ConversionDone(), 1);
     QVERIFY(boxes_.shown().empty());
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+void Form1Test::rejectedPathsTakeTheFocus() {
+    QApplication::setActiveWindow(form_.get());
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    auto* text1 = Control<QLineEdit>("Text1");
+
+    // A destination without a drive: the drive message, then the path
+    // message titled with it, and Text1 selected for correction.
+    text1->setText("abc");
+    QTest::mouseClick(Control<QPushButton>("Command1"), Qt::LeftButton);
+    QCOMPARE(boxes_.shown().size(), std::size_t{2});
+    QCOMPARE(boxes_.shown().back().title, std::u16string(u"abc"));
+    QCOMPARE(QApplication::focusWidget(), text1);
+    QCOMPARE(text1->selectedText(), QString("abc"));
+    QCOMPARE(Control<QLabel>("Label3")->text(), QString());
+
+    // A source on a drive that has gone: the source folder list takes the focus.
+    QVERIFY(ChooseFolder("Dir2", "src"));
+    text1->setText("C:\\out\\x.dat");
+    fs::rename(*temp_ / "c", *temp_ / "c-gone");
+    QTest::mouseClick(Control<QPushButton>("Command1"), Qt::LeftButton);
+    fs::rename(*temp_ / "c-gone", *temp_ / "c");
+    QCOMPARE(boxes_.shown().size(), std::size_t{3});
+    QCOMPARE(boxes_.shown().back().style, kStyleExclamation);
+    QCOMPARE(QApplication::focusWidget(), Control<QWidget>("Dir2"));
+    QCOMPARE(Control<QLabel>("Label3")->text(), QString());
+    QCOMPARE(form_->ConversionDone(), 0);
 }
 
 void Form1Test::onlyTheBareBackgroundClearsTheSuccessText() {
