@@ -1,0 +1,212 @@
+// Hostile source folders fed to kalvor-judge-cli convert. Each run ends in
+// success with a well-formed file or in a clear failure (exit 1 and a Japanese
+// message), within a second and 64 MiB, and a failure neither creates nor
+// changes the destination.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+#include <variant>
+
+#include "measured_run.h"
+#include "output/judgement_file_reader.h"
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
+
+namespace kj::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::chrono::milliseconds kTimeLimit{1000};
+constexpr long kMemoryLimitKiB = 64 * 1024;
+constexpr std::string_view kOldDestination = "bytes of an older file, kept on failure";
+
+// A Japanese character in UTF-8: kana (U+3040-U+30FF) or a kanji (U+4E00-U+9FFF).
+bool HasJapanese(std::string_view utf8) {
+    for (std::size_t i = 0; i + 2 < utf8.size(); ++i) {
+        const auto b0 = static_cast<unsigned char>(utf8[i]);
+        const auto b1 = static_cast<unsigned char>(utf8[i + 1]);
+        if (b0 == 0xE3 && b1 >= 0x81 && b1 <= 0x83) return true;
+        if (b0 >= 0xE4 && b0 <= 0xE9) return true;
+    }
+    return false;
+}
+
+void ExpectWithinLimits(const MeasuredRun& run) {
+#ifndef KJ_HOSTILE_NO_LIMITS
+    EXPECT_LT(run.elapsed, kTimeLimit);
+    EXPECT_LE(run.max_rss_kib, kMemoryLimitKiB);
+#endif
+    ::testing::Test::RecordProperty("elapsed_ms", static_cast<int>(run.elapsed.count()));
+    ::testing::Test::RecordProperty("max_rss_kib", static_cast<int>(run.max_rss_kib));
+}
+
+// What a conversion gave: the file written, or nothing when it failed.
+using Written = std::optional<std::string>;
+
+// Converts the folder twice, onto a missing destination and onto an existing
+// file, and checks both runs; the file written, if any.
+Written Convert(const fs::path& source) {
+    TempDir target;
+    const fs::path destination = target / "judge.dat";
+    const std::vector<std::string> args{"convert", source.string(), destination.string()};
+
+    const MeasuredRun first = RunCliMeasured(args);
+    ExpectWithinLimits(first);
+    Written written;
+    if (first.exit_code == 0) {
+        written = ReadBytes(destination);
+        const JudgementFileReading reading = ReadJudgementFile(*written);
+        EXPECT_TRUE(std::holds_alternative<JudgementFileContents>(reading));
+    } else {
+        EXPECT_EQ(first.exit_code, 1) << first.err;
+        EXPECT_TRUE(HasJapanese(first.err)) << first.err;
+        EXPECT_FALSE(fs::exists(destination));
+    }
+
+    WriteBytes(destination, kOldDestination);
+    const MeasuredRun second = RunCliMeasured(args);
+    ExpectWithinLimits(second);
+    EXPECT_EQ(second.exit_code, first.exit_code);
+    EXPECT_EQ(ReadBytes(destination), written ? *written : std::string(kOldDestination));
+    // No temporary file is left beside the destination.
+    EXPECT_EQ(std::distance(fs::directory_iterator(target.path()), fs::directory_iterator()), 1);
+    return written;
+}
+
+JudgementFileContents Contents(const Written& written) {
+    EXPECT_TRUE(written.has_value());
+    if (!written) return {};
+    const JudgementFileReading reading = ReadJudgementFile(*written);
+    return std::holds_alternative<JudgementFileContents>(reading)
+               ? std::get<JudgementFileContents>(reading)
+               : JudgementFileContents{};
+}
+
+void CopySampleSite(const fs::path& to) {
+    fs::copy(SourceDir() / "examples" / "sample-site", to, fs::copy_options::recursive);
+}
+
+std::string RandomBytes(std::size_t size, std::uint32_t seed) {
+    std::mt19937 random(seed);
+    std::string bytes(size, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random() & 0xFF);
+    return bytes;
+}
+
+// `records` records of eleven items with depths 1, 2, 3, ...
+std::string X5Records(int records) {
+    std::string text;
+    for (int r = 1; r <= records; ++r)
+        text += std::to_string(r) + "," + std::to_string(r) + ",5,N,1,2,3,4,5,6,7\r\n";
+    return text;
+}
+
+TEST(HostileFolders, BinaryGarbageInEveryFile) {
+    for (std::uint32_t seed : {1u, 2u, 3u}) {
+        TempDir source;
+        WriteBytes(source / "titl01.txt", RandomBytes(64 * 1024, seed));
+        WriteBytes(source / "X1.txt", RandomBytes(64 * 1024, seed + 10));
+        WriteBytes(source / "X5.txt", RandomBytes(256 * 1024, seed + 20));
+        WriteBytes(source / "X100.txt", RandomBytes(256 * 1024, seed + 30));
+        Convert(source.path());
+    }
+}
+
+TEST(HostileFolders, FiftyMegabytesOfCommasFailsAsTooManyRecords) {
+    TempDir source;
+    WriteBytes(source / "X1.txt", std::string(50 * 1024 * 1024, ','));
+    EXPECT_FALSE(Convert(source.path()));
+}
+
+TEST(HostileFolders, RecordCountLimit) {
+    TempDir fits;
+    WriteBytes(fits / "X5.txt", X5Records(32767));
+    const JudgementFileContents contents = Contents(Convert(fits.path()));
+    ASSERT_EQ(contents.points.size(), 50u);
+    EXPECT_EQ(contents.points[49].depth, u"0000050.00");
+
+    TempDir beyond;
+    WriteBytes(beyond / "X5.txt", X5Records(32768));
+    EXPECT_FALSE(Convert(beyond.path()));
+}
+
+TEST(HostileFolders, LinesOfOneMegabyteReadLikeShortOnes) {
+    // The long items are the title, which is cut to its field, and items the
+    // readers drop.
+    auto make = [](const fs::path& folder, std::size_t long_size) {
+        WriteBytes(folder / "titl01.txt", std::string(std::max<std::size_t>(long_size, 40), 'A'));
+        const std::string filler(long_size, '7');
+        WriteBytes(folder / "X1.txt", "1,5," + filler + ",4\r\n2,7.5,3,4\r\n");
+        WriteBytes(folder / "X5.txt", "1,1.5,2," + filler + ",5,6,7,8,9,10,11\r\n");
+    };
+    TempDir long_lines;
+    make(long_lines.path(), 1024 * 1024);
+    TempDir short_lines;
+    make(short_lines.path(), 0);
+    const Written expected = Convert(short_lines.path());
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(Convert(long_lines.path()), expected);
+}
+
+TEST(HostileFolders, NumberOfOneMegabyteDigitsFails) {
+    TempDir source;
+    WriteBytes(source / "X1.txt", "1," + std::string(1024 * 1024, '9') + ",3,4\r\n");
+    EXPECT_FALSE(Convert(source.path()));
+}
+
+TEST(HostileFolders, NulBytesInsideItems) {
+    TempDir source;
+    WriteBytes(source / "titl01.txt", std::string("ti\0tle\0", 7));
+    WriteBytes(source / "X1.txt", std::string("1,\0\0,3,4\r\n2,2\0.5,3,4\r\n", 23));
+    WriteBytes(source / "X5.txt", std::string(4096, '\0'));
+    Convert(source.path());
+}
+
+TEST(HostileFolders, InvalidCodePage932Sequences) {
+    TempDir source;
+    // Lead bytes without a trail byte, bytes no character starts with, a lead
+    // byte as the very last byte.
+    const std::string bad = "\x81\x20\xFD\xFE\xFF\x80\xA0\x82\x0D\x0A\x9F";
+    WriteBytes(source / "titl01.txt", bad);
+    WriteBytes(source / "X1.txt", "1," + bad + ",3,4\r\n2,\x81,3,\x81");
+    WriteBytes(source / "X5.txt", "1,\xE0\x2C,3,4,5,6,7,8,9,10,11\r\n");
+    Convert(source.path());
+}
+
+TEST(HostileFolders, NeverClosedQuote) {
+    TempDir source;
+    WriteBytes(source / "titl01.txt", "\"a title, never closed\r\nsecond line\r\n");
+    WriteBytes(source / "X5.txt", "1,1.5,2,4,5,6,7,8,9,10,11\r\n2,\"2.5,3,4,5,6,7,8,9,10,11\r\n");
+    Convert(source.path());
+}
+
+// A folder, or a link to one, under a source file's name is no source file:
+// the run goes as if the name were absent.
+TEST(HostileFolders, SourceNameThatIsAFolderIsAbsent) {
+    TempDir without;
+    CopySampleSite(without / "site");
+    fs::remove(without / "site" / "X100.txt");
+    fs::remove(without / "site" / "X5.txt");
+    const Written expected = Convert(without / "site");
+    ASSERT_TRUE(expected);
+
+    TempDir with;
+    CopySampleSite(with / "site");
+    fs::remove(with / "site" / "X100.txt");
+    fs::remove(with / "site" / "X5.txt");
+    WriteBytes(with / "site" / "X100.txt" / "inner.txt", "1,2,3");
+    fs::create_directory(with / "elsewhere");
+    fs::create_directory_symlink(with / "elsewhere", with / "site" / "X5.txt");
+    EXPECT_EQ(Convert(with / "site"), expected);
+}
+
+}  // namespace
+}  // namespace kj::test
