@@ -3,19 +3,22 @@
 // i + 1 + f ASCII characters with the point in place. A non-negative value
 // that fits the integer places is written as itself with its fraction cut.
 
+#include "output/format_fixed.h"
+
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 
 #include "fuzz_check.h"
 #include "fuzz_input.h"
-#include "output/format_fixed.h"
 #include "text/number_reading.h"
 #include "text/trim.h"
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 void CheckField(std::u16string_view text, int int_places, int frac_places) {
     const kj::Result<std::string> result = kj::FormatFixed(text, int_places, frac_places);

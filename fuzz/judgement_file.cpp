@@ -3,6 +3,8 @@
 // names an offset and record inside them. Given a file the writer wrote from
 // any texts, it accepts it and reads back the fields as written.
 
+#include "output/judgement_file.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -14,7 +16,6 @@
 #include "fuzz_input.h"
 #include "fuzz_temp.h"
 #include "output/format_fixed.h"
-#include "output/judgement_file.h"
 #include "output/judgement_file_reader.h"
 #include "platform/cp932.h"
 
@@ -134,7 +135,8 @@ void CheckWrittenFile(std::string_view bytes) {
         FUZZ_CHECK(row.depth == Expected(in.point_depths[k], 7, 2));
         for (std::size_t c = 0; c < 6; ++c) {
             const int int_places = c == 5 ? 6 : 7;
-            FUZZ_CHECK(row.values[c] == Expected(in.point_values[k][c], int_places, 9 - int_places));
+            FUZZ_CHECK(row.values[c] ==
+                       Expected(in.point_values[k][c], int_places, 9 - int_places));
         }
     }
     fs::remove(destination);

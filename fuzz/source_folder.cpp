@@ -105,7 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // names them in another letter case, bit 5 gives the folder with a
     // trailing "/". The rest holds the files' bytes, cut at the separator.
     const unsigned flags = data[0];
-    const std::vector<std::string_view> contents = SplitFiles(kj::fuzz::AsBytes(data + 1, size - 1));
+    const std::vector<std::string_view> contents =
+        SplitFiles(kj::fuzz::AsBytes(data + 1, size - 1));
 
     const fs::path source = Scratch().path() / "source";
     const fs::path target = Scratch().path() / "target";
