@@ -40,18 +40,18 @@ QModelIndex FindEntry(const QAbstractItemModel* model, const QModelIndex& parent
 }
 
 // Dropping one or more local paths, or plain text, onto a control.
-bool Drop(QWidget* target, QMimeData* data) {
+bool Drop(QWidget* target, const QMimeData& data) {
     const QPoint at = target->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &enter);
     if (!enter.isAccepted()) return false;
-    QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
     return drop.isAccepted();
 }
 
-QMimeData* Paths(const std::vector<fs::path>& paths) {
-    auto* data = new QMimeData;
+std::unique_ptr<QMimeData> Paths(const std::vector<fs::path>& paths) {
+    auto data = std::make_unique<QMimeData>();
     QList<QUrl> urls;
     for (const fs::path& path : paths) urls << QUrl::fromLocalFile(QString::fromStdString(path));
     data->setUrls(urls);
@@ -342,15 +342,15 @@ void Form1Test::onlyTheBareBackgroundClearsTheSuccessText() {
 
 void Form1Test::dropsMoveTheFolderLists() {
     const fs::path c = *temp_ / "c";
-    QVERIFY(Drop(Control<QWidget>("Frame2"), Paths({c / "src"})));
+    QVERIFY(Drop(Control<QWidget>("Frame2"), *Paths({c / "src"})));
     QCOMPARE(Text("Text2"), QString("C:\\src"));
     QCOMPARE(Text("Text1"), QString("C:\\"));
 
-    QVERIFY(Drop(Control<QWidget>("Frame1"), Paths({*temp_ / "d" / "data"})));
+    QVERIFY(Drop(Control<QWidget>("Frame1"), *Paths({*temp_ / "d" / "data"})));
     QCOMPARE(Text("Text1"), QString("D:\\data"));
     QVERIFY(Control<QComboBox>("Drive1")->currentText().startsWith("d:"));
 
-    QVERIFY(Drop(Control<QWidget>("Text1"), Paths({c / "out" / "existing.dat"})));
+    QVERIFY(Drop(Control<QWidget>("Text1"), *Paths({c / "out" / "existing.dat"})));
     QCOMPARE(Text("Text1"), QString("C:\\out\\existing.dat"));
     QVERIFY(Control<QComboBox>("Drive1")->currentText().startsWith("c:"));
     auto* file1 = Control<QListView>("File1");
@@ -371,7 +371,7 @@ void Form1Test::dropsOfAnythingElseAreRefused() {
     QFETCH(QString, target);
     QFETCH(int, what);
     const fs::path c = *temp_ / "c";
-    QMimeData* data = nullptr;
+    std::unique_ptr<QMimeData> data;
     switch (what) {
         case 0:
             data = Paths({c / "out" / "existing.dat"});
@@ -380,15 +380,14 @@ void Form1Test::dropsOfAnythingElseAreRefused() {
             data = Paths({c / "src", c / "out"});
             break;
         case 2:
-            data = new QMimeData;
+            data = std::make_unique<QMimeData>();
             data->setText("C:\\out\\x.dat");
             break;
         default:
             data = Paths({temp_->path()});
             break;
     }
-    const std::unique_ptr<QMimeData> owned(data);
-    const bool accepted = Drop(Control<QWidget>(target.toUtf8().constData()), data);
+    const bool accepted = Drop(Control<QWidget>(target.toUtf8().constData()), *data);
     // A path outside every drive is taken by the drag but changes nothing.
     if (what != 3) QVERIFY(!accepted);
     QCOMPARE(Text("Text1"), QString("C:\\"));
