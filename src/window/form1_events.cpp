@@ -57,11 +57,11 @@ void Form1::Command1Click() {
 }
 
 void Form1::AcceptDrops() {
-    new PathDrop(frame2_, PathDrop::Takes::Folders, [this](const std::filesystem::path& folder) {
-        MoveFolderList(*drive2_, *dir2_, folder);
-    });
+    new PathDrop(
+        frame2_, drives_, PathDrop::Takes::Folders,
+        [this](const std::filesystem::path& folder) { MoveFolderList(*drive2_, *dir2_, folder); });
     for (QWidget* target : {static_cast<QWidget*>(frame1_), static_cast<QWidget*>(text1_)}) {
-        new PathDrop(target, PathDrop::Takes::FoldersAndFiles,
+        new PathDrop(target, drives_, PathDrop::Takes::FoldersAndFiles,
                      [this](const std::filesystem::path& path) { DropOnDestination(path); });
     }
 }

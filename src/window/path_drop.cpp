@@ -6,12 +6,13 @@
 #include <QWidget>
 #include <system_error>
 
+#include "window/drive_of_folder.h"
 #include "window/native_path.h"
 
 namespace kj {
 
-PathDrop::PathDrop(QWidget* target, Takes takes, Handler on_drop)
-    : QObject(target), takes_(takes), on_drop_(std::move(on_drop)) {
+PathDrop::PathDrop(QWidget* target, const Drives& drives, Takes takes, Handler on_drop)
+    : QObject(target), drives_(drives), takes_(takes), on_drop_(std::move(on_drop)) {
     target->setAcceptDrops(true);
     target->installEventFilter(this);
 }
@@ -23,7 +24,7 @@ std::optional<std::filesystem::path> PathDrop::TakenPath(const QMimeData* data) 
     const std::filesystem::path path = ToNativePath(url.toLocalFile());
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
-    if (error) return std::nullopt;
+    if (error || !DriveHolding(drives_, path)) return std::nullopt;
     if (std::filesystem::is_directory(status)) return path;
     if (takes_ == Takes::FoldersAndFiles && std::filesystem::is_regular_file(status)) return path;
     return std::nullopt;

@@ -2,12 +2,15 @@
 
 // Dropping a folder or a file from the desktop onto a control. The filter
 // accepts a drag only when it carries exactly one local path of a kind the
-// control takes; anything else is refused, so the no-drop cursor shows.
+// control takes, on a drive of the table; anything else is refused, so the
+// no-drop cursor shows.
 
 #include <QObject>
 #include <filesystem>
 #include <functional>
 #include <optional>
+
+#include "platform/drives.h"
 
 class QMimeData;
 class QWidget;
@@ -22,7 +25,7 @@ class PathDrop : public QObject {
     using Handler = std::function<void(const std::filesystem::path&)>;
 
     // Installs itself on `target`, which then accepts drops.
-    PathDrop(QWidget* target, Takes takes, Handler on_drop);
+    PathDrop(QWidget* target, const Drives& drives, Takes takes, Handler on_drop);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -30,6 +33,7 @@ class PathDrop : public QObject {
   private:
     std::optional<std::filesystem::path> TakenPath(const QMimeData* data) const;
 
+    const Drives& drives_;
     Takes takes_;
     Handler on_drop_;
 };

@@ -387,9 +387,7 @@ void Form1Test::dropsOfAnythingElseAreRefused() {
             data = Paths({temp_->path()});
             break;
     }
-    const bool accepted = Drop(Control<QWidget>(target.toUtf8().constData()), *data);
-    // A path outside every drive is taken by the drag but changes nothing.
-    if (what != 3) QVERIFY(!accepted);
+    QVERIFY(!Drop(Control<QWidget>(target.toUtf8().constData()), *data));
     QCOMPARE(Text("Text1"), QString("C:\\"));
     QCOMPARE(Text("Text2"), QString("C:\\"));
 }
