@@ -81,6 +81,9 @@ struct MergeCase {
     std::vector<MergedRow> merged;
 };
 
+// Names the case, so that test listings stay short and stable.
+void PrintTo(const MergeCase& c, std::ostream* os) { *os << c.name; }
+
 class MergeByDepthTest : public testing::TestWithParam<MergeCase> {};
 
 TEST_P(MergeByDepthTest, MergesByNumericDepth) {
