@@ -13,6 +13,9 @@ struct InCountCase {
     std::int32_t expected;
 };
 
+// Names the case, so that test listings stay short and stable.
+void PrintTo(const InCountCase& c, std::ostream* os) { *os << c.name; }
+
 class InCountTest : public testing::TestWithParam<InCountCase> {};
 
 TEST_P(InCountTest, CountsWholeCharacters) {
