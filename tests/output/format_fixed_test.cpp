@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/utf8.h"
+
 namespace kj {
 namespace {
 
@@ -13,6 +15,11 @@ struct FixedCase {
     std::string field_7_2;
     std::string field_6_3;
 };
+
+// Shows the input text, so that test listings stay readable and stable.
+void PrintTo(const FixedCase& c, std::ostream* os) {
+    *os << '"' << ToUtf8(c.text) << '"';
+}
 
 class FormatFixedTable : public testing::TestWithParam<FixedCase> {};
 
