@@ -1,5 +1,6 @@
 #include "window/folder_list.h"
 
+#include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
 #include <cctype>
@@ -43,11 +44,29 @@ FolderList::FolderList(const Drives& drives, QWidget* parent)
     connect(this, &QTreeView::activated, this, &FolderList::Choose);
     // The model reads and sorts folders in the background: whenever rows
     // arrive or move on the way to the chosen folder, the tree opens down to
-    // it again and brings it back into view, once per pass of the event loop.
+    // it again and brings it back into view, once per pass of the event loop,
+    // until the user takes the tree in hand.
     connect(filter_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent) {
         if (IsOnTheWay(parent)) ShowFolderSoon();
     });
     connect(filter_, &QAbstractItemModel::layoutChanged, this, [this] { ShowFolderSoon(); });
+    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+            [this] { following_ = false; });
+}
+
+void FolderList::mousePressEvent(QMouseEvent* event) {
+    following_ = false;
+    QTreeView::mousePressEvent(event);
+}
+
+void FolderList::wheelEvent(QWheelEvent* event) {
+    following_ = false;
+    QTreeView::wheelEvent(event);
+}
+
+void FolderList::keyPressEvent(QKeyEvent* event) {
+    following_ = false;
+    QTreeView::keyPressEvent(event);
 }
 
 bool FolderList::IsOnTheWay(const QModelIndex& index) const {
@@ -60,7 +79,7 @@ bool FolderList::IsOnTheWay(const QModelIndex& index) const {
 }
 
 void FolderList::ShowFolderSoon() {
-    if (show_pending_) return;
+    if (!following_ || show_pending_) return;
     show_pending_ = true;
     QTimer::singleShot(0, this, [this] {
         show_pending_ = false;
@@ -76,6 +95,7 @@ bool FolderList::SetFolder(const std::filesystem::path& folder) {
     if (NormalFolder(drive->root) != shown_root_) ShowDrive(*drive);
     const bool changes = normal != folder_;
     folder_ = normal;
+    following_ = true;
     ShowFolder();
     if (changes) emit changed();
     return true;
@@ -105,7 +125,10 @@ void FolderList::ShowFolder() {
     }
     expand(index);
     setCurrentIndex(index);
-    scrollTo(index, QAbstractItemView::PositionAtCenter);
+    // Centred when out of sight; a folder the user can see stays where it is.
+    if (!viewport()->rect().contains(visualRect(index))) {
+        scrollTo(index, QAbstractItemView::PositionAtCenter);
+    }
 }
 
 void FolderList::Choose(const QModelIndex& index) {

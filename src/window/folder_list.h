@@ -33,6 +33,11 @@ class FolderList : public QTreeView {
     // The Change event: the list's folder has changed.
     void changed();
 
+  protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     void ShowDrive(const Drive& drive);
     void ShowFolder();
@@ -47,6 +52,7 @@ class FolderList : public QTreeView {
     std::filesystem::path folder_;
     std::filesystem::path shown_root_;
     bool show_pending_ = false;
+    bool following_ = true;  // the tree keeps the chosen folder in view
 };
 
 }  // namespace kj
