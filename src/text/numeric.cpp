@@ -42,13 +42,13 @@ float RandomInRange(float low, float high) {
 std::u16string PadNumber(float value, int width) {
     const bool negative = value < 0;
     const std::string digits = WriteGeneralNumber(negative ? -value : value, kSingleDigits);
-    const std::string s = (negative ? "-" : " ") + digits;
+    const char sign = negative ? '-' : ' ';
     const int needed = static_cast<int>(digits.size()) + (negative ? 1 : 0);
     std::string result;
     if (needed > width) {
-        result = "%" + s;
+        result = std::string("%") + sign + digits;
     } else {
-        result = negative ? "-" : "";
+        if (negative) result += '-';
         result.append(static_cast<size_t>(width - needed), '0');
         result += digits;
     }
