@@ -126,11 +126,9 @@ bool CreateMissingFolders(const Run& run, const std::vector<std::u16string>& fol
         std::error_code error;
         if (native) std::filesystem::create_directory(*native, error);
         if (!native || error) {
-            ShowFailure(run.boxes, Failure{FailureKind::FolderNotCreated,
-                                           ToUtf8(folder),
-                                           0,
-                                           {},
-                                           native ? error.message() : std::string()});
+            Failure failure{FailureKind::FolderNotCreated, ToUtf8(folder)};
+            failure.error = error;
+            ShowFailure(run.boxes, failure);
             return false;
         }
     }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <variant>
 
@@ -26,10 +27,11 @@ enum class FailureKind {
 
 struct Failure {
     FailureKind kind;
-    std::string file{};        // native path or file name, as the failing step knew it
-    std::int64_t record = 0;   // 1-based record number, 0 when none applies
-    std::u16string value{};    // the offending text, when one applies
-    std::string detail{};      // the operating system's reason, when one applies
+    std::string file{};       // native path or file name, as the failing step knew it
+    std::int64_t record = 0;  // 1-based record number, 0 when none applies
+    std::u16string value{};   // the offending text, when one applies
+    std::string detail{};     // a further reason in words, when one applies
+    std::error_code error{};  // the operating system's reason, when one applies
 };
 
 using MaybeFailure = std::optional<Failure>;
@@ -37,7 +39,7 @@ using MaybeFailure = std::optional<Failure>;
 // A value or the failure that kept it from being made.
 template <class T>
 class Result {
-public:
+  public:
     Result(T value) : state_(std::move(value)) {}
     Result(Failure failure) : state_(std::move(failure)) {}
 
@@ -46,7 +48,7 @@ public:
     T& value() { return std::get<0>(state_); }
     const Failure& failure() const { return std::get<1>(state_); }
 
-private:
+  private:
     std::variant<T, Failure> state_;
 };
 

@@ -19,6 +19,7 @@ Failure Unwritable(const fs::path& destination, int error_number, std::string_vi
     failure.kind = FailureKind::DestinationUnwritable;
     failure.file = destination.string();
     failure.detail = std::string(step) + ": " + std::generic_category().message(error_number);
+    failure.error = std::error_code(error_number, std::generic_category());
     return failure;
 }
 

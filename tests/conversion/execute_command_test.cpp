@@ -251,7 +251,7 @@ struct Machine {
             Failure failure{};
             failure.kind = FailureKind::FolderNotCreated;
             failure.file = "C:\\OUT2\\SUB";
-            failure.detail = std::make_error_code(std::errc::not_a_directory).message();
+            failure.error = std::make_error_code(std::errc::not_a_directory);
             return DescribeFailure(failure);
         }
         return text;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <system_error>
+
 namespace kj {
 namespace {
 
@@ -21,6 +24,20 @@ TEST(DescribeFailure, NamesTheFileRecordOrValueAtFault) {
          u"変換元フォルダ「/data/現場」が見つかりません。"},
         {{FailureKind::DestinationUnwritable, "/out/a.dat", 0, {}, "No space left on device"},
          u"変換先ファイル「/out/a.dat」に書き込めません（No space left on device）。"},
+        {{FailureKind::DestinationUnwritable,
+          "/out/a.dat",
+          0,
+          {},
+          "rename: No space left on device",
+          std::make_error_code(std::errc::no_space_on_device)},
+         u"変換先ファイル「/out/a.dat」に書き込めません（ディスクの空き領域が足りません）。"},
+        {{FailureKind::FolderNotCreated,
+          "C:\\OUT",
+          0,
+          {},
+          {},
+          std::error_code(EACCES, std::system_category())},
+         u"フォルダ「C:\\OUT」を作成できません（アクセスが拒否されました）。"},
         {{FailureKind::TooManyPoints, {}, 32768, {}, {}},
          u"X5.txt と X100.txt のレコード数の合計 32768 件が 32,767 件を超えています。"},
     };
