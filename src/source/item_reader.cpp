@@ -14,11 +14,6 @@ constexpr bool IsBlank(char byte) {
     return byte == ' ' || byte == '\t' || byte == '\r' || byte == '\n' || byte == '\x1A';
 }
 
-const char* ContentEnd(const char* begin, const char* end) {
-    while (end != begin && IsBlank(end[-1])) --end;
-    return end;
-}
-
 // One bit for each of the 64 bytes at `bytes`, set where the byte is a comma,
 // CR or LF.
 std::uint64_t SeparatorBits(const char* bytes) {
@@ -47,12 +42,18 @@ std::uint64_t SeparatorBits(const char* bytes) {
 
 }  // namespace
 
+std::size_t ContentSize(std::string_view bytes) {
+    std::size_t size = bytes.size();
+    while (size != 0 && IsBlank(bytes[size - 1])) --size;
+    return size;
+}
+
 // The end of the content is found once, from the back, so that the end-of-file
 // test before each record costs nothing even after a long run of blank lines.
 ItemReader::ItemReader(std::string_view bytes)
     : next_(bytes.data()),
       end_(bytes.data() + bytes.size()),
-      content_end_(ContentEnd(next_, end_)) {
+      content_end_(next_ + ContentSize(bytes)) {
     LoadBlock(next_);
 }
 

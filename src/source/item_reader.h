@@ -14,6 +14,10 @@
 
 namespace kj {
 
+// The size of `bytes` without its blank tail: the spaces, TABs, CRs, LFs and
+// 0x1A end marks after the last other byte.
+std::size_t ContentSize(std::string_view bytes);
+
 class ItemReader {
   public:
     explicit ItemReader(std::string_view bytes);

@@ -60,4 +60,9 @@ Result<int> ForEachRecord(const SourceFile& file, int items_per_record, int max_
     return record;
 }
 
+// The number of records of `items_per_record` items in the file, with the
+// result and the failures of walking them with ForEachRecord. A file without
+// a double quote is counted without cutting its items.
+Result<int> CountFileRecords(const SourceFile& file, int items_per_record);
+
 }  // namespace kj
