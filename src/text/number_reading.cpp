@@ -2,16 +2,20 @@
 
 #include <charconv>
 #include <cstdint>
-#include <string>
+#include <memory>
 
 namespace kj {
 namespace {
 
-bool IsSkipped(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool IsSkipped(char16_t c) {
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
+bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
 
 class Scanner {
-public:
+  public:
     explicit Scanner(std::u16string_view text) : text_(text) {}
 
     // The next character that is not skipped, or 0 at the end.
@@ -23,17 +27,48 @@ public:
     size_t position() const { return pos_; }
     void Rewind(size_t pos) { pos_ = pos; }
 
-private:
+  private:
     std::u16string_view text_;
     size_t pos_ = 0;
 };
 
-// The gathered number in the plain form std::from_chars reads.
+// The gathered number in the plain form std::from_chars reads. Each character
+// read gives at most one character of it, and the exponent a few more, so the
+// text of a number of ordinary length fits a buffer on the stack.
+class NumberText {
+  public:
+    explicit NumberText(std::size_t read_size) {
+        if (read_size + kExponentRoom > sizeof inline_) {
+            heap_ = std::make_unique<char[]>(read_size + kExponentRoom);
+            data_ = heap_.get();
+        }
+    }
+    NumberText(const NumberText&) = delete;
+    NumberText& operator=(const NumberText&) = delete;
+
+    void Append(char c) { data_[size_++] = c; }
+    void AppendExponent(std::int64_t exponent) {
+        Append('e');
+        size_ = static_cast<std::size_t>(
+            std::to_chars(data_ + size_, data_ + size_ + kExponentRoom - 1, exponent).ptr - data_);
+    }
+    const char* begin() const { return data_; }
+    const char* end() const { return data_ + size_; }
+
+  private:
+    static constexpr std::size_t kExponentRoom = 24;  // "e" and a sign and 19 digits, with room
+    char inline_[64];
+    std::unique_ptr<char[]> heap_;
+    char* data_ = inline_;
+    std::size_t size_ = 0;
+};
+
 struct Gathered {
-    std::string text;
+    explicit Gathered(std::size_t read_size) : text(read_size) {}
+    NumberText text;
     bool has_digit = false;
-    std::int64_t exponent = 0;       // the written exponent, saturated
-    std::int64_t magnitude = 0;      // decimal exponent of the leading mantissa digit, + 1
+    std::int64_t exponent = 0;   // the written exponent, saturated
+    std::int64_t magnitude = 0;  // decimal exponent of the leading mantissa digit, + 1
     bool mantissa_is_zero = true;
 };
 
@@ -44,13 +79,13 @@ void GatherMantissa(Scanner& in, Gathered& out) {
     std::int64_t integer_digits = 0;
     for (char16_t c = in.Peek();; c = in.Peek()) {
         if (IsDigit(c)) {
-            out.text += static_cast<char>(c);
+            out.text.Append(static_cast<char>(c));
             out.has_digit = true;
             if (c != u'0') out.mantissa_is_zero = false;
             if (before_point && !out.mantissa_is_zero) ++integer_digits;
             if (!before_point && out.mantissa_is_zero) ++leading_fraction_zeros;
         } else if (c == u'.' && !point) {
-            out.text += '.';
+            out.text.Append('.');
             point = true;
             before_point = false;
         } else {
@@ -81,17 +116,16 @@ void GatherExponent(Scanner& in, Gathered& out) {
         in.Take();
     }
     out.exponent = negative ? -exponent : exponent;
-    out.text += 'e';
-    out.text += std::to_string(out.exponent);
+    out.text.AppendExponent(out.exponent);
 }
 
 }  // namespace
 
 NumberReading ReadNumber(std::u16string_view text) {
     Scanner in(text);
-    Gathered number;
+    Gathered number(text.size());
     if (char16_t sign = in.Peek(); sign == u'+' || sign == u'-') {
-        if (sign == u'-') number.text += '-';
+        if (sign == u'-') number.text.Append('-');
         in.Take();
     }
     GatherMantissa(in, number);
@@ -99,8 +133,7 @@ NumberReading ReadNumber(std::u16string_view text) {
     GatherExponent(in, number);
 
     double value = 0.0;
-    const char* begin = number.text.data();
-    const auto [end, error] = std::from_chars(begin, begin + number.text.size(), value);
+    const auto [end, error] = std::from_chars(number.text.begin(), number.text.end(), value);
     (void)end;
     if (error == std::errc::result_out_of_range) {
         // from_chars says only "out of range": tell overflow from underflow
