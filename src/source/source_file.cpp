@@ -37,12 +37,14 @@ bool EndsSeparator(std::string_view bytes, std::size_t at) {
 // after `enough`: a loop without branches over blocks of bytes, so that the
 // compiler can vectorise it.
 std::int64_t CountSeparatorEnds(std::string_view bytes, std::size_t to, std::int64_t enough) {
-    constexpr std::size_t kBlock = 1 << 16;
+    // A one-byte count per block of 255 bytes cannot overflow, and lets the
+    // compiler count 16 or 32 bytes at a time in one vector of byte counts.
+    constexpr std::size_t kBlock = 255;
     const char* const data = bytes.data();
     std::int64_t count = 0;
     for (std::size_t block = 0; block < to && count < enough; block += kBlock) {
         const std::size_t stop = std::min(to, block + kBlock);
-        std::uint32_t in_block = 0;
+        std::uint8_t in_block = 0;
         for (std::size_t at = block; at < stop; ++at) {
             const char byte = data[at];
             in_block += (byte == ',') | (byte == '\n') | ((byte == '\r') & (data[at + 1] != '\n'));
