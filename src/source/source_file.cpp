@@ -123,7 +123,7 @@ Result<std::optional<SourceFile>> LoadSourceFile(const std::filesystem::path& fo
     if (!path) return std::optional<SourceFile>();
     SourceFile file{path->filename().string(), {}};
     if (std::error_code error = ReadWholeFile(*path, file.bytes)) {
-        return Failure{FailureKind::SourceUnreadable, file.name, 0, {}, error.message()};
+        return Failure{FailureKind::SourceUnreadable, file.name, 0, {}, {}, error};
     }
     return std::optional<SourceFile>(std::move(file));
 }

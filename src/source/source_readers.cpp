@@ -13,8 +13,11 @@ namespace {
 // means the file grew in between. Never write past the end: fail instead.
 MaybeFailure CheckRoom(std::size_t rows, int record, const SourceFile& file) {
     if (static_cast<std::size_t>(record) < rows) return std::nullopt;
-    return Failure{
-        FailureKind::SourceUnreadable, file.name, record, {}, "the file changed while it was read"};
+    return Failure{FailureKind::SourceUnreadable,
+                   file.name,
+                   record,
+                   {},
+                   "読み込み中にファイルが変更されました"};
 }
 
 // Loads the file `name` of `folder` and hands its records to
@@ -40,8 +43,7 @@ Result<int> CountRecords(const std::filesystem::path& file, int items_per_record
     Result<std::optional<SourceFile>> loaded = LoadSourceFile(folder, file.filename().native());
     if (!loaded.ok()) return loaded.failure();
     if (!loaded.value()) return 0;
-    return ForEachRecord(*loaded.value(), items_per_record, kAllRecords,
-                         [](int, RecordItems) { return MaybeFailure(); });
+    return CountFileRecords(*loaded.value(), items_per_record);
 }
 
 MaybeFailure ReadTitleFiles(const std::filesystem::path& folder, TextTable& title_lines) {

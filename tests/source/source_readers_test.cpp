@@ -158,7 +158,7 @@ TEST_F(CountRecordsTest, PresentFileThatCannotBeReadFailsWithTheReason) {
     ASSERT_FALSE(count.ok());
     EXPECT_EQ(count.failure().kind, FailureKind::SourceUnreadable);
     EXPECT_EQ(count.failure().file, "X5.txt");
-    EXPECT_FALSE(count.failure().detail.empty());
+    EXPECT_TRUE(count.failure().error);  // the system's reason travels with the failure
 
     TextTable depths(1), values(1);
     MaybeFailure failure = ReadX5Table(folder(), depths, values);
