@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "support/run_program.h"
+
 namespace kj::test {
 
-struct CliRun {
-    int exit_code = -1;
-    std::string out;
-    std::string err;
-};
+using CliRun = ProgramRun;
 
 // Runs the built kalvor-judge-cli with `args` and gathers what it printed.
-CliRun RunCli(const std::vector<std::string>& args);
+inline CliRun RunCli(const std::vector<std::string>& args) {
+    return RunProgram(KJ_CLI_PATH, args);
+}
 
 }  // namespace kj::test

@@ -1,21 +1,17 @@
 #pragma once
 
-#include <chrono>
 #include <string>
 #include <vector>
 
+#include "support/run_program.h"
+
 namespace kj::test {
 
-struct MeasuredRun {
-    int exit_code = -1;  // -1 when the program did not exit normally
-    std::string out;
-    std::string err;
-    std::chrono::milliseconds elapsed{0};
-    long max_rss_kib = 0;  // the child's peak resident memory
-};
+using MeasuredRun = ProgramRun;
 
-// Runs the built kalvor-judge-cli with `args`, waits for it and gathers what
-// it printed, how long it took and the most memory it held.
-MeasuredRun RunCliMeasured(const std::vector<std::string>& args);
+// Runs the built kalvor-judge-cli with `args`, with its time and peak memory.
+inline MeasuredRun RunCliMeasured(const std::vector<std::string>& args) {
+    return RunProgram(KJ_CLI_PATH, args);
+}
 
 }  // namespace kj::test

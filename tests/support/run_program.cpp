@@ -1,6 +1,7 @@
-#include "run_cli.h"
+#include "support/run_program.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,27 +10,32 @@
 
 namespace kj::test {
 
-CliRun RunCli(const std::vector<std::string>& args) {
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args) {
     TempDir dir;
     const std::string out_file = (dir / "out").string();
     const std::string err_file = (dir / "err").string();
-    std::vector<char*> argv{const_cast<char*>(KJ_CLI_PATH)};
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
 
+    ProgramRun run;
+    const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
         const int out = open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(out, STDOUT_FILENO);
         dup2(err, STDERR_FILENO);
-        execv(KJ_CLI_PATH, argv.data());
+        execv(program.c_str(), argv.data());
         _exit(127);
     }
-    CliRun run;
     int status = 0;
-    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) {
-        run.exit_code = WEXITSTATUS(status);
+    rusage usage{};
+    if (child > 0 && wait4(child, &status, 0, &usage) == child) {
+        run.elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - start);
+        run.max_rss_kib = usage.ru_maxrss;
+        if (WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
     }
     run.out = ReadBytes(out_file);
     run.err = ReadBytes(err_file);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace kj::test {
+
+struct ProgramRun {
+    int exit_code = -1;  // -1 when the program did not exit normally
+    std::string out;
+    std::string err;
+    std::chrono::milliseconds elapsed{0};
+    long max_rss_kib = 0;  // the child's peak resident memory
+};
+
+// Runs `program` with `args`, waits for it and gathers what it printed, how
+// long it took and the most memory it held.
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args);
+
+}  // namespace kj::test
