@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "run_cli.h"
 #include "support/file_bytes.h"
+#include "support/run_cli.h"
 #include "support/temp_dir.h"
 
 namespace kj::test {

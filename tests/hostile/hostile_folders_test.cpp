@@ -14,9 +14,9 @@
 #include <string>
 #include <variant>
 
-#include "measured_run.h"
 #include "output/judgement_file_reader.h"
 #include "support/file_bytes.h"
+#include "support/run_cli.h"
 #include "support/temp_dir.h"
 
 namespace kj::test {
@@ -39,7 +39,7 @@ bool HasJapanese(std::string_view utf8) {
     return false;
 }
 
-void ExpectWithinLimits(const MeasuredRun& run) {
+void ExpectWithinLimits(const CliRun& run) {
 #ifndef KJ_HOSTILE_NO_LIMITS
     EXPECT_LT(run.elapsed, kTimeLimit);
     EXPECT_LE(run.max_rss_kib, kMemoryLimitKiB);
@@ -58,7 +58,7 @@ Written Convert(const fs::path& source) {
     const fs::path destination = target / "judge.dat";
     const std::vector<std::string> args{"convert", source.string(), destination.string()};
 
-    const MeasuredRun first = RunCliMeasured(args);
+    const CliRun first = RunCli(args);
     ExpectWithinLimits(first);
     Written written;
     if (first.exit_code == 0) {
@@ -72,7 +72,7 @@ Written Convert(const fs::path& source) {
     }
 
     WriteBytes(destination, kOldDestination);
-    const MeasuredRun second = RunCliMeasured(args);
+    const CliRun second = RunCli(args);
     ExpectWithinLimits(second);
     EXPECT_EQ(second.exit_code, first.exit_code);
     EXPECT_EQ(ReadBytes(destination), written ? *written : std::string(kOldDestination));
