@@ -18,10 +18,10 @@ inline constexpr char16_t kStatusDone[] = u"変換が正常に終了しました
 
 // What the command needs of the window.
 class ExecuteView {
-public:
+  public:
     virtual ~ExecuteView() = default;
-    virtual std::u16string DestinationText() const = 0;  // Text1
-    virtual std::u16string SourceText() const = 0;       // Text2
+    virtual std::u16string DestinationText() const = 0;          // Text1
+    virtual std::u16string SourceText() const = 0;               // Text2
     virtual void SetStatusText(const std::u16string& text) = 0;  // Label3
     // Text1 takes the focus with its whole text selected.
     virtual void FocusDestinationWithAllSelected() = 0;

@@ -23,7 +23,7 @@ inline constexpr int kAnswerNo = 7;
 inline constexpr char16_t kApplicationTitle[] = u"Kalvor V4 -> 液状化判定ﾌｧｲﾙ";
 
 class MessageBoxes {
-public:
+  public:
     virtual ~MessageBoxes() = default;
     // Shows the box and returns the answer once the user has closed it.
     virtual int Show(const std::u16string& text, int style, const std::u16string& title) = 0;

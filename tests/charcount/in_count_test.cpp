@@ -14,7 +14,9 @@ struct InCountCase {
 };
 
 // Names the case, so that test listings stay short and stable.
-void PrintTo(const InCountCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const InCountCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class InCountTest : public testing::TestWithParam<InCountCase> {};
 

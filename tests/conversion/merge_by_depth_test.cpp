@@ -82,7 +82,9 @@ struct MergeCase {
 };
 
 // Names the case, so that test listings stay short and stable.
-void PrintTo(const MergeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MergeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MergeByDepthTest : public testing::TestWithParam<MergeCase> {};
 

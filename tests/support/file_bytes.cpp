@@ -19,7 +19,9 @@ std::string ReadBytes(const std::filesystem::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string Sjis(std::u16string_view text) { return EncodeCp932(text); }
+std::string Sjis(std::u16string_view text) {
+    return EncodeCp932(text);
+}
 
 std::filesystem::path SourceDir() {
     if (const char* dir = std::getenv("KJ_SOURCE_DIR")) return dir;

@@ -2,8 +2,7 @@
 
 namespace kj::test {
 
-int ScriptedMessageBoxes::Show(const std::u16string& text, int style,
-                               const std::u16string& title) {
+int ScriptedMessageBoxes::Show(const std::u16string& text, int style, const std::u16string& title) {
     shown_.push_back({text, style, title});
     if (!answers_.empty()) {
         const int answer = answers_.front();

@@ -18,13 +18,13 @@ struct ShownBox {
 // Records every box shown and answers from a script; a box the script did not
 // foresee is answered as its first button would be (OK, or Yes).
 class ScriptedMessageBoxes : public MessageBoxes {
-public:
+  public:
     void SetNextAnswer(int answer) { answers_.push_back(answer); }
     int Show(const std::u16string& text, int style, const std::u16string& title) override;
 
     const std::vector<ShownBox>& shown() const { return shown_; }
 
-private:
+  private:
     std::deque<int> answers_;
     std::vector<ShownBox> shown_;
 };
