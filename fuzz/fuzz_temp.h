@@ -1,12 +1,14 @@
 #pragma once
 
 // One scratch folder per fuzz process, under TMPDIR (or /tmp), removed when
-// the process ends normally.
+// the process ends normally, and reading back what a target wrote there.
 
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace kj::fuzz {
@@ -33,5 +35,11 @@ class ScratchFolder {
   private:
     std::filesystem::path path_;
 };
+
+// The whole file, or an empty string when it cannot be read.
+inline std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 }  // namespace kj::fuzz

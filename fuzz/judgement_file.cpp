@@ -28,11 +28,6 @@ const kj::fuzz::ScratchFolder& Scratch() {
     return scratch;
 }
 
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 unsigned char At(std::string_view bytes, std::size_t offset) {
     return static_cast<unsigned char>(bytes[offset]);
 }
@@ -118,7 +113,7 @@ void CheckWrittenFile(std::string_view bytes) {
         FUZZ_CHECK(fs::is_empty(Scratch().path()));
         return;
     }
-    const std::string file = ReadAll(destination);
+    const std::string file = kj::fuzz::ReadAll(destination);
     CheckAnyBytes(file);
     const kj::JudgementFileReading reading = kj::ReadJudgementFile(file);
     FUZZ_CHECK(std::holds_alternative<kj::JudgementFileContents>(reading));

@@ -31,11 +31,6 @@ const kj::fuzz::ScratchFolder& Scratch() {
     return scratch;
 }
 
-std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void WriteAll(const fs::path& file, std::string_view bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -80,7 +75,7 @@ void CheckWritten(const fs::path& destination, const kj::ConversionSummary& summ
     if (!present[1]) FUZZ_CHECK(layers == 0);
     if (!present[2] && !present[3]) FUZZ_CHECK(points == 0);
 
-    const std::string file = ReadAll(destination);
+    const std::string file = kj::fuzz::ReadAll(destination);
     FUZZ_CHECK(file.size() == kj::kRecordBytes * (3 + layers + points));
     const std::size_t layer_header = kj::kRecordBytes;
     const std::size_t point_header = kj::kRecordBytes * (2 + layers);
