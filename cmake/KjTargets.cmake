@@ -1,12 +1,30 @@
-# kj_subsystem(NAME DEPENDS ...): one static library of every .cpp in the
-# calling folder, linked to the libraries of the layers below it.
-function(kj_subsystem name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(sources)
-    add_library(${name} STATIC ${sources})
+# Helpers for the project's targets: every source is listed, so that a
+# misnamed file fails the build instead of vanishing from it.
+
+# kj_warnings(TARGET): the project's warnings on one target, as errors when
+# KJ_WARNINGS_AS_ERRORS is on.
+function(kj_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  # GCC 12 at -O3 warns that "literal" + std::string may overlap in memcpy: a
+  # known false positive of its -Wrestrict, fixed in GCC 13.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
+  if(KJ_WARNINGS_AS_ERRORS)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# kj_library(NAME [SOURCES ...] [DEPENDS ...]): a static library of the listed
+# sources, linked to the libraries of the layers below it; without sources, a
+# header-only (INTERFACE) library.
+function(kj_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  if(ARG_SOURCES)
+    add_library(${name} STATIC ${ARG_SOURCES})
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    kj_warnings(${name})
   else()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${ARG_DEPENDS})
@@ -14,17 +32,14 @@ function(kj_subsystem name)
   endif()
 endfunction()
 
-# kj_test(NAME DEPENDS ...): one GoogleTest program of every *_test.cpp in the
-# calling folder, registered with ctest.
+# kj_test(NAME SOURCES ... [DEPENDS ...]): one GoogleTest program, its tests
+# registered with ctest one by one.
 function(kj_test name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
-  if(NOT sources)
-    return()
-  endif()
-  add_executable(${name} ${sources})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} kj_test_support GTest::gtest_main GTest::gmock)
   target_compile_definitions(${name} PRIVATE KJ_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  kj_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "KJ_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()

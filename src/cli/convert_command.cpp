@@ -3,8 +3,8 @@
 #include <ostream>
 
 #include "cli/cli.h"
-#include "conversion/failure_messages.h"
 #include "conversion/run_conversion.h"
+#include "failures/failure_messages.h"
 #include "platform/utf8.h"
 
 namespace kj::cli {

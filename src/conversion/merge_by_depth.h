@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "failures/failure.h"
 #include "output/judgement_file.h"
-#include "platform/failure.h"
 #include "source/source_tables.h"
 
 namespace kj {

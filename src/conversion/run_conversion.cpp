@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 MaybeFailure CheckSourceFolder(const fs::path& folder) {
     std::error_code error;
     if (fs::is_directory(folder, error)) return std::nullopt;
-    return Failure{FailureKind::SourceFolderMissing, folder.string(), 0, {}, {}};
+    return Failure{FailureKind::SourceFolderMissing, folder};
 }
 
 bool SameFile(const fs::path& a, const fs::path& b) {
@@ -36,7 +36,7 @@ MaybeFailure CheckDestinationIsNoSource(const fs::path& folder, const fs::path& 
     for (const char* name : {kTitleFile, kLayerFile, kX5File, kX100File}) {
         const std::optional<fs::path> source = FindSourceFile(folder, name);
         if (source && SameFile(*source, destination)) {
-            return Failure{FailureKind::DestinationIsSource, destination.string(), 0, {}, {}};
+            return Failure{FailureKind::DestinationIsSource, destination};
         }
     }
     return std::nullopt;

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/failure.h"
+#include "failures/failure.h"
 
 namespace kj {
 

@@ -19,7 +19,12 @@ MaybeFailure WriteJudgementFile(const std::filesystem::path& destination,
     if (auto failure = WritePointSection(file, point_count, point_depths, point_values)) {
         return failure;
     }
-    return WriteFileAtomically(destination, file.bytes());
+    if (std::error_code error = WriteFileAtomically(destination, file.bytes())) {
+        Failure failure{FailureKind::DestinationUnwritable, destination};
+        failure.error = error;
+        return failure;
+    }
+    return std::nullopt;
 }
 
 }  // namespace kj

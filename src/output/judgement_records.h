@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "failures/failure.h"
 #include "output/judgement_file.h"
 #include "output/record_buffer.h"
-#include "platform/failure.h"
 
 namespace kj {
 

@@ -1,8 +1,6 @@
 #include "paths/path_checks.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
+#include "platform/file_system.h"
 #include "text/ansi.h"
 #include "text/trim.h"
 
@@ -39,10 +37,7 @@ bool IsValidFileName(std::u16string_view path, const Drives& drives) {
     if (path.empty() || path.back() == u'\\' || path.back() == u'/') return false;
     const auto native = drives.Resolve(path);
     if (!native) return false;
-    // Read and write, created when missing, never truncated.
-    const int file = ::open(native->c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (file < 0) return false;
-    return ::close(file) == 0;
+    return !OpenOrCreateFile(*native);
 }
 
 }  // namespace kj

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "dialogs/message_boxes.h"
 #include "platform/drives.h"
-#include "platform/message_box.h"
 
 namespace kj {
 

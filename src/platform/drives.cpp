@@ -1,15 +1,11 @@
 #include "platform/drives.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <set>
-#include <sstream>
 #include <system_error>
 
-#include "platform/utf8.h"
+#include "platform/file_system.h"
+#include "platform/folder_paths.h"
+#include "platform/native_path.h"
 
 namespace kj {
 namespace fs = std::filesystem;
@@ -27,28 +23,6 @@ bool IsSeparator(char16_t c) {
     return c == u'\\' || c == u'/';
 }
 
-// Lexically normal, without a trailing separator except on "/" itself, so that
-// folders compare and show alike however they were written.
-fs::path Normal(const fs::path& folder) {
-    fs::path normal = folder.lexically_normal();
-    if (!normal.has_filename() && normal != normal.root_path()) normal = normal.parent_path();
-    return normal;
-}
-
-// Absolute and normal; a relative folder is taken from the working directory.
-fs::path AbsoluteNormal(const fs::path& folder) {
-    std::error_code error;
-    fs::path absolute = fs::absolute(folder, error);
-    return Normal(error ? folder : absolute);
-}
-
-// Whether the folder is the root or lies beneath it; both normal.
-bool IsUnder(const fs::path& folder, const fs::path& root) {
-    auto [in_root, in_folder] =
-        std::mismatch(root.begin(), root.end(), folder.begin(), folder.end());
-    return in_root == root.end();
-}
-
 // The folder reached from `base` (a folder under `root`) by the path text
 // `rest`: "." stays, ".." goes up but never above the drive's root.
 fs::path Walk(const fs::path& root, const fs::path& base, std::u16string_view rest) {
@@ -64,7 +38,7 @@ fs::path Walk(const fs::path& root, const fs::path& base, std::u16string_view re
         if (piece == u"..") {
             if (!parts.empty()) parts.pop_back();
         } else if (!piece.empty() && piece != u".") {
-            parts.emplace_back(ToUtf8(piece));
+            parts.push_back(PathFromText(piece));
         }
         start = end + 1;
     }
@@ -73,52 +47,12 @@ fs::path Walk(const fs::path& root, const fs::path& base, std::u16string_view re
     return result;
 }
 
-// A mount point as /proc/self/mounts writes it: blanks, tabs, line ends and
-// backslashes stand as three-digit octal escapes.
-std::string Unescape(const std::string& field) {
-    std::string text;
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        const bool octal = field[i] == '\\' && i + 3 < field.size();
-        if (octal && field[i + 1] >= '0' && field[i + 1] <= '3' && field[i + 2] >= '0' &&
-            field[i + 2] <= '7' && field[i + 3] >= '0' && field[i + 3] <= '7') {
-            text += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 +
-                                      (field[i + 3] - '0'));
-            i += 3;
-        } else {
-            text += field[i];
-        }
-    }
-    return text;
-}
-
-std::string ReadMountTable() {
-    std::ifstream in("/proc/self/mounts");
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 }  // namespace
-
-std::vector<fs::path> MediaMountPoints(std::string_view mount_table) {
-    static const fs::path kMediaFolders[] = {"/media", "/run/media", "/mnt"};
-    std::set<fs::path> found;
-    std::istringstream lines{std::string(mount_table)};
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream fields(line);
-        std::string device, mount_point;
-        if (!(fields >> device >> mount_point)) continue;
-        const fs::path folder = Normal(Unescape(mount_point));
-        for (const fs::path& media : kMediaFolders) {
-            if (folder != media && IsUnder(folder, media)) found.insert(folder);
-        }
-    }
-    return {found.begin(), found.end()};
-}
 
 Drives::Drives(std::vector<Drive> table) : table_(std::move(table)) {
     for (Drive& drive : table_) {
         drive.letter = Upper(drive.letter);
-        drive.root = AbsoluteNormal(drive.root);
+        drive.root = AbsoluteNormalFolder(drive.root);
         current_folders_.emplace_back(drive.letter, drive.root);
     }
     for (const Drive& drive : table_) {
@@ -128,24 +62,6 @@ Drives::Drives(std::vector<Drive> table) : table_(std::move(table)) {
         }
     }
     if (!table_.empty()) current_ = table_.front().letter;
-}
-
-Drives Drives::FromSystem() {
-    std::vector<Drive> table = {{'C', "/"}};
-    char letter = 'D';
-    for (const fs::path& mount_point : MediaMountPoints(ReadMountTable())) {
-        if (letter > 'Z') break;
-        table.push_back({letter++, mount_point});
-    }
-    Drives drives(std::move(table));
-    std::error_code error;
-    const fs::path working = fs::current_path(error);
-    if (error) return drives;
-    if (const Drive* drive = drives.Holding(Normal(working))) {
-        drives.current_ = drive->letter;
-        drives.FolderOf(drive->letter) = Normal(working);
-    }
-    return drives;
 }
 
 const std::vector<Drive>& Drives::table() const {
@@ -190,14 +106,14 @@ bool Drives::SetCurrentDrive(char letter) {
 
 bool Drives::SetCurrentFolder(const fs::path& folder) {
     if (folder.empty()) return false;
-    const fs::path full = AbsoluteNormal(folder);
+    const fs::path full = AbsoluteNormalFolder(folder);
     const Drive* drive = Holding(full);
     if (drive == nullptr) return false;
     std::error_code error;
     if (drive->letter == current_) {
         fs::current_path(full, error);
         if (error) return false;
-    } else if (!fs::is_directory(full, error) || ::access(full.c_str(), X_OK) != 0) {
+    } else if (!CanEnterFolder(full)) {
         return false;
     }
     FolderOf(drive->letter) = full;
@@ -213,7 +129,7 @@ std::optional<fs::path> Drives::Resolve(std::u16string_view path_text) const {
         const bool from_root = !rest.empty() && IsSeparator(rest.front());
         return Walk(drive->root, from_root ? drive->root : CurrentFolder(drive->letter), rest);
     }
-    if (!path_text.empty() && path_text.front() == u'/') return fs::path(ToUtf8(path_text));
+    if (!path_text.empty() && path_text.front() == u'/') return PathFromText(path_text);
     const Drive* drive = Find(current_);
     if (drive == nullptr) return std::nullopt;
     const bool from_root = !path_text.empty() && path_text.front() == u'\\';
@@ -222,18 +138,33 @@ std::optional<fs::path> Drives::Resolve(std::u16string_view path_text) const {
 
 std::u16string Drives::ShowFolder(const fs::path& folder) const {
     if (folder.empty()) return {};
-    const fs::path full = AbsoluteNormal(folder);
+    const fs::path full = AbsoluteNormalFolder(folder);
     const Drive* drive = Holding(full);
-    if (drive == nullptr) return FromUtf8(full.string());
+    if (drive == nullptr) return PathText(full);
     std::u16string text = {static_cast<char16_t>(drive->letter), u':', u'\\'};
     bool first = true;
     for (const fs::path& part : full.lexically_relative(drive->root)) {
         if (part == ".") continue;
         if (!first) text += u'\\';
-        text += FromUtf8(part.string());
+        text += PathText(part);
         first = false;
     }
     return text;
+}
+
+bool Drives::StartIn(const fs::path& folder) {
+    const fs::path full = AbsoluteNormalFolder(folder);
+    const Drive* drive = Holding(full);
+    if (drive == nullptr) return false;
+    current_ = drive->letter;
+    FolderOf(drive->letter) = full;
+    return true;
+}
+
+std::optional<Drive> Drives::DriveHolding(const fs::path& path) const {
+    const Drive* drive = Holding(AbsoluteNormalFolder(path));
+    if (drive == nullptr) return std::nullopt;
+    return *drive;
 }
 
 const Drive* Drives::Find(char letter) const {

@@ -25,9 +25,10 @@ class Drives {
     // until a drive or folder is made current.
     explicit Drives(std::vector<Drive> table);
 
-    // The default table on POSIX: C: is "/", D:, E:, ... the file systems
-    // mounted under /media, /run/media and /mnt in the order of their mount
-    // points. The current drive and its folder come from the working directory.
+    // The system's own drives (platform/<system>/system_drives.cpp). On POSIX:
+    // C: is "/", D:, E:, ... the file systems mounted under /media, /run/media
+    // and /mnt in the order of their mount points. The current drive and its
+    // folder come from the working directory.
     static Drives FromSystem();
 
     const std::vector<Drive>& table() const;
@@ -46,6 +47,15 @@ class Drives {
     // (and the working directory, when that drive is current). False when no
     // drive holds it or it cannot be entered.
     bool SetCurrentFolder(const std::filesystem::path& folder);
+
+    // Makes the drive holding the native folder current, with that folder as
+    // its current folder; the working directory is not touched (it is where
+    // the program started). False when no drive holds the folder.
+    bool StartIn(const std::filesystem::path& folder);
+
+    // The drive whose root holds the path, the deepest root winning when
+    // roots nest; nothing when no drive of the table holds it.
+    std::optional<Drive> DriveHolding(const std::filesystem::path& path) const;
 
     // A path text as typed or shown: "X:\a\b" from drive X's root, "X:a\b"
     // from drive X's current folder, "\" and "/" both separate; a native
@@ -69,9 +79,5 @@ class Drives {
     char current_ = 'C';
     std::vector<std::pair<char, std::filesystem::path>> current_folders_;
 };
-
-// The mount points under /media, /run/media and /mnt named by a mount table in
-// the form of /proc/self/mounts, each once, in sorted order.
-std::vector<std::filesystem::path> MediaMountPoints(std::string_view mount_table);
 
 }  // namespace kj

@@ -5,13 +5,14 @@
 #include <system_error>
 
 #include "platform/file_reading.h"
+#include "platform/file_system.h"
 #include "source/source_readers.h"
 
 namespace kj {
 namespace {
 
 bool IsPresent(const std::filesystem::path& file) {
-    return !IsHiddenName(file.filename().native()) && IsOrdinaryFile(file);
+    return !IsHiddenFile(file) && IsOrdinaryFile(file);
 }
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/failure.h"
+#include "failures/failure.h"
 #include "source/item_reader.h"
 #include "source/source_tables.h"
 

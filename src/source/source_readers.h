@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/failure.h"
+#include "failures/failure.h"
 #include "source/source_tables.h"
 
 namespace kj {

@@ -6,8 +6,8 @@
 #include <cctype>
 #include <system_error>
 
+#include "platform/folder_paths.h"
 #include "window/drive_folder_filter.h"
-#include "window/drive_of_folder.h"
 #include "window/native_path.h"
 
 namespace kj {
@@ -90,7 +90,7 @@ void FolderList::ShowFolderSoon() {
 bool FolderList::SetFolder(const std::filesystem::path& folder) {
     const std::filesystem::path normal = NormalFolder(folder);
     if (!CanList(normal)) return false;
-    const std::optional<Drive> drive = DriveHolding(drives_, normal);
+    const std::optional<Drive> drive = drives_.DriveHolding(normal);
     if (!drive) return false;
     if (NormalFolder(drive->root) != shown_root_) ShowDrive(*drive);
     const bool changes = normal != folder_;

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "conversion/execute_command.h"
+#include "dialogs/message_boxes.h"
+#include "execute/execute_command.h"
 #include "platform/drives.h"
-#include "platform/message_box.h"
 
 class QGroupBox;
 class QLabel;

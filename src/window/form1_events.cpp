@@ -7,9 +7,9 @@
 #include <QLineEdit>
 #include <system_error>
 
+#include "platform/folder_paths.h"
 #include "window/background_panel.h"
 #include "window/drive_list.h"
-#include "window/drive_of_folder.h"
 #include "window/file_list.h"
 #include "window/folder_list.h"
 #include "window/form1.h"
@@ -25,7 +25,7 @@ void Form1::DriveChange(DriveList& drive, FolderList& folder) {
     // back, quietly, to the drive that folder is on. No message is shown.
     const char letter = drive.Letter();
     if (!drives_.IsReady(letter) || !folder.SetFolder(drives_.CurrentFolder(letter))) {
-        if (const std::optional<Drive> shown = DriveHolding(drives_, folder.Folder())) {
+        if (const std::optional<Drive> shown = drives_.DriveHolding(folder.Folder())) {
             drive.ShowQuietly(shown->letter);
         }
     }
@@ -68,7 +68,7 @@ void Form1::AcceptDrops() {
 
 void Form1::MoveFolderList(DriveList& drive, FolderList& folder, const std::filesystem::path& to) {
     if (!folder.SetFolder(to)) return;
-    if (const std::optional<Drive> holder = DriveHolding(drives_, folder.Folder())) {
+    if (const std::optional<Drive> holder = drives_.DriveHolding(folder.Folder())) {
         drive.ShowQuietly(holder->letter);
     }
 }

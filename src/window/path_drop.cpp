@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <system_error>
 
-#include "window/drive_of_folder.h"
+#include "platform/folder_paths.h"
 #include "window/native_path.h"
 
 namespace kj {
@@ -24,7 +24,7 @@ std::optional<std::filesystem::path> PathDrop::TakenPath(const QMimeData* data) 
     const std::filesystem::path path = ToNativePath(url.toLocalFile());
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
-    if (error || !DriveHolding(drives_, path)) return std::nullopt;
+    if (error || !drives_.DriveHolding(path)) return std::nullopt;
     if (std::filesystem::is_directory(status)) return path;
     if (takes_ == Takes::FoldersAndFiles && std::filesystem::is_regular_file(status)) return path;
     return std::nullopt;

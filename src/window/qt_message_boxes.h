@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <functional>
 
-#include "platform/message_box.h"
+#include "dialogs/message_boxes.h"
 
 namespace kj {
 

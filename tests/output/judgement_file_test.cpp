@@ -124,7 +124,7 @@ TEST(JudgementFile, MissingFolderFailsAndCreatesNothing) {
     const auto failure = Write(dir / "absent" / "out.dat", Tables{});
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->kind, FailureKind::DestinationUnwritable);
-    EXPECT_FALSE(failure->detail.empty());
+    EXPECT_EQ(failure->error, std::errc::no_such_file_or_directory);
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 

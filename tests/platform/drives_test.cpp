@@ -137,19 +137,5 @@ TEST_F(DrivesTest, SystemTableStartsFromTheWorkingDirectory) {
     EXPECT_EQ(drives.Resolve(u"u"), c_ / "home" / "u");
 }
 
-TEST(MediaMountPoints, TakesFileSystemsUnderTheMediaFoldersInOrder) {
-    const char* table =
-        "/dev/vda / ext4 rw 0 0\n"
-        "/dev/sdc1 /mnt/z vfat rw 0 0\n"
-        "/dev/sdb1 /run/media/u/STICK vfat rw 0 0\n"
-        "/dev/sdd1 /media/u/MY\\040DISK vfat rw 0 0\n"
-        "tmpfs /mnt tmpfs rw 0 0\n"
-        "/dev/sde1 /mediaplayer ext4 rw 0 0\n"
-        "/dev/sdc1 /mnt/z vfat rw 0 0\n"
-        "/dev/sdf1 /home/u/mnt/a ext4 rw 0 0\n";
-    EXPECT_EQ(MediaMountPoints(table),
-              (std::vector<fs::path>{"/media/u/MY DISK", "/mnt/z", "/run/media/u/STICK"}));
-}
-
 }  // namespace
 }  // namespace kj

@@ -38,27 +38,5 @@ TEST(FileReading, FailureGivesTheSystemsReason) {
     EXPECT_EQ(ReadWholeFile(dir / "folder", read), std::errc::is_a_directory);
 }
 
-TEST(FileReading, OnlyOrdinaryFilesAndLinksToThemAreFiles) {
-    test::TempDir dir;
-    test::WriteBytes(dir / "file.txt", "x");
-    fs::create_directory(dir / "folder.txt");
-    fs::create_symlink(dir / "file.txt", dir / "file-link.txt");
-    fs::create_directory_symlink(dir / "folder.txt", dir / "folder-link.txt");
-    fs::create_symlink(dir / "none.txt", dir / "broken-link.txt");
-
-    EXPECT_TRUE(IsOrdinaryFile(dir / "file.txt"));
-    EXPECT_TRUE(IsOrdinaryFile(dir / "file-link.txt"));
-    EXPECT_FALSE(IsOrdinaryFile(dir / "folder.txt"));
-    EXPECT_FALSE(IsOrdinaryFile(dir / "folder-link.txt"));
-    EXPECT_FALSE(IsOrdinaryFile(dir / "broken-link.txt"));
-    EXPECT_FALSE(IsOrdinaryFile(dir / "none.txt"));
-}
-
-TEST(FileReading, NamesBeginningWithADotAreHidden) {
-    EXPECT_TRUE(IsHiddenName(".X5.txt"));
-    EXPECT_FALSE(IsHiddenName("X5.txt"));
-    EXPECT_FALSE(IsHiddenName(""));
-}
-
 }  // namespace
 }  // namespace kj

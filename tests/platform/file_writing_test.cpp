@@ -47,21 +47,15 @@ TEST(FileWriting, ReplacesALongerFileAndKeepsItsPermissions) {
 
 TEST(FileWriting, MissingFolderFailsAndCreatesNothing) {
     TempDir dir;
-    const auto failure = WriteFileAtomically(dir / "absent" / "out.dat", "bytes");
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->kind, FailureKind::DestinationUnwritable);
-    EXPECT_EQ(failure->file, (dir / "absent" / "out.dat").string());
-    EXPECT_NE(failure->detail.find("No such file or directory"), std::string::npos)
-        << failure->detail;
+    EXPECT_EQ(WriteFileAtomically(dir / "absent" / "out.dat", "bytes"),
+              std::errc::no_such_file_or_directory);
     EXPECT_TRUE(Names(dir.path()).empty());
 }
 
 TEST(FileWriting, FailedReplaceRemovesTheTemporaryFile) {
     TempDir dir;
     WriteBytes(dir / "target" / "inside.txt", "kept");  // a folder stands where the file would go
-    const auto failure = WriteFileAtomically(dir / "target", "bytes");
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->kind, FailureKind::DestinationUnwritable);
+    EXPECT_TRUE(WriteFileAtomically(dir / "target", "bytes"));
     EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"target"});
     EXPECT_EQ(ReadBytes(dir / "target" / "inside.txt"), "kept");
 }

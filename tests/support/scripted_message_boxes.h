@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/message_box.h"
+#include "dialogs/message_boxes.h"
 
 namespace kj::test {
 

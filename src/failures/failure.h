@@ -1,0 +1,56 @@
+#pragma once
+
+// What went wrong in a conversion, with the file, record and value at fault.
+// The Japanese wording for the user is made in one place (conversion/).
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <variant>
+
+namespace kj {
+
+enum class FailureKind {
+    SourceFolderMissing,    // file: the folder
+    SourceUnreadable,       // file: the source file; detail: the system's reason
+    TruncatedRecord,        // file, record: the file ends inside that record
+    TooManyRecords,         // file: more than 32,767 records
+    TooManyPoints,          // record: X5 count + X100 count above 32,767
+    TooManyTitleItems,      // file: more than 50 items
+    NumberOutOfRange,       // value: a number beyond the range of a double
+    DestinationIsSource,    // file: the destination, which is one of the source files
+    DestinationUnwritable,  // file: the destination; detail: the system's reason
+    FolderNotCreated,       // file: the folder; detail: the system's reason
+};
+
+struct Failure {
+    FailureKind kind;
+    std::filesystem::path file{};  // native path or file name, as the failing step knew it
+    std::int64_t record = 0;       // 1-based record number, 0 when none applies
+    std::u16string value{};        // the offending text, when one applies
+    std::string detail{};          // a further reason in words, when one applies
+    std::error_code error{};       // the operating system's reason, when one applies
+};
+
+using MaybeFailure = std::optional<Failure>;
+
+// A value or the failure that kept it from being made.
+template <class T>
+class Result {
+  public:
+    Result(T value) : state_(std::move(value)) {}
+    Result(Failure failure) : state_(std::move(failure)) {}
+
+    bool ok() const { return state_.index() == 0; }
+    const T& value() const { return std::get<0>(state_); }
+    T& value() { return std::get<0>(state_); }
+    const Failure& failure() const { return std::get<1>(state_); }
+
+  private:
+    std::variant<T, Failure> state_;
+};
+
+}  // namespace kj

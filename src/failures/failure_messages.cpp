@@ -1,0 +1,107 @@
+#include "failures/failure_messages.h"
+
+#include <string>
+
+#include "platform/native_path.h"
+#include "platform/utf8.h"
+
+namespace kj {
+namespace {
+
+std::u16string Quoted(const std::filesystem::path& path) {
+    return u"「" + PathText(path) + u"」";
+}
+
+std::u16string Number(std::int64_t n) {
+    const std::string digits = std::to_string(n);
+    return std::u16string(digits.begin(), digits.end());
+}
+
+// The operating system's reasons that users meet, in their words.
+std::u16string SystemReason(int error_number) {
+    switch (static_cast<std::errc>(error_number)) {
+        case std::errc::no_such_file_or_directory:
+            return u"ファイルまたはフォルダがありません";
+        case std::errc::permission_denied:
+        case std::errc::operation_not_permitted:
+            return u"アクセスが拒否されました";
+        case std::errc::no_space_on_device:
+            return u"ディスクの空き領域が足りません";
+        case std::errc::read_only_file_system:
+            return u"読み取り専用の場所です";
+        case std::errc::is_a_directory:
+            return u"同じ名前のフォルダがあります";
+        case std::errc::not_a_directory:
+            return u"パスの途中にフォルダでないものがあります";
+        case std::errc::file_exists:
+            return u"同じ名前のものが既にあります";
+        case std::errc::filename_too_long:
+            return u"名前が長すぎます";
+        case std::errc::io_error:
+            return u"入出力エラーが起きました";
+        case std::errc::device_or_resource_busy:
+        case std::errc::text_file_busy:
+            return u"使用中です";
+        case std::errc::too_many_files_open:
+        case std::errc::too_many_files_open_in_system:
+            return u"開いているファイルが多すぎます";
+        default:
+            return u"システムエラー " + Number(error_number);
+    }
+}
+
+// Why the operating system refused, when it said.
+std::u16string Reason(const Failure& failure) {
+    if (failure.error) {
+        // System error codes map onto the portable conditions of <cerrno>.
+        const std::error_condition condition = failure.error.default_error_condition();
+        return u"（" + SystemReason(condition.value()) + u"）";
+    }
+    if (failure.detail.empty()) return u"";
+    return u"（" + FromUtf8(failure.detail) + u"）";
+}
+
+// "X5.txt の 12 番目のレコード" when a record applies, "X5.txt " otherwise, so
+// that the particle following it reads right either way.
+std::u16string Place(const Failure& failure) {
+    std::u16string place = PathText(failure.file) + u" ";
+    if (failure.record > 0) place += u"の " + Number(failure.record) + u" 番目のレコード";
+    return place;
+}
+
+}  // namespace
+
+std::u16string DescribeFailure(const Failure& failure) {
+    switch (failure.kind) {
+        case FailureKind::SourceFolderMissing:
+            return u"変換元フォルダ" + Quoted(failure.file) + u"が見つかりません。";
+        case FailureKind::SourceUnreadable:
+            return PathText(failure.file) + u" を読み込めません" + Reason(failure) + u"。";
+        case FailureKind::TruncatedRecord:
+            return Place(failure) + u"の途中でファイルが終わっています。";
+        case FailureKind::TooManyRecords:
+            return PathText(failure.file) + u" のレコードが 32,767 件を超えています。";
+        case FailureKind::TooManyPoints:
+            return u"X5.txt と X100.txt のレコード数の合計 " + Number(failure.record) +
+                   u" 件が 32,767 件を超えています。";
+        case FailureKind::TooManyTitleItems:
+            return PathText(failure.file) + u" の項目が 50 個を超えています。";
+        case FailureKind::NumberOutOfRange:
+            if (failure.file.empty()) {
+                return u"数値「" + failure.value + u"」が扱える範囲を超えています。";
+            }
+            return Place(failure) + u"の数値「" + failure.value + u"」が扱える範囲を超えています。";
+        case FailureKind::DestinationIsSource:
+            return u"変換先ファイル" + Quoted(failure.file) +
+                   u"は変換元のファイルなので、上書きできません。";
+        case FailureKind::DestinationUnwritable:
+            return u"変換先ファイル" + Quoted(failure.file) + u"に書き込めません" +
+                   Reason(failure) + u"。";
+        case FailureKind::FolderNotCreated:
+            return u"フォルダ" + Quoted(failure.file) + u"を作成できません" + Reason(failure) +
+                   u"。";
+    }
+    return u"変換中に不明なエラーが発生しました。";
+}
+
+}  // namespace kj

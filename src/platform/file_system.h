@@ -1,0 +1,25 @@
+#pragma once
+
+// Questions about files and folders on native paths, and the probe that
+// opens a file.
+
+#include <filesystem>
+#include <system_error>
+
+namespace kj {
+
+// True when the path names an ordinary file, a symbolic link to one included.
+bool IsOrdinaryFile(const std::filesystem::path& path);
+
+// True for a file the system hides from listings: on POSIX one whose name
+// begins with ".".
+bool IsHiddenFile(const std::filesystem::path& path);
+
+// True when the folder exists and may be entered.
+bool CanEnterFolder(const std::filesystem::path& folder);
+
+// Opens the file for reading and writing and closes it again: a missing file
+// is created empty, an existing one is neither truncated nor changed.
+std::error_code OpenOrCreateFile(const std::filesystem::path& file);
+
+}  // namespace kj

@@ -1,0 +1,19 @@
+#pragma once
+
+// Native folder paths in one normal form, so that folders compare alike
+// however they were written.
+
+#include <filesystem>
+
+namespace kj {
+
+// Lexically normal, without a trailing separator except on a root itself.
+std::filesystem::path NormalFolder(const std::filesystem::path& folder);
+
+// Absolute and normal; a relative folder is taken from the working directory.
+std::filesystem::path AbsoluteNormalFolder(const std::filesystem::path& folder);
+
+// Whether the path is the root or lies beneath it; both in normal form.
+bool IsUnder(const std::filesystem::path& path, const std::filesystem::path& root);
+
+}  // namespace kj

@@ -1,0 +1,32 @@
+#include "platform/file_system.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace kj {
+
+bool IsOrdinaryFile(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path, ignored);
+}
+
+bool IsHiddenFile(const std::filesystem::path& path) {
+    const std::string name = path.filename().native();
+    return !name.empty() && name.front() == '.';
+}
+
+bool CanEnterFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    return std::filesystem::is_directory(folder, error) && ::access(folder.c_str(), X_OK) == 0;
+}
+
+std::error_code OpenOrCreateFile(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return {errno, std::generic_category()};
+    if (::close(fd) != 0) return {errno, std::generic_category()};
+    return {};
+}
+
+}  // namespace kj

@@ -1,0 +1,73 @@
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <system_error>
+
+#include "platform/drives.h"
+#include "platform/folder_paths.h"
+#include "platform/posix/mount_table.h"
+
+namespace kj {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A mount point as /proc/self/mounts writes it: blanks, tabs, line ends and
+// backslashes stand as three-digit octal escapes.
+std::string Unescape(const std::string& field) {
+    std::string text;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        const bool octal = field[i] == '\\' && i + 3 < field.size();
+        if (octal && field[i + 1] >= '0' && field[i + 1] <= '3' && field[i + 2] >= '0' &&
+            field[i + 2] <= '7' && field[i + 3] >= '0' && field[i + 3] <= '7') {
+            text += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 +
+                                      (field[i + 3] - '0'));
+            i += 3;
+        } else {
+            text += field[i];
+        }
+    }
+    return text;
+}
+
+std::string ReadMountTable() {
+    std::ifstream in("/proc/self/mounts");
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+std::vector<fs::path> MediaMountPoints(std::string_view mount_table) {
+    static const fs::path kMediaFolders[] = {"/media", "/run/media", "/mnt"};
+    std::set<fs::path> found;
+    std::istringstream lines{std::string(mount_table)};
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string device, mount_point;
+        if (!(fields >> device >> mount_point)) continue;
+        const fs::path folder = NormalFolder(Unescape(mount_point));
+        for (const fs::path& media : kMediaFolders) {
+            if (folder != media && IsUnder(folder, media)) found.insert(folder);
+        }
+    }
+    return {found.begin(), found.end()};
+}
+
+Drives Drives::FromSystem() {
+    std::vector<Drive> table = {{'C', "/"}};
+    char letter = 'D';
+    for (const fs::path& mount_point : MediaMountPoints(ReadMountTable())) {
+        if (letter > 'Z') break;
+        table.push_back({letter++, mount_point});
+    }
+    Drives drives(std::move(table));
+    std::error_code error;
+    const fs::path working = fs::current_path(error);
+    if (!error) drives.StartIn(working);
+    return drives;
+}
+
+}  // namespace kj

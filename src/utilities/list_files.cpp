@@ -1,0 +1,74 @@
+#include "utilities/list_files.h"
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/utf8.h"
+
+namespace kj {
+namespace {
+
+bool SameLetter(char16_t a, char16_t b) {
+    return u_foldCase(a, U_FOLD_CASE_DEFAULT) == u_foldCase(b, U_FOLD_CASE_DEFAULT);
+}
+
+// Iterative matching with one backtrack point for the last "*": linear in
+// practice and never recursive, whatever the pattern.
+bool Match(std::u16string_view name, std::u16string_view pattern) {
+    size_t n = 0, p = 0, star = std::u16string_view::npos, resume = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == u'?' || SameLetter(pattern[p], name[n]))) {
+            ++n;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == u'*') {
+            star = p++;
+            resume = n;
+        } else if (star != std::u16string_view::npos) {
+            p = star + 1;
+            n = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == u'*') ++p;
+    return p == pattern.size();
+}
+
+bool IsListed(const std::filesystem::directory_entry& entry) {
+    std::error_code error;
+    return entry.is_regular_file(error) && entry.path().filename().string().front() != '.';
+}
+
+}  // namespace
+
+bool MatchesWildcard(std::u16string_view name, std::u16string_view pattern) {
+    if (Match(name, pattern)) return true;
+    // A trailing ".*" also matches a name without an extension: "*.*" is every name.
+    const bool dot_star = pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == u".*";
+    return dot_star && name.find(u'.') == std::u16string_view::npos &&
+           Match(name, pattern.substr(0, pattern.size() - 2));
+}
+
+int ListFiles(std::u16string_view pattern, std::vector<std::u16string>& names,
+              const Drives& drives) {
+    const auto native = drives.Resolve(pattern);
+    if (!native) return 0;
+    const std::u16string name_pattern = FromUtf8(native->filename().string());
+    std::vector<std::string> found;
+    std::error_code error;
+    std::filesystem::directory_iterator it(native->parent_path(), error), end;
+    for (; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (IsListed(*it) && MatchesWildcard(FromUtf8(name), name_pattern)) found.push_back(name);
+    }
+    if (found.empty()) return 0;
+    std::sort(found.begin(), found.end());
+    if (names.size() < found.size() + 1) names.resize(found.size() + 1);
+    for (size_t i = 0; i < found.size(); ++i) names[i + 1] = FromUtf8(found[i]);
+    return static_cast<int>(found.size());
+}
+
+}  // namespace kj

@@ -1,0 +1,340 @@
+#include "execute/execute_command.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "conversion/run_conversion.h"
+#include "execute/scripted_view.h"
+#include "failures/failure_messages.h"
+#include "paths/path_checks.h"
+#include "platform/utf8.h"
+#include "support/file_bytes.h"
+#include "support/scripted_message_boxes.h"
+#include "support/temp_dir.h"
+
+namespace kj::test {
+
+// Boxes print readably when a case fails.
+void PrintTo(const ShownBox& box, std::ostream* out) {
+    *out << "{\"" << ToUtf8(box.text) << "\", " << box.style << ", \"" << ToUtf8(box.title)
+         << "\"}";
+}
+
+}  // namespace kj::test
+
+namespace kj {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ScriptedMessageBoxes;
+using test::ScriptedView;
+using test::ShownBox;
+using Focus = ScriptedView::Focus;
+
+constexpr char16_t kPathNotCorrect[] = u"指定されたパスは正しくありません。";
+constexpr char16_t kNoFileNameSelected[] = u"変換先ファイル名が選択されていません。";
+constexpr char16_t kFileNameNotCorrect[] = u"指定されたファイル名は正しくありません。";
+constexpr char16_t kCreateFolderQuestion[] = u"フォルダがありません。新規作成しますか？";
+
+// Stand-ins in the expected boxes for texts only known once the folders exist.
+constexpr char16_t kBadSourceFailure[] = u"<failure of converting C:\\BAD>";
+constexpr char16_t kFolderFailure[] = u"<failure of creating C:\\OUT2\\SUB>";
+
+// The working directory moves with the current drive; each case puts it back.
+class WorkingDirectoryKeeper {
+  public:
+    WorkingDirectoryKeeper() : saved_(fs::current_path()) {}
+    ~WorkingDirectoryKeeper() { fs::current_path(saved_); }
+
+  private:
+    fs::path saved_;
+};
+
+std::string X100Record(const std::string& number, const std::string& depth) {
+    std::string record = number + ",0," + depth;
+    for (int item = 4; item <= 44; ++item) record += "," + std::to_string(item);
+    return record + "\r\n";
+}
+
+// A small but complete source folder: a title, two layers, and X5 and X100
+// tables with one common depth.
+void WriteSourceFolder(const fs::path& folder) {
+    test::WriteBytes(folder / "titl01.txt", test::Sjis(u"試験地点\r\n"));
+    test::WriteBytes(folder / "X1.txt", "1,2.50,0,0\r\n2,5.00,0,0\r\n");
+    test::WriteBytes(folder / "X5.txt",
+                     "1,1.00,0.50,0,0,0,0,0,0,0,0\r\n2,2.00,0.80,0,0,0,0,0,0,0,0\r\n");
+    test::WriteBytes(folder / "X100.txt", X100Record("1", "2.00") + X100Record("2", "3.00"));
+}
+
+// A source folder whose X5.txt ends inside its first record.
+void WriteTruncatedSourceFolder(const fs::path& folder) {
+    test::WriteBytes(folder / "X5.txt", "1,1.00,0.50,0\r\n");
+}
+
+// "C:\a\a...\a\r.dat" with the given number of folders.
+std::u16string DeepDestination(int folders) {
+    std::u16string path = u"C:";
+    for (int i = 0; i < folders; ++i) path += u"\\a";
+    return path + u"\\r.dat";
+}
+
+std::string DeepFolder(int folders) {
+    std::string path = ".";
+    for (int i = 0; i < folders; ++i) path += "/a";
+    return path;
+}
+
+enum class OnDisk { Missing, Folder, EmptyFile, JudgementFile };
+
+struct DiskEntry {
+    std::string path;  // under drive C's folder
+    OnDisk what;
+};
+
+struct Case {
+    const char* name;
+    std::u16string destination;             // Text1
+    std::u16string source = u"C:\\SRC";     // Text2
+    std::vector<std::string> folders = {};  // made under drive C before the run
+    std::vector<std::string> files = {};    // likewise, ordinary files
+    std::string current_folder = {};        // drive C's current folder, when not its root
+    std::vector<int> answers = {};
+    std::vector<ShownBox> boxes = {};
+    std::u16string status = {};
+    Focus focus = Focus::None;
+    std::vector<int> pointers = {};
+    std::int16_t done = 0;
+    std::vector<DiskEntry> disk = {};
+    std::int16_t done_before = 0;
+};
+
+const std::vector<Case>& Cases() {
+    const std::u16string app = kApplicationTitle;
+    static const std::vector<Case> cases = {
+        {.name = "folder present, no question, the walk looks up C:\\OUT (n = 3)",
+         .destination = u"C:\\OUT\\r.dat",
+         .folders = {"OUT"},
+         .status = kStatusDone,
+         .pointers = {kPointerHourglass, kPointerDefault},
+         .done = 1,
+         .disk = {{"OUT/r.dat", OnDisk::JudgementFile}}},
+        {.name = "file at the root with blanks around it, the walk looks up nothing (n = 2)",
+         .destination = u"  C:\\r.dat  ",
+         .source = u" C:\\SRC\\ ",
+         .status = kStatusDone,
+         .pointers = {kPointerHourglass, kPointerDefault},
+         .done = 1,
+         .disk = {{"r.dat", OnDisk::JudgementFile}}},
+        {.name = "no drive part: the drive rule, then the path message titled abc",
+         .destination = u"abc",
+         .boxes = {{kDriveRuleMessage, kStyleInformation, app},
+                   {kPathNotCorrect, kStyleExclamation, u"abc"}},
+         .focus = Focus::DestinationAllSelected,
+         .disk = {{"abc", OnDisk::Missing}}},
+        {.name = "destination rejected: titled with the text as the check left it",
+         .destination = u"C:OUT\\\\r.dat",
+         .folders = {"OUT"},
+         .boxes = {{kPathNotCorrect, kStyleExclamation, u"C:\\OUT\\\\r.dat\\"}},
+         .focus = Focus::DestinationAllSelected},
+        {.name = "a folder chosen without a file name",
+         .destination = u"C:\\OUT",
+         .folders = {"OUT"},
+         .boxes = {{kFileNameNotCorrect, kStyleExclamation, u"C:\\OUT"}},
+         .disk = {{"OUT", OnDisk::Folder}}},
+        {.name = "destination ends with a backslash",
+         .destination = u"C:\\OUT\\",
+         .folders = {"OUT"},
+         .boxes = {{kNoFileNameSelected, kStyleOkOnly, app}}},
+        {.name = "a blank after the backslash passes that test but not the probe",
+         .destination = u"C:\\OUT\\ ",
+         .folders = {"OUT"},
+         .boxes = {{kFileNameNotCorrect, kStyleExclamation, u"C:\\OUT\\"}}},
+        {.name = "a folder on the way is missing: no question, nothing created",
+         .destination = u"C:\\NOPE\\r.dat",
+         .boxes = {{kFileNameNotCorrect, kStyleExclamation, u"C:\\NOPE\\r.dat"}},
+         .disk = {{"NOPE", OnDisk::Missing}}},
+        {.name = "folder question answered No",
+         .destination = u"C:OUT2\\SUB\\r.dat",
+         .folders = {"CUR/OUT2/SUB"},
+         .current_folder = "CUR",
+         .answers = {kAnswerNo},
+         .boxes = {{kCreateFolderQuestion, kStyleQuestion + kStyleYesNo, app}},
+         .disk = {{"OUT2", OnDisk::Missing}, {"CUR/OUT2/SUB/r.dat", OnDisk::EmptyFile}}},
+        {.name = "folder question answered Yes: both folders made under the root",
+         .destination = u"C:OUT2\\SUB\\r.dat",
+         .folders = {"CUR/OUT2/SUB"},
+         .current_folder = "CUR",
+         .answers = {kAnswerYes},
+         .boxes = {{kCreateFolderQuestion, kStyleQuestion + kStyleYesNo, app}},
+         .status = kStatusDone,
+         .pointers = {kPointerHourglass, kPointerDefault},
+         .done = 1,
+         .disk = {{"OUT2/SUB", OnDisk::Folder},
+                  {"OUT2/SUB/r.dat", OnDisk::Missing},
+                  {"CUR/OUT2/SUB/r.dat", OnDisk::JudgementFile}}},
+        {.name = "a folder cannot be made: reported, nothing converted",
+         .destination = u"C:OUT2\\SUB\\r.dat",
+         .folders = {"CUR/OUT2/SUB"},
+         .files = {"OUT2"},
+         .current_folder = "CUR",
+         .answers = {kAnswerYes},
+         .boxes = {{kCreateFolderQuestion, kStyleQuestion + kStyleYesNo, app},
+                   {kFolderFailure, kStyleExclamation, app}},
+         .disk = {{"CUR/OUT2/SUB/r.dat", OnDisk::EmptyFile}}},
+        {.name = "source drive not ready: titled with the source as the check left it",
+         .destination = u"C:\\r.dat",
+         .source = u"D:SRC",
+         .boxes = {{kPathNotCorrect, kStyleExclamation, u"D:\\SRC"}},
+         .focus = Focus::SourceFolderList,
+         .disk = {{"r.dat", OnDisk::Missing}}},
+        {.name = "the conversion fails",
+         .destination = u"C:\\r.dat",
+         .source = u"C:\\BAD",
+         .boxes = {{kBadSourceFailure, kStyleExclamation, app}},
+         .pointers = {kPointerHourglass, kPointerDefault},
+         .done = 1,
+         .disk = {{"r.dat", OnDisk::EmptyFile}},
+         .done_before = 1},
+        {.name = "255 backslashes fit the piece table",
+         .destination = DeepDestination(253),
+         .folders = {DeepFolder(253)},
+         .status = kStatusDone,
+         .pointers = {kPointerHourglass, kPointerDefault},
+         .done = 1,
+         .disk = {{DeepFolder(253) + "/r.dat", OnDisk::JudgementFile}}},
+        {.name = "256 backslashes are refused before the probe",
+         .destination = DeepDestination(254),
+         .folders = {DeepFolder(254)},
+         .boxes = {{kFileNameNotCorrect, kStyleExclamation, DeepDestination(254)}},
+         .disk = {{DeepFolder(254) + "/r.dat", OnDisk::Missing}}},
+    };
+    return cases;
+}
+
+// Everything one case runs on: drive C is a temporary folder holding the
+// source folders, drive D stands for a folder that does not exist.
+struct Machine {
+    test::TempDir temp;
+    fs::path c = temp / "c";
+    Drives drives{{{'C', c}, {'D', temp / "d"}}};
+    std::string judgement_file;
+    std::u16string bad_source_failure;
+
+    Machine() {
+        WriteSourceFolder(c / "SRC");
+        WriteTruncatedSourceFolder(c / "BAD");
+        const auto good = RunConversion(c / "SRC", temp / "reference.dat");
+        EXPECT_TRUE(good.ok());
+        judgement_file = test::ReadBytes(temp / "reference.dat");
+        const auto bad = RunConversion(c / "BAD", temp / "bad.dat");
+        EXPECT_FALSE(bad.ok());
+        if (!bad.ok()) bad_source_failure = DescribeFailure(bad.failure());
+    }
+
+    void Prepare(const Case& row) {
+        for (const auto& folder : row.folders) fs::create_directories(c / folder);
+        for (const auto& file : row.files) test::WriteBytes(c / file, "");
+        if (!row.current_folder.empty()) {
+            ASSERT_TRUE(drives.SetCurrentFolder(c / row.current_folder));
+        }
+    }
+
+    std::u16string Expected(const std::u16string& text) const {
+        if (text == kBadSourceFailure) return bad_source_failure;
+        if (text == kFolderFailure) {
+            Failure failure{};
+            failure.kind = FailureKind::FolderNotCreated;
+            failure.file = "C:\\OUT2\\SUB";
+            failure.error = std::make_error_code(std::errc::not_a_directory);
+            return DescribeFailure(failure);
+        }
+        return text;
+    }
+
+    void ExpectOnDisk(const DiskEntry& entry) const {
+        SCOPED_TRACE(entry.path);
+        const fs::path path = c / entry.path;
+        switch (entry.what) {
+            case OnDisk::Missing:
+                EXPECT_FALSE(fs::exists(path));
+                break;
+            case OnDisk::Folder:
+                EXPECT_TRUE(fs::is_directory(path));
+                break;
+            case OnDisk::EmptyFile:
+                EXPECT_TRUE(fs::is_regular_file(path));
+                EXPECT_EQ(test::ReadBytes(path), "");
+                break;
+            case OnDisk::JudgementFile:
+                EXPECT_TRUE(fs::is_regular_file(path));
+                EXPECT_EQ(test::ReadBytes(path), judgement_file);
+                break;
+        }
+    }
+};
+
+TEST(ExecuteCommand, FollowsEachPathToItsEnd) {
+    for (const Case& row : Cases()) {
+        SCOPED_TRACE(row.name);
+        WorkingDirectoryKeeper keeper;
+        Machine machine;
+        ASSERT_FALSE(machine.judgement_file.empty());
+        machine.Prepare(row);
+
+        ScriptedView view;
+        view.destination = row.destination;
+        view.source = row.source;
+        ScriptedMessageBoxes boxes;
+        for (int answer : row.answers) boxes.SetNextAnswer(answer);
+        std::int16_t done = row.done_before;
+
+        ExecuteCommand(view, boxes, machine.drives, done);
+
+        std::vector<ShownBox> expected_boxes;
+        for (const auto& box : row.boxes) {
+            expected_boxes.push_back({machine.Expected(box.text), box.style, box.title});
+        }
+        EXPECT_EQ(boxes.shown(), expected_boxes);
+        const std::vector<std::u16string> statuses = {kStatusConverting, row.status};
+        EXPECT_EQ(view.statuses, statuses);
+        EXPECT_EQ(view.focus(), row.focus);
+        EXPECT_LE(view.focus_changes.size(), 1u);
+        EXPECT_EQ(view.pointers, row.pointers);
+        EXPECT_EQ(done, row.done);
+        for (const auto& entry : row.disk) machine.ExpectOnDisk(entry);
+    }
+}
+
+// A view that fails while the command is under way.
+class BrokenView : public ScriptedView {
+  public:
+    std::u16string DestinationText() const override { throw std::runtime_error("box gone"); }
+};
+
+TEST(ExecuteCommand, NothingThrownEscapesAndTheWindowIsPutBack) {
+    WorkingDirectoryKeeper keeper;
+    test::TempDir temp;
+    Drives drives({{'C', temp.path()}});
+    BrokenView view;
+    view.source = u"C:\\";
+    ScriptedMessageBoxes boxes;
+    std::int16_t done = 0;
+
+    EXPECT_NO_THROW(ExecuteCommand(view, boxes, drives, done));
+
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].style, kStyleExclamation);
+    EXPECT_EQ(boxes.shown()[0].title, kApplicationTitle);
+    EXPECT_NE(boxes.shown()[0].text.find(u"box gone"), std::u16string::npos);
+    EXPECT_EQ(view.status(), u"");
+    EXPECT_EQ(done, 0);
+}
+
+}  // namespace
+}  // namespace kj

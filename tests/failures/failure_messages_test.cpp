@@ -1,0 +1,48 @@
+#include "failures/failure_messages.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace kj {
+namespace {
+
+TEST(DescribeFailure, NamesTheFileRecordOrValueAtFault) {
+    struct Case {
+        Failure failure;
+        std::u16string message;
+    };
+    const Case cases[] = {
+        {{FailureKind::TruncatedRecord, "X5.txt", 12, {}, {}},
+         u"X5.txt の 12 番目のレコードの途中でファイルが終わっています。"},
+        {{FailureKind::NumberOutOfRange, "X100.txt", 3, u"1e400", {}},
+         u"X100.txt の 3 番目のレコードの数値「1e400」が扱える範囲を超えています。"},
+        {{FailureKind::NumberOutOfRange, {}, 0, u"-1D999", {}},
+         u"数値「-1D999」が扱える範囲を超えています。"},
+        {{FailureKind::SourceFolderMissing, "/data/現場", 0, {}, {}},
+         u"変換元フォルダ「/data/現場」が見つかりません。"},
+        {{FailureKind::DestinationUnwritable, "/out/a.dat", 0, {}, "No space left on device"},
+         u"変換先ファイル「/out/a.dat」に書き込めません（No space left on device）。"},
+        {{FailureKind::DestinationUnwritable,
+          "/out/a.dat",
+          0,
+          {},
+          "rename: No space left on device",
+          std::make_error_code(std::errc::no_space_on_device)},
+         u"変換先ファイル「/out/a.dat」に書き込めません（ディスクの空き領域が足りません）。"},
+        {{FailureKind::FolderNotCreated,
+          "C:\\OUT",
+          0,
+          {},
+          {},
+          std::error_code(EACCES, std::system_category())},
+         u"フォルダ「C:\\OUT」を作成できません（アクセスが拒否されました）。"},
+        {{FailureKind::TooManyPoints, {}, 32768, {}, {}},
+         u"X5.txt と X100.txt のレコード数の合計 32768 件が 32,767 件を超えています。"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DescribeFailure(c.failure), c.message);
+}
+
+}  // namespace
+}  // namespace kj
