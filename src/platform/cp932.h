@@ -9,7 +9,8 @@
 namespace kj {
 
 // Decodes code page 932 bytes. A byte sequence the code page does not define
-// becomes U+FFFD; a lone lead byte at the end as well.
+// becomes U+FFFD; a lone lead byte at the end as well, and a lead byte before a
+// byte that cannot follow it, which is then read on its own.
 std::u16string DecodeCp932(std::string_view bytes);
 
 // Encodes text as code page 932, with the bytes Windows writes for each

@@ -1,18 +1,19 @@
 #include "utilities/list_files.h"
 
-#include <unicode/uchar.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/utf8.h"
+#include "utilities/case_folding.h"
 
 namespace kj {
 namespace {
 
+// Windows ignores case in file names for every letter it knows, not only A to Z: "ÄRGER.TXT"
+// matches "ä*.txt" there, and so it does here.
 bool SameLetter(char16_t a, char16_t b) {
-    return u_foldCase(a, U_FOLD_CASE_DEFAULT) == u_foldCase(b, U_FOLD_CASE_DEFAULT);
+    return a == b || FoldCase(a) == FoldCase(b);
 }
 
 // Iterative matching with one backtrack point for the last "*": linear in

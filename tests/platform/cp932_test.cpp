@@ -36,11 +36,12 @@ TEST(Cp932, UnreadableBytesBecomeReplacementCharacters) {
 TEST(Cp932, CharactersItCannotHoldBecomeQuestionMarks) {
     EXPECT_EQ(EncodeCp932(u"a\u00E9b"), "a?b");
     EXPECT_EQ(EncodeCp932(u"\U0001F600"), "?");
-    EXPECT_EQ(EncodeCp932(u"a\xD800"), "a?");  // a lone surrogate
+    EXPECT_EQ(EncodeCp932(u"a\xD800"), "a?");         // a lone surrogate
+    EXPECT_EQ(EncodeCp932(u"\xD800z\xDC00"), "?z?");  // ... takes no neighbour with it
 }
 
-// Single bytes and control codes read and written by hand rather than by the library: they
-// must keep their places between ordinary and double-byte characters in both directions.
+// Single bytes above 0x7F and control codes must keep their places between ordinary and
+// double-byte characters in both directions.
 TEST(Cp932, SingleBytesKeepTheirPlaceAmongOtherCharacters) {
     const std::string bytes =
         "\xA0"

@@ -21,6 +21,11 @@ TEST(MatchesWildcard, MatchesLikeWindows) {
         {u"abc", u"a*c*", true},
         {u"abc", u"a*d", false},
         {u"地層.txt", u"地*.txt", true},
+        {u"ÄRGER.TXT", u"ä*.txt", true},  // case beyond A to Z, as on Windows
+        {u"ＡＢ.txt", u"ａｂ.*", true},
+        {u"Ωmega", u"ω*", true},
+        {u"straße", u"STRASSE", false},  // one letter is never two
+        {u"ｶ.txt", u"カ.txt", false},    // width is not case
         {u"", u"*", true},
         {u"ab", u"", false},
     };
