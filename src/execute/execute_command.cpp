@@ -111,7 +111,7 @@ enum class FolderAnswer { NoneMissing, Create, Declined };
 FolderAnswer AskForMissingFolders(const Run& run, const std::vector<std::u16string>& folders) {
     for (const auto& folder : folders) {
         if (EntryExists(run.drives, folder)) continue;
-        const int answer =
+        const MessageBoxAnswer answer =
             run.boxes.Show(kCreateFolderQuestion, kStyleQuestion + kStyleYesNo, kApplicationTitle);
         return answer == kAnswerYes ? FolderAnswer::Create : FolderAnswer::Declined;
     }

@@ -8,7 +8,7 @@ namespace kj {
 namespace {
 
 struct ScriptedAnswer {
-    int answer;
+    MessageBoxAnswer answer;
     std::function<void(QMessageBox&)> look;
 };
 
@@ -18,8 +18,8 @@ std::optional<ScriptedAnswer>& NextAnswer() {
 }
 
 QMessageBox::Icon IconOf(int style) {
-    switch (style & 0x70) {
-        case 16:
+    switch (StyleIcon(style)) {
+        case kStyleCritical:
             return QMessageBox::Critical;
         case kStyleQuestion:
             return QMessageBox::Question;
@@ -32,7 +32,7 @@ QMessageBox::Icon IconOf(int style) {
     }
 }
 
-QMessageBox::StandardButton ButtonOf(int answer) {
+QMessageBox::StandardButton ButtonOf(MessageBoxAnswer answer) {
     switch (answer) {
         case kAnswerYes:
             return QMessageBox::Yes;
@@ -51,7 +51,7 @@ void SetUpBox(QMessageBox& box, const std::u16string& text, int style,
     box.setWindowTitle(QString::fromStdU16String(title));
     box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdU16String(text));
-    if ((style & 0x7) == kStyleYesNo) {
+    if (StyleButtons(style) == kStyleYesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);  // the first button
         box.setEscapeButton(QMessageBox::No);
@@ -62,7 +62,8 @@ void SetUpBox(QMessageBox& box, const std::u16string& text, int style,
     }
 }
 
-int QtMessageBoxes::Show(const std::u16string& text, int style, const std::u16string& title) {
+MessageBoxAnswer QtMessageBoxes::Show(const std::u16string& text, int style,
+                                      const std::u16string& title) {
     QMessageBox box(parent_.data());
     SetUpBox(box, text, style, title);
     if (std::optional<ScriptedAnswer> scripted = std::exchange(NextAnswer(), std::nullopt)) {
@@ -79,11 +80,12 @@ int QtMessageBoxes::Show(const std::u16string& text, int style, const std::u16st
             return kAnswerNo;
         default:
             // A Yes/No box closed without a choice answers as its escape button, No.
-            return (style & 0x7) == kStyleYesNo ? kAnswerNo : kAnswerOk;
+            return StyleButtons(style) == kStyleYesNo ? kAnswerNo : kAnswerOk;
     }
 }
 
-void QtMessageBoxes::AnswerNextBox(int answer, std::function<void(QMessageBox&)> look) {
+void QtMessageBoxes::AnswerNextBox(MessageBoxAnswer answer,
+                                   std::function<void(QMessageBox&)> look) {
     NextAnswer() = ScriptedAnswer{answer, std::move(look)};
 }
 

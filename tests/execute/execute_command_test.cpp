@@ -104,7 +104,7 @@ struct Case {
     std::vector<std::string> folders = {};  // made under drive C before the run
     std::vector<std::string> files = {};    // likewise, ordinary files
     std::string current_folder = {};        // drive C's current folder, when not its root
-    std::vector<int> answers = {};
+    std::vector<MessageBoxAnswer> answers = {};
     std::vector<ShownBox> boxes = {};
     std::u16string status = {};
     Focus focus = Focus::None;
@@ -291,7 +291,7 @@ TEST(ExecuteCommand, FollowsEachPathToItsEnd) {
         view.destination = row.destination;
         view.source = row.source;
         ScriptedMessageBoxes boxes;
-        for (int answer : row.answers) boxes.SetNextAnswer(answer);
+        for (MessageBoxAnswer answer : row.answers) boxes.SetNextAnswer(answer);
         std::int16_t done = row.done_before;
 
         ExecuteCommand(view, boxes, machine.drives, done);

@@ -30,13 +30,15 @@ void MessageBoxesTest::showsTheBoxOfTheStyleAndReturnsTheAnswer_data() {
 
     const int ok = QMessageBox::Ok;
     const int yes_no = QMessageBox::Yes | QMessageBox::No;
-    QTest::newRow("0 plain") << 0 << kAnswerOk << int(QMessageBox::NoIcon) << ok << ok;
-    QTest::newRow("48 exclamation") << 48 << kAnswerOk << int(QMessageBox::Warning) << ok << ok;
-    QTest::newRow("64 information") << 64 << kAnswerOk << int(QMessageBox::Information) << ok << ok;
+    QTest::newRow("0 plain") << 0 << int(kAnswerOk) << int(QMessageBox::NoIcon) << ok << ok;
+    QTest::newRow("48 exclamation")
+        << 48 << int(kAnswerOk) << int(QMessageBox::Warning) << ok << ok;
+    QTest::newRow("64 information")
+        << 64 << int(kAnswerOk) << int(QMessageBox::Information) << ok << ok;
     QTest::newRow("36 question, yes")
-        << 36 << kAnswerYes << int(QMessageBox::Question) << yes_no << int(QMessageBox::Yes);
+        << 36 << int(kAnswerYes) << int(QMessageBox::Question) << yes_no << int(QMessageBox::Yes);
     QTest::newRow("36 question, no")
-        << 36 << kAnswerNo << int(QMessageBox::Question) << yes_no << int(QMessageBox::Yes);
+        << 36 << int(kAnswerNo) << int(QMessageBox::Question) << yes_no << int(QMessageBox::Yes);
 }
 
 void MessageBoxesTest::showsTheBoxOfTheStyleAndReturnsTheAnswer() {
@@ -49,7 +51,7 @@ void MessageBoxesTest::showsTheBoxOfTheStyleAndReturnsTheAnswer() {
     const std::u16string text = u"フォルダがありません。新規作成しますか？";
     const std::u16string title = u"C:\\出力\\result.dat";
     bool seen = false;
-    QtMessageBoxes::AnswerNextBox(answer, [&](QMessageBox& box) {
+    QtMessageBoxes::AnswerNextBox(MessageBoxAnswer(answer), [&](QMessageBox& box) {
         seen = true;
         QVERIFY(box.isVisible());
         QVERIFY(box.isModal());
@@ -60,7 +62,7 @@ void MessageBoxesTest::showsTheBoxOfTheStyleAndReturnsTheAnswer() {
         QCOMPARE(box.text(), QString::fromStdU16String(text));
     });
     QtMessageBoxes boxes;
-    QCOMPARE(boxes.Show(text, style, title), answer);
+    QCOMPARE(int(boxes.Show(text, style, title)), answer);
     QVERIFY(seen);
 }
 
