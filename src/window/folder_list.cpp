@@ -40,8 +40,10 @@ FolderList::FolderList(const Drives& drives, QWidget* parent)
     setUniformRowHeights(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QTreeView::clicked, this, &FolderList::Choose);
-    connect(this, &QTreeView::activated, this, &FolderList::Choose);
+    connect(this, &QTreeView::clicked, this,
+            [this](const QModelIndex& index) { Choose(index, true); });
+    connect(this, &QTreeView::activated, this,
+            [this](const QModelIndex& index) { Choose(index, true); });
     // The model reads and sorts folders in the background: whenever rows
     // arrive or move on the way to the chosen folder, the tree opens down to
     // it again and brings it back into view, once per pass of the event loop,
@@ -66,7 +68,10 @@ void FolderList::wheelEvent(QWheelEvent* event) {
 
 void FolderList::keyPressEvent(QKeyEvent* event) {
     following_ = false;
+    const QPersistentModelIndex before = currentIndex();
     QTreeView::keyPressEvent(event);
+    const QModelIndex now = currentIndex();
+    if (now.isValid() && now != before) Choose(now, false);
 }
 
 bool FolderList::IsOnTheWay(const QModelIndex& index) const {
@@ -88,6 +93,10 @@ void FolderList::ShowFolderSoon() {
 }
 
 bool FolderList::SetFolder(const std::filesystem::path& folder) {
+    return MoveTo(folder, true);
+}
+
+bool FolderList::MoveTo(const std::filesystem::path& folder, bool open) {
     const std::filesystem::path normal = NormalFolder(folder);
     if (!CanList(normal)) return false;
     const std::optional<Drive> drive = drives_.DriveHolding(normal);
@@ -95,6 +104,7 @@ bool FolderList::SetFolder(const std::filesystem::path& folder) {
     if (NormalFolder(drive->root) != shown_root_) ShowDrive(*drive);
     const bool changes = normal != folder_;
     folder_ = normal;
+    open_chosen_ = open;
     following_ = true;
     ShowFolder();
     if (changes) emit changed();
@@ -123,7 +133,7 @@ void FolderList::ShowFolder() {
     for (QModelIndex up = index.parent(); up.isValid() && up != rootIndex(); up = up.parent()) {
         expand(up);
     }
-    expand(index);
+    if (open_chosen_) expand(index);
     setCurrentIndex(index);
     // Centred when out of sight; a folder the user can see stays where it is.
     if (!viewport()->rect().contains(visualRect(index))) {
@@ -131,8 +141,14 @@ void FolderList::ShowFolder() {
     }
 }
 
-void FolderList::Choose(const QModelIndex& index) {
-    SetFolder(ToNativePath(model_->filePath(filter_->mapToSource(index))));
+void FolderList::Choose(const QModelIndex& index, bool open) {
+    const std::filesystem::path folder =
+        ToNativePath(model_->filePath(filter_->mapToSource(index)));
+    if (MoveTo(folder, open)) return;
+    // A folder that cannot be listed is not chosen: the highlight goes back to
+    // the list's folder, while the keys go on from where they were.
+    const QModelIndex list_folder = filter_->mapFromSource(model_->index(FromNativePath(folder_)));
+    selectionModel()->select(list_folder, QItemSelectionModel::ClearAndSelect);
 }
 
 }  // namespace kj

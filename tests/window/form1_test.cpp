@@ -72,6 +72,7 @@ class Form1Test : public QObject {
     void tabVisitsTheControlsInOrder();
     void choosingAFolderInDir1ReplacesTheTypedPath();
     void choosingADriveMovesTheFolderListToIt();
+    void movingTheHighlightWithTheKeysChoosesTheFolder();
     void clickingAFileChangesNothing();
     void aDriveWithoutMediumChangesNothing();
     void executeWritesTheJudgementFile();
@@ -243,6 +244,49 @@ void Form1Test::choosingADriveMovesTheFolderListToIt() {
     QCOMPARE(Text("Text1"), QString("C:\\"));
     QCOMPARE(drives_->CurrentDrive(), 'C');
     QCOMPARE(Text("Text2"), QString("C:\\"));
+}
+
+void Form1Test::movingTheHighlightWithTheKeysChoosesTheFolder() {
+    // Each list starts on the root c:\, opened: out (holding sub), then src.
+    const fs::path c = *temp_ / "c";
+    auto* dir1 = Control<QTreeView>("Dir1");
+    // The model sorts the folders once it has read them.
+    QTRY_COMPARE(dir1->indexBelow(dir1->currentIndex()).data().toString(), QString("out"));
+    const struct {
+        Qt::Key key;
+        QString text1;
+        fs::path current;
+        const char* read_first = nullptr;  // an entry the model must have read
+    } steps[] = {
+        {Qt::Key_Down, "C:\\out", c / "out"},
+        // out was left closed, so the next key reaches its neighbour.
+        {Qt::Key_Down, "C:\\src", c / "src"},
+        {Qt::Key_Up, "C:\\out", c / "out"},
+        {Qt::Key_Right, "C:\\out", c / "out"},  // opens out
+        {Qt::Key_Right, "C:\\out\\sub", c / "out" / "sub", "sub"},
+        {Qt::Key_Left, "C:\\out", c / "out"},
+        {Qt::Key_Home, "C:\\", c},
+        {Qt::Key_End, "C:\\src", c / "src"},
+    };
+    for (const auto& step : steps) {
+        if (step.read_first != nullptr) {
+            QTRY_VERIFY(FindEntry(dir1->model(), dir1->rootIndex(), step.read_first).isValid());
+        }
+        QTest::keyClick(dir1, step.key);
+        QCOMPARE(Text("Text1"), step.text1);
+        QCOMPARE(drives_->CurrentFolder('C'), step.current);
+        const QModelIndexList highlighted = dir1->selectionModel()->selectedIndexes();
+        QCOMPARE(highlighted.size(), 1);
+        QCOMPARE(highlighted[0], dir1->currentIndex());
+    }
+    auto* file1 = Control<QListView>("File1");
+    QTRY_VERIFY(FindEntry(file1->model(), file1->rootIndex(), "titl01.txt").isValid());
+
+    auto* dir2 = Control<QTreeView>("Dir2");
+    QTRY_COMPARE(dir2->indexBelow(dir2->currentIndex()).data().toString(), QString("out"));
+    QTest::keyClick(dir2, Qt::Key_Down);
+    QCOMPARE(Text("Text2"), QString("C:\\out"));
+    QCOMPARE(Text("Text1"), QString("C:\\src"));
 }
 
 void Form1Test::clickingAFileChangesNothing() {
