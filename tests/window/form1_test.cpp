@@ -77,6 +77,7 @@ class Form1Test : public QObject {
     void aDriveWithoutMediumChangesNothing();
     void executeWritesTheJudgementFile();
     void rejectedPathsTakeTheFocus();
+    void aFailedConversionPutsTheWindowBackBeforeItsBox();
     void onlyTheBareBackgroundClearsTheSuccessText();
     void dropsMoveTheFolderLists();
     void dropsOfAnythingElseAreRefused_data();
@@ -358,6 +359,30 @@ void Form1Test::rejectedPathsTakeTheFocus() {
     QCOMPARE(boxes_.shown().back().style, kStyleExclamation);
     QCOMPARE(QApplication::focusWidget(), Control<QWidget>("Dir2"));
     QCOMPARE(Control<QLabel>("Label3")->text(), QString());
+    QCOMPARE(form_->ConversionDone(), 0);
+}
+
+void Form1Test::aFailedConversionPutsTheWindowBackBeforeItsBox() {
+    QApplication::setActiveWindow(form_.get());
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    // X5.txt ends inside its first record.
+    test::WriteBytes(*temp_ / "c" / "bad" / "X5.txt", "1,1.00,0.50,0\r\n");
+    QVERIFY(ChooseFolder("Dir2", "bad"));
+    auto* text1 = Control<QLineEdit>("Text1");
+    text1->setText("C:\\out\\new.dat");
+    bool looked = false;
+    boxes_.WhileOpen([&](const test::ShownBox&) {
+        looked = true;
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        QCOMPARE(Control<QLabel>("Label3")->text(), QString());
+        QVERIFY(!fs::exists(*temp_ / "c" / "out" / "new.dat"));
+    });
+    QTest::mouseClick(Control<QPushButton>("Command1"), Qt::LeftButton);
+    QVERIFY(looked);
+    QCOMPARE(boxes_.shown().size(), std::size_t{1});
+    QCOMPARE(boxes_.shown()[0].style, kStyleExclamation);
+    QCOMPARE(QApplication::focusWidget(), text1);
+    QCOMPARE(text1->selectedText(), QString("C:\\out\\new.dat"));
     QCOMPARE(form_->ConversionDone(), 0);
 }
 
