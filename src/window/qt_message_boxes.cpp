@@ -48,7 +48,9 @@ QMessageBox::StandardButton ButtonOf(MessageBoxAnswer answer) {
 void SetUpBox(QMessageBox& box, const std::u16string& text, int style,
               const std::u16string& title) {
     box.setIcon(IconOf(style));
-    box.setWindowTitle(QString::fromStdU16String(title));
+    // Qt gives a window with an empty title the program's name; a blank shows
+    // the empty title bar the box is meant to have.
+    box.setWindowTitle(title.empty() ? QStringLiteral(" ") : QString::fromStdU16String(title));
     box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdU16String(text));
     if (StyleButtons(style) == kStyleYesNo) {
