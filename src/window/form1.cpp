@@ -87,6 +87,8 @@ void Form1::CreateControls() {
                             TwipsRect(2520, 5580, 1935, 555));
     for (QPushButton* button : {execute_button_, exit_button_}) {
         SetBackground(button, QPalette::Button, palette().color(QPalette::Base));
+        // Enter presses the button that has the focus, as Space does.
+        button->setAutoDefault(true);
     }
 
     source_frame_ =

@@ -76,6 +76,7 @@ class Form1Test : public QObject {
     void clickingAFileChangesNothing();
     void aDriveWithoutMediumChangesNothing();
     void executeWritesTheJudgementFile();
+    void theKeyboardAloneConverts();
     void rejectedPathsTakeTheFocus();
     void aFailedConversionPutsTheWindowBackBeforeItsBox();
     void onlyTheBareBackgroundClearsTheSuccessText();
@@ -318,20 +319,64 @@ void Form1Test::aDriveWithoutMediumChangesNothing() {
     QVERIFY(form_->isVisible());
 }
 
+// The judgement file of the fixture's source folder.
+std::string FixtureJudgementFile() {
+    const std::string blank10(10, ' ');
+    return "TITLE" + std::string(5, ' ') + "SITE-7" + std::string(34, ' ') + std::string(30, ' ') +
+           "LAYER" + std::string(8, ' ') + std::string("\x00\x01", 2) + std::string(65, ' ') +
+           blank10 + "0000001.50" + std::string(60, ' ') +  //
+           "POINT" + std::string(8, ' ') + std::string("\x00\x01", 2) + std::string(65, ' ') +
+           blank10 + "0000002.00" + "0000000.50" + std::string(50, ' ');
+}
+
 void Form1Test::executeWritesTheJudgementFile() {
     ConvertFixture();
-    const std::string blank10(10, ' ');
-    const std::string expected =
-        "TITLE" + std::string(5, ' ') + "SITE-7" + std::string(34, ' ') + std::string(30, ' ') +
-        "LAYER" + std::string(8, ' ') + std::string("\x00\x01", 2) + std::string(65, ' ') +
-        blank10 + "0000001.50" + std::string(60, ' ') +  //
-        "POINT" + std::string(8, ' ') + std::string("\x00\x01", 2) + std::string(65, ' ') +
-        blank10 + "0000002.00" + "0000000.50" + std::string(50, ' ');
-    QCOMPARE(test::ReadBytes(*temp_ / "c" / "out" / "judgement.dat"), expected);
+    QCOMPARE(test::ReadBytes(*temp_ / "c" / "out" / "judgement.dat"), FixtureJudgementFile());
     QCOMPARE(Control<QLabel>("Label3")->text(), Q(kStatusDone));
     QCOMPARE(form_->ConversionDone(), 1);
     QVERIFY(boxes_.shown().empty());
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+void Form1Test::theKeyboardAloneConverts() {
+    QApplication::setActiveWindow(form_.get());
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    // The window opens with the focus in Dir1; Tab reaches Dir2 past Drive1
+    // and File1. Both lists start on c:\ with out, then src, under it.
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("Dir1"));
+    for (const char* list : {"Dir1", "Dir2"}) {
+        auto* view = Control<QTreeView>(list);
+        QTRY_COMPARE(view->indexBelow(view->currentIndex()).data().toString(), QString("out"));
+    }
+    press(Qt::Key_Down);  // out
+    for (int i = 0; i < 3; ++i) press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("Dir2"));
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);  // src
+    // On through Drive2, Execute and Exit to Text1, where the name is typed
+    // after the folder.
+    for (int i = 0; i < 4; ++i) press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("Text1"));
+    press(Qt::Key_End);
+    QTest::keyClicks(QApplication::focusWidget(), "\\judgement.dat");
+    QCOMPARE(Text("Text1"), QString("C:\\out\\judgement.dat"));
+    QCOMPARE(Text("Text2"), QString("C:\\src"));
+    // Back to Execute, and Enter presses it.
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("Command1"));
+    press(Qt::Key_Return);
+    QCOMPARE(test::ReadBytes(*temp_ / "c" / "out" / "judgement.dat"), FixtureJudgementFile());
+    QCOMPARE(Control<QLabel>("Label3")->text(), Q(kStatusDone));
+    QVERIFY(boxes_.shown().empty());
+    // Enter on Exit closes the window.
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("Command2"));
+    press(Qt::Key_Enter);
+    QVERIFY(!form_->isVisible());
 }
 
 void Form1Test::rejectedPathsTakeTheFocus() {
