@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "window/background_panel.h"
+#include "window/caption_frame.h"
 #include "window/drive_list.h"
 #include "window/file_list.h"
 #include "window/folder_list.h"
@@ -35,7 +36,7 @@ void SetBackground(QWidget* widget, QPalette::ColorRole role, const QColor& colo
 }
 
 QGroupBox* Frame(QWidget* parent, const char* name, const QRect& place, const char16_t* caption) {
-    auto* frame = Place(new QGroupBox(QString::fromUtf16(caption), parent), name, place);
+    auto* frame = Place(new CaptionFrame(QString::fromUtf16(caption), parent), name, place);
     SetBackground(frame, QPalette::Window, kLightGrey);
     return frame;
 }
@@ -111,6 +112,10 @@ void Form1::CreateControls() {
         Label(background_, "Label2", TwipsRect(240, 300, 2235, 315), u"変換元ﾌｫﾙﾀﾞ名 ：");
     destination_label_ =
         Label(background_, "Label1", TwipsRect(240, 900, 2235, 315), u"変換先ﾌｧｲﾙ名  ：");
+    // Each label reaches 5 pixels under its box, and a label is drawn under
+    // the boxes, never over their edge.
+    source_label_->stackUnder(source_edit_);
+    destination_label_->stackUnder(destination_edit_);
 }
 
 void Form1::SetTabOrder() {

@@ -69,6 +69,7 @@ class Form1Test : public QObject {
 
     void loadShowsTheCurrentFolderInBothBoxes();
     void controlsCarryTheirCaptions();
+    void labelsAndCaptionsLeaveTheControlsClear();
     void tabVisitsTheControlsInOrder();
     void choosingAFolderInDir1ReplacesTheTypedPath();
     void choosingADriveMovesTheFolderListToIt();
@@ -186,21 +187,58 @@ void Form1Test::controlsCarryTheirCaptions() {
     QCOMPARE(Control<QGroupBox>("Frame3")->title(), Q(u"メッセージ"));
     QCOMPARE(Control<QLabel>("Label1")->text(), Q(u"変換先ﾌｧｲﾙ名  ："));
     QCOMPARE(Control<QLabel>("Label2")->text(), Q(u"変換元ﾌｫﾙﾀﾞ名 ："));
-    // Every caption, and the longest status text, fits its control at the
-    // window's font.
-    const std::pair<const char*, QString> fits[] = {{"Label1", Control<QLabel>("Label1")->text()},
-                                                    {"Label2", Control<QLabel>("Label2")->text()},
-                                                    {"Label3", Q(kStatusConverting)}};
-    for (const auto& [name, text] : fits) {
-        auto* label = Control<QLabel>(name);
-        QVERIFY2(label->fontMetrics().horizontalAdvance(text) <= label->width(), name);
-        QVERIFY2(label->fontMetrics().height() <= label->height(), name);
-    }
+    // The longest status text fits the status line at the window's font.
+    auto* label3 = Control<QLabel>("Label3");
+    QVERIFY(label3->fontMetrics().horizontalAdvance(Q(kStatusConverting)) <= label3->width());
+    QVERIFY(label3->fontMetrics().height() <= label3->height());
     QCOMPARE(Control<QLabel>("Label1")->font().pointSizeF(), 13.5);
     QCOMPARE(Control<QWidget>("Picture1")->parentWidget(), form_.get());
     QCOMPARE(Control<QWidget>("Label3")->parentWidget(), Control<QWidget>("Frame3"));
     QCOMPARE(Control<QWidget>("File1")->parentWidget(), Control<QWidget>("Frame1"));
     QCOMPARE(Control<QWidget>("Dir2")->parentWidget(), Control<QWidget>("Frame2"));
+}
+
+void Form1Test::labelsAndCaptionsLeaveTheControlsClear() {
+    // The table puts each path label 5 pixels under its box: the box lies
+    // above the label, whose text ends before the box begins.
+    auto* picture = Control<QWidget>("Picture1");
+    for (const auto& [label_name, box_name] : {std::pair{"Label2", "Text2"}, {"Label1", "Text1"}}) {
+        auto* label = Control<QLabel>(label_name);
+        auto* box = Control<QLineEdit>(box_name);
+        QVERIFY2(label->geometry().intersects(box->geometry()), label_name);
+        QCOMPARE(picture->childAt(box->geometry().topLeft() + QPoint(1, box->height() / 2)), box);
+        QVERIFY2(label->x() + label->fontMetrics().horizontalAdvance(label->text()) <= box->x(),
+                 label_name);
+    }
+    // Each frame's caption sits on its top border, and what the frame holds
+    // lies below the border and the caption.
+    Control<QLabel>("Label3")->setText(Q(kStatusConverting));
+    const QColor background(192, 192, 192);
+    for (const char* name : {"Frame1", "Frame2", "Frame3"}) {
+        auto* frame = Control<QGroupBox>(name);
+        const QImage image = frame->grab().toImage();
+        int border = 0;  // the top border's row, found where no control stands
+        while (border < image.height() &&
+               image.pixelColor(image.width() - 4, border) == background) {
+            ++border;
+        }
+        int ink_top = image.height();  // the caption's dark pixels
+        int ink_bottom = -1;
+        const int caption_end = frame->fontMetrics().horizontalAdvance(frame->title());
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < caption_end; ++x) {
+                if (image.pixelColor(x, y).lightness() < 96) {
+                    ink_top = std::min(ink_top, y);
+                    ink_bottom = std::max(ink_bottom, y);
+                }
+            }
+            if (ink_bottom >= 0 && ink_bottom < y - 1) break;
+        }
+        QVERIFY2(ink_top < border && border < ink_bottom, name);
+        for (auto* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            QVERIFY2(child->y() > ink_bottom, qPrintable(child->objectName()));
+        }
+    }
 }
 
 void Form1Test::tabVisitsTheControlsInOrder() {
