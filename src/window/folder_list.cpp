@@ -8,6 +8,7 @@
 
 #include "platform/folder_paths.h"
 #include "window/drive_folder_filter.h"
+#include "window/name_only_model.h"
 #include "window/native_path.h"
 
 namespace kj {
@@ -29,11 +30,9 @@ QString RootLabel(char letter) {
 FolderList::FolderList(const Drives& drives, QWidget* parent)
     : QTreeView(parent),
       drives_(drives),
-      model_(new QFileSystemModel(this)),
+      // Folders only, hidden ones left out; the model keeps them sorted by name.
+      model_(NewNameOnlyModel(QDir::AllDirs | QDir::NoDotAndDotDot, this)),
       filter_(new DriveFolderFilter(model_, this)) {
-    // Folders only, hidden ones left out; the model keeps them sorted by name.
-    model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    model_->setReadOnly(true);
     setModel(filter_);
     setHeaderHidden(true);
     setIndentation(12);
