@@ -32,7 +32,8 @@ FolderList::FolderList(const Drives& drives, QWidget* parent)
       drives_(drives),
       // Folders only, hidden ones left out; the model keeps them sorted by name.
       model_(NewNameOnlyModel(QDir::AllDirs | QDir::NoDotAndDotDot, this)),
-      filter_(new DriveFolderFilter(model_, this)) {
+      filter_(new DriveFolderFilter(model_, this)),
+      watcher_(new QFileSystemWatcher(this)) {
     setModel(filter_);
     setHeaderHidden(true);
     setIndentation(12);
@@ -53,6 +54,11 @@ FolderList::FolderList(const Drives& drives, QWidget* parent)
     connect(filter_, &QAbstractItemModel::layoutChanged, this, [this] { ShowFolderSoon(); });
     connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
             [this] { following_ = false; });
+    // Any change in a watched folder may be its going; only a folder that can
+    // no longer be listed is reported.
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
+        if (!CanList(folder_)) emit folderGone();
+    });
 }
 
 void FolderList::mousePressEvent(QMouseEvent* event) {
@@ -105,6 +111,7 @@ bool FolderList::MoveTo(const std::filesystem::path& folder, bool open) {
     folder_ = normal;
     open_chosen_ = open;
     following_ = true;
+    WatchFolder();
     ShowFolder();
     if (changes) emit changed();
     return true;
@@ -121,6 +128,20 @@ void FolderList::ShowDrive(const Drive& drive) {
                                   ? QModelIndex()
                                   : model_->index(FromNativePath(shown_root_.parent_path()));
     setRootIndex(filter_->mapFromSource(above));
+}
+
+void FolderList::WatchFolder() {
+    if (const QStringList watched = watcher_->directories(); !watched.isEmpty()) {
+        watcher_->removePaths(watched);
+    }
+    // The folder above the drive's root, too: a root renamed or removed (a
+    // medium's mount point) changes that folder, not the root.
+    QStringList way;
+    for (std::filesystem::path folder = folder_;; folder = folder.parent_path()) {
+        way << FromNativePath(folder);
+        if (folder == folder.parent_path() || folder == shown_root_.parent_path()) break;
+    }
+    watcher_->addPaths(way);
 }
 
 void FolderList::ShowFolder() {

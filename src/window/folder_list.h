@@ -9,6 +9,7 @@
 // large folders never stall the window.
 
 #include <QFileSystemModel>
+#include <QFileSystemWatcher>
 #include <QTreeView>
 #include <filesystem>
 
@@ -34,6 +35,9 @@ class FolderList : public QTreeView {
   signals:
     // The Change event: the list's folder has changed.
     void changed();
+    // The list's folder can no longer be listed: it, a folder above it or its
+    // drive has gone. The list still names it until it is moved.
+    void folderGone();
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -44,6 +48,9 @@ class FolderList : public QTreeView {
     // SetFolder, the folder opened or left closed.
     bool MoveTo(const std::filesystem::path& folder, bool open);
     void ShowDrive(const Drive& drive);
+    // Watches the folder and those above it, up to the drive's root and the
+    // folder that holds it, for any of them to go.
+    void WatchFolder();
     void ShowFolder();
     void ShowFolderSoon();
     // True for the entries from the top down to the list's folder.
@@ -54,6 +61,7 @@ class FolderList : public QTreeView {
     const Drives& drives_;
     QFileSystemModel* model_;
     DriveFolderFilter* filter_;
+    QFileSystemWatcher* watcher_;
     std::filesystem::path folder_;
     std::filesystem::path shown_root_;
     bool show_pending_ = false;

@@ -149,6 +149,10 @@ void Form1::ConnectEvents() {
             [this] { OnDriveChosen(*source_drives_, *source_folders_); });
     connect(destination_folders_, &FolderList::changed, this, &Form1::OnDestinationFolderChosen);
     connect(source_folders_, &FolderList::changed, this, &Form1::OnSourceFolderChosen);
+    connect(destination_folders_, &FolderList::folderGone, this,
+            [this] { OnFolderGone(*destination_drives_, *destination_folders_); });
+    connect(source_folders_, &FolderList::folderGone, this,
+            [this] { OnFolderGone(*source_drives_, *source_folders_); });
     connect(background_, &BackgroundPanel::bareMouseMove, this, &Form1::OnBackgroundMouseMove);
     connect(execute_button_, &QPushButton::clicked, this, &Form1::OnExecute);
     connect(exit_button_, &QPushButton::clicked, this, &QWidget::close);

@@ -55,6 +55,7 @@ class Form1 : public QWidget, public ExecuteView {
     void OnDriveChosen(DriveList& drives, FolderList& folders);
     void OnDestinationFolderChosen();
     void OnSourceFolderChosen();
+    void OnFolderGone(DriveList& drives, FolderList& folders);
     void OnBackgroundMouseMove();
     void OnExecute();
 

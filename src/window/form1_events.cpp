@@ -47,6 +47,16 @@ void Form1::OnSourceFolderChosen() {
     drives_.SetCurrentFolder(source_folders_->Folder());
 }
 
+void Form1::OnFolderGone(DriveList& drives, FolderList& folders) {
+    // A folder deleted or a medium taken out under the list: the list moves
+    // to the nearest folder that is there, and its drive list, path box and
+    // file list follow, so that no list goes on showing what has gone.
+    const std::optional<std::filesystem::path> nearest = drives_.NearestFolder(folders.Folder());
+    if (!nearest) return;
+    MoveFolderList(drives, folders, *nearest);
+    if (!drives_.IsReady(drives_.CurrentDrive())) drives_.SetCurrentDrive(drives.Letter());
+}
+
 void Form1::OnBackgroundMouseMove() {
     if (conversion_done_ != 1) return;
     status_label_->clear();

@@ -76,6 +76,7 @@ class Form1Test : public QObject {
     void movingTheHighlightWithTheKeysChoosesTheFolder();
     void clickingAFileChangesNothing();
     void aDriveWithoutMediumChangesNothing();
+    void listsLeaveAFolderOrDriveThatGoes();
     void executeWritesTheJudgementFile();
     void theKeyboardAloneConverts();
     void rejectedPathsTakeTheFocus();
@@ -365,6 +366,47 @@ std::string FixtureJudgementFile() {
            blank10 + "0000001.50" + std::string(60, ' ') +  //
            "POINT" + std::string(8, ' ') + std::string("\x00\x01", 2) + std::string(65, ' ') +
            blank10 + "0000002.00" + "0000000.50" + std::string(50, ' ');
+}
+
+void Form1Test::listsLeaveAFolderOrDriveThatGoes() {
+    const fs::path c = *temp_ / "c";
+    test::WriteBytes(*temp_ / "d" / "data" / "on-d.txt", "");
+    auto* file1 = Control<QListView>("File1");
+    const auto file1_shows = [&](const QString& name) {
+        return FindEntry(file1->model(), file1->rootIndex(), name).isValid();
+    };
+
+    // A folder deleted under the list: the list goes up to its parent, and
+    // the box, the file list and the current folder follow.
+    QVERIFY(ChooseFolder("Dir1", "out"));
+    QVERIFY(ChooseFolder("Dir1", "sub"));
+    QCOMPARE(Text("Text1"), QString("C:\\out\\sub"));
+    fs::remove(c / "out" / "sub");
+    QTRY_COMPARE(Text("Text1"), QString("C:\\out"));
+    QTRY_VERIFY(file1_shows("existing.dat"));
+    QCOMPARE(drives_->CurrentFolder('C'), c / "out");
+
+    // Both lists on drive D, which then goes as a whole (a medium taken out):
+    // each list returns to a drive that is there, C:, at its current folder.
+    for (const char* drive : {"Drive1", "Drive2"}) Control<QComboBox>(drive)->setCurrentIndex(1);
+    QVERIFY(ChooseFolder("Dir1", "data"));
+    QVERIFY(ChooseFolder("Dir2", "data"));
+    QTRY_VERIFY(file1_shows("on-d.txt"));
+    QCOMPARE(drives_->CurrentDrive(), 'D');
+    fs::rename(*temp_ / "d", *temp_ / "d-gone");
+    QTRY_COMPARE(Text("Text1"), QString("C:\\out"));
+    QTRY_COMPARE(Text("Text2"), QString("C:\\out"));
+    for (const char* drive : {"Drive1", "Drive2"}) {
+        QVERIFY2(Control<QComboBox>(drive)->currentText().startsWith("c:"), drive);
+    }
+    QCOMPARE(drives_->CurrentDrive(), 'C');
+    QTRY_VERIFY(file1_shows("existing.dat"));
+    QVERIFY(!file1_shows("on-d.txt"));
+    for (const char* list : {"Dir1", "Dir2"}) {
+        auto* view = Control<QTreeView>(list);
+        QCOMPARE(view->currentIndex().data().toString(), QString("out"));
+    }
+    QVERIFY(boxes_.shown().empty());
 }
 
 void Form1Test::executeWritesTheJudgementFile() {
