@@ -75,6 +75,10 @@ void Form1::CreateControls() {
 
     message_frame_ = Frame(background_, "Frame3", TwipsRect(240, 4740, 8475, 675), u"メッセージ");
     status_label_ = Label(message_frame_, "Label3", TwipsRect(180, 240, 8175, 315), u"");
+    // The text's line is taller than its ink: set 2 pixels low, the ink
+    // still ends inside the label and keeps clear of the frame's caption.
+    status_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    status_label_->setContentsMargins(0, 2, 0, 0);
 
     source_edit_ = Place(new QLineEdit(background_), "Text2", TwipsRect(2400, 240, 6255, 405));
     source_edit_->setEnabled(false);

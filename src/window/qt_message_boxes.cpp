@@ -62,6 +62,8 @@ void SetUpBox(QMessageBox& box, const std::u16string& text, int style,
         box.setDefaultButton(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Ok);
     }
+    // Words only, as on the desktop the boxes come from; some styles add icons.
+    for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
 }
 
 MessageBoxAnswer QtMessageBoxes::Show(const std::u16string& text, int style,

@@ -239,6 +239,17 @@ void Form1Test::labelsAndCaptionsLeaveTheControlsClear() {
         for (auto* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             QVERIFY2(child->y() > ink_bottom, qPrintable(child->objectName()));
         }
+        if (QString(name) != "Frame3") continue;
+        // The status text's ink keeps clear of the caption's.
+        int status_top = border + 2;
+        const auto ink_in_row = [&](int y) {
+            for (int x = caption_end + 8; x < image.width() - 8; ++x) {
+                if (image.pixelColor(x, y).lightness() < 96) return true;
+            }
+            return false;
+        };
+        while (status_top < image.height() && !ink_in_row(status_top)) ++status_top;
+        QVERIFY2(status_top - ink_bottom > 1, qPrintable(QString::number(status_top)));
     }
 }
 

@@ -63,7 +63,10 @@ void MessageBoxesTest::showsTheBoxOfTheStyleAndReturnsTheAnswer() {
         QVERIFY(box.isModal());
         QCOMPARE(int(box.icon()), icon);
         QStringList shown;
-        for (QAbstractButton* button : box.buttons()) shown << button->text();
+        for (QAbstractButton* button : box.buttons()) {
+            shown << button->text();
+            QVERIFY(button->icon().isNull());
+        }
         shown.sort();
         buttons.sort();
         QCOMPARE(shown, buttons);
