@@ -32,7 +32,7 @@ constexpr char16_t kUnexpectedError[] = u"変換中に予期しないエラー�
 constexpr int kMaxBackslashes = 255;
 constexpr std::size_t kPieceEntries = 257;
 
-// A path as the window shows it ("C:\\OUT\\r.dat"); a bare file name stays as it is.
+// A path as the window shows it ("C:\OUT\r.dat"); a bare file name stays as it is.
 std::u16string ShownPath(const Drives& drives, const fs::path& path) {
     if (!path.is_absolute()) return PathText(path);
     return drives.ShowFolder(path);
@@ -146,8 +146,8 @@ bool EntryExists(const Drives& drives, const std::u16string& path_text) {
            status.type() != fs::file_type::none;
 }
 
-// The folders of a normalised destination ("C:\\A\\B\\name\\"), outermost first:
-// "C:\\A", "C:\\A\\B". The drive part and the file name are not folders.
+// The folders of a normalised destination ("C:\A\B\name\"), outermost first:
+// "C:\A", "C:\A\B". The drive part and the file name are not folders.
 std::vector<std::u16string> DestinationFolders(const std::u16string& destination, int backslashes) {
     std::vector<std::u16string> pieces(kPieceEntries);
     SplitByChar(destination, u"\\", pieces);

@@ -13,7 +13,7 @@ namespace kj {
 std::u16string DescribeFailure(const Failure& failure);
 
 // The same, with the failure's path worded by `show_path` (a window shows its
-// own form of paths, "C:\\OUT\\r.dat", rather than the native one).
+// own form of paths, "C:\OUT\r.dat", rather than the native one).
 using ShowPath = std::function<std::u16string(const std::filesystem::path&)>;
 std::u16string DescribeFailure(const Failure& failure, const ShowPath& show_path);
 
