@@ -19,6 +19,12 @@ bool IsAsciiLetter(char16_t c) {
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
 }
 
+bool CanList(const fs::path& folder) {
+    std::error_code error;
+    fs::directory_iterator listing(folder, error);
+    return !error;
+}
+
 bool IsSeparator(char16_t c) {
     return c == u'\\' || c == u'/';
 }
@@ -70,10 +76,7 @@ const std::vector<Drive>& Drives::table() const {
 
 bool Drives::IsReady(char letter) const {
     const Drive* drive = Find(letter);
-    if (drive == nullptr) return false;
-    std::error_code error;
-    fs::directory_iterator listing(drive->root, error);
-    return !error;
+    return drive != nullptr && CanList(drive->root);
 }
 
 char Drives::CurrentDrive() const {
@@ -159,6 +162,24 @@ bool Drives::StartIn(const fs::path& folder) {
     current_ = drive->letter;
     FolderOf(drive->letter) = full;
     return true;
+}
+
+std::optional<fs::path> Drives::NearestFolder(const fs::path& gone) const {
+    const fs::path full = AbsoluteNormalFolder(gone);
+    if (const Drive* drive = Holding(full); drive != nullptr && CanList(drive->root)) {
+        fs::path folder = full;
+        while (folder != drive->root && !CanList(folder)) folder = folder.parent_path();
+        return folder;
+    }
+    std::vector<const Drive*> candidates;
+    if (const Drive* current = Find(current_)) candidates.push_back(current);
+    for (const Drive& drive : table_) candidates.push_back(&drive);
+    for (const Drive* drive : candidates) {
+        if (!CanList(drive->root)) continue;
+        const fs::path folder = CurrentFolder(drive->letter);
+        return CanList(folder) ? folder : drive->root;
+    }
+    return std::nullopt;
 }
 
 std::optional<Drive> Drives::DriveHolding(const fs::path& path) const {
