@@ -20,6 +20,6 @@ bool CanEnterFolder(const std::filesystem::path& folder);
 
 // Opens the file for reading and writing and closes it again: a missing file
 // is created empty, an existing one is neither truncated nor changed.
-std::error_code OpenOrCreateFile(const std::filesystem::path& file);
+[[nodiscard]] std::error_code OpenOrCreateFile(const std::filesystem::path& file);
 
 }  // namespace kj
