@@ -4,6 +4,7 @@
 // that a failure about one of them can say where it stands.
 
 #include <string>
+#include <string_view>
 
 #include "failures/failure.h"
 
@@ -13,6 +14,11 @@ struct SourcePlace {
     const char* file = nullptr;  // the source file's name; none for a text of no file
     int record = 0;              // 1-based
     int item = 0;                // 1-based, within the record
+
+    friend bool operator==(const SourcePlace& a, const SourcePlace& b) {
+        return std::string_view(a.file ? a.file : "") == std::string_view(b.file ? b.file : "") &&
+               a.record == b.record && a.item == b.item;
+    }
 };
 
 struct SourceText {

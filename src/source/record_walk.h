@@ -1,0 +1,110 @@
+#pragma once
+
+// The walk over the records of a source file in one pass: counting them and
+// handing each to the reader of that file as it comes.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <span>
+#include <string>
+#include <utility>
+
+#include "failures/failure.h"
+#include "source/item_stream.h"
+#include "source/source_tables.h"
+
+namespace kj {
+
+// An item of a record to keep, and how many of its bytes.
+struct KeptItem {
+    int item;  // 1-based within the record
+    std::size_t max_bytes = std::numeric_limits<std::size_t>::max();
+};
+
+inline constexpr std::size_t kMaxKeptItems = 6;
+
+// Reads one record of `items_per_record` items, the `kept` ones (ascending,
+// at most kMaxKeptItems) into `texts`; false when the file ends inside it.
+inline bool ReadRecord(ItemStream& stream, int items_per_record, std::span<const KeptItem> kept,
+                       std::array<std::string, kMaxKeptItems>& texts) {
+    int item = 1;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const int before = kept[i].item - item;
+        if (stream.Skip(before) < before || !stream.Keep(texts[i], kept[i].max_bytes)) {
+            return false;
+        }
+        item = kept[i].item + 1;
+    }
+    const int rest = items_per_record - item + 1;
+    return stream.Skip(rest) == rest;
+}
+
+// Walks the records of `items_per_record` items of the file `name` and
+// returns their number. A record starts wherever something other than blanks
+// remains; a record cut short by the end of the file and a record beyond
+// kMaxRecords are failures, and a read error anywhere in the file comes
+// before both, as if the file had been read whole first.
+//
+// What the walk asks of `reader`:
+//   std::span<const KeptItem> Keep(int record): the items to keep of a record;
+//   MaybeFailure Take(int record, std::span<const std::string> texts,
+//                     bool settled): the kept items of a record; a failure
+//     stops the walk if the record exists;
+//   void Finish(int records): the walk is over and `records` records exist.
+//
+// Whether a record exists is known only when something other than blanks
+// has been read from its start on. Until then it is taken unsettled: it may
+// turn out to be part of the blank tail of the file, and all records taken
+// since the last settled one go together. Finish says how many remain.
+template <class Reader>
+Result<int> WalkRecords(ItemStream& stream, const std::filesystem::path& name, int items_per_record,
+                        Reader& reader) {
+    std::array<std::string, kMaxKeptItems> texts;
+    MaybeFailure failure;
+    int taken = 0;
+    int unsettled_from = 0;  // the first record of the unsettled run, 0 for none
+    std::int64_t unsettled_start = 0;
+    while (!stream.OnlyBlanksRemain()) {
+        const std::int64_t start = stream.offset();
+        const int record = taken + 1;
+        if (record > kMaxRecords) {
+            if (stream.HasContentFrom(start)) {
+                failure = Failure{FailureKind::TooManyRecords, name, record};
+            }
+            break;
+        }
+        const std::span<const KeptItem> kept = reader.Keep(record);
+        if (!ReadRecord(stream, items_per_record, kept, texts)) {
+            if (start < stream.content_end()) {
+                failure = Failure{FailureKind::TruncatedRecord, name, record};
+            }
+            break;
+        }
+        const bool settled = start < stream.content_end();
+        if (settled) {
+            unsettled_from = 0;
+        } else if (unsettled_from == 0) {
+            unsettled_from = record;
+            unsettled_start = start;
+        }
+        ++taken;
+        if (MaybeFailure refused = reader.Take(
+                record, std::span<const std::string>(texts.data(), kept.size()), settled)) {
+            if (settled || stream.HasContentFrom(start)) failure = std::move(refused);
+            break;
+        }
+    }
+    stream.Drain();
+    if (stream.error())
+        return Failure{FailureKind::SourceUnreadable, name, 0, {}, {}, stream.error()};
+    if (failure) return *failure;
+    const bool tail_was_blank = unsettled_from != 0 && unsettled_start >= stream.content_end();
+    const int records = tail_was_blank ? unsettled_from - 1 : taken;
+    reader.Finish(records);
+    return records;
+}
+
+}  // namespace kj
