@@ -63,10 +63,21 @@ class NumberText {
     std::size_t size_ = 0;
 };
 
+// 2^53: every whole number up to it is a double exactly.
+constexpr std::uint64_t kExactWholeNumbers = std::uint64_t{1} << 53;
+// The powers of ten that are doubles exactly.
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 struct Gathered {
     explicit Gathered(std::size_t read_size) : text(read_size) {}
     NumberText text;
+    bool negative = false;
     bool has_digit = false;
+    std::uint64_t digits = 0;  // the mantissa's digits as a whole number, while exact
+    bool digits_exact = true;
+    std::int64_t fraction_digits = 0;
     std::int64_t exponent = 0;   // the written exponent, saturated
     std::int64_t magnitude = 0;  // decimal exponent of the leading mantissa digit, + 1
     bool mantissa_is_zero = true;
@@ -81,6 +92,10 @@ void GatherMantissa(Scanner& in, Gathered& out) {
         if (IsDigit(c)) {
             out.text.Append(static_cast<char>(c));
             out.has_digit = true;
+            const unsigned digit = static_cast<unsigned>(c - u'0');
+            if (out.digits > (kExactWholeNumbers - digit) / 10) out.digits_exact = false;
+            if (out.digits_exact) out.digits = out.digits * 10 + digit;
+            if (!before_point) ++out.fraction_digits;
             if (c != u'0') out.mantissa_is_zero = false;
             if (before_point && !out.mantissa_is_zero) ++integer_digits;
             if (!before_point && out.mantissa_is_zero) ++leading_fraction_zeros;
@@ -125,12 +140,24 @@ NumberReading ReadNumber(std::u16string_view text) {
     Scanner in(text);
     Gathered number(text.size());
     if (char16_t sign = in.Peek(); sign == u'+' || sign == u'-') {
-        if (sign == u'-') number.text.Append('-');
+        number.negative = sign == u'-';
+        if (number.negative) number.text.Append('-');
         in.Take();
     }
     GatherMantissa(in, number);
     if (!number.has_digit) return {};
     GatherExponent(in, number);
+
+    // Most numbers are a few digits with a point: a whole number and a power
+    // of ten that are both exact give the correctly rounded value in one
+    // operation, as from_chars would, only sooner.
+    const std::int64_t power = number.exponent - number.fraction_digits;
+    if (number.digits_exact && power >= -22 && power <= 22) {
+        const double whole = static_cast<double>(number.digits);
+        const double value =
+            power < 0 ? whole / kExactPowersOfTen[-power] : whole * kExactPowersOfTen[power];
+        return {number.negative ? -value : value, false};
+    }
 
     double value = 0.0;
     const auto [end, error] = std::from_chars(number.text.begin(), number.text.end(), value);
