@@ -152,7 +152,11 @@ TEST(Cli, ShowRejectsAMalformedFile) {
     }
     const CliRun absent = RunCli({"show", (dir / "absent.dat").string()});
     EXPECT_EQ(absent.exit_code, 1);
-    EXPECT_THAT(absent.err, HasSubstr(U8(u8"を読み込めません。")));
+    EXPECT_EQ(absent.err, U8(u8"液状化判定ﾌｧｲﾙ「") + (dir / "absent.dat").string() +
+                              U8(u8"」を読み込めません（ファイルまたはフォルダがありません）。\n"));
+    const CliRun folder = RunCli({"show", dir.path().string()});
+    EXPECT_EQ(folder.exit_code, 1);
+    EXPECT_THAT(folder.err, HasSubstr(U8(u8"を読み込めません（同じ名前のフォルダがあります）。")));
 }
 
 }  // namespace
