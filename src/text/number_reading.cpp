@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace kj {
 namespace {
@@ -134,9 +135,39 @@ void GatherExponent(Scanner& in, Gathered& out) {
     out.text.AppendExponent(out.exponent);
 }
 
+// The common case read directly: a sign, at most 15 digits and a point, and
+// nothing else up to the end of the text. Empty for anything else, which the
+// general reading takes; both give the correctly rounded value.
+std::optional<NumberReading> ReadPlainDecimal(std::u16string_view text) {
+    constexpr int kMostDigits = 15;  // below 2^53, so the whole number is exact
+    std::size_t at = 0;
+    const bool negative = !text.empty() && text[0] == u'-';
+    if (!text.empty() && (text[0] == u'-' || text[0] == u'+')) ++at;
+    std::uint64_t digits = 0;
+    int digit_count = 0;
+    int fraction_digits = 0;
+    bool point = false;
+    for (; at < text.size(); ++at) {
+        const char16_t c = text[at];
+        if (IsDigit(c)) {
+            if (++digit_count > kMostDigits) return std::nullopt;
+            digits = digits * 10 + static_cast<unsigned>(c - u'0');
+            if (point) ++fraction_digits;
+        } else if (c == u'.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digit_count == 0) return std::nullopt;
+    const double value = static_cast<double>(digits) / kExactPowersOfTen[fraction_digits];
+    return NumberReading{negative ? -value : value, false};
+}
+
 }  // namespace
 
 NumberReading ReadNumber(std::u16string_view text) {
+    if (const std::optional<NumberReading> plain = ReadPlainDecimal(text)) return *plain;
     Scanner in(text);
     Gathered number(text.size());
     if (char16_t sign = in.Peek(); sign == u'+' || sign == u'-') {
