@@ -22,8 +22,9 @@ struct BlockBits {
     std::uint64_t quotes = 0;
 };
 
-// One bit for each of the 64 bytes at `bytes`, in four masks.
-BlockBits BitsOf(const char* bytes) {
+// One bit for each of the 64 bytes at `bytes`, in four masks; quotes only
+// when the bytes may hold one.
+BlockBits BitsOf(const char* bytes, bool quotes) {
     BlockBits bits;
 #if defined(__SSE2__)
     const __m128i comma = _mm_set1_epi8(',');
@@ -38,7 +39,7 @@ BlockBits BitsOf(const char* bytes) {
         bits.commas |= mask(_mm_cmpeq_epi8(chunk, comma), part);
         bits.crs |= mask(_mm_cmpeq_epi8(chunk, cr), part);
         bits.lfs |= mask(_mm_cmpeq_epi8(chunk, lf), part);
-        bits.quotes |= mask(_mm_cmpeq_epi8(chunk, quote), part);
+        if (quotes) bits.quotes |= mask(_mm_cmpeq_epi8(chunk, quote), part);
     }
 #else
     for (int i = 0; i < 64; ++i) {
@@ -46,7 +47,7 @@ BlockBits BitsOf(const char* bytes) {
         if (bytes[i] == ',') bits.commas |= bit;
         if (bytes[i] == '\r') bits.crs |= bit;
         if (bytes[i] == '\n') bits.lfs |= bit;
-        if (bytes[i] == '"') bits.quotes |= bit;
+        if (quotes && bytes[i] == '"') bits.quotes |= bit;
     }
 #endif
     return bits;
@@ -103,6 +104,7 @@ bool ItemStream::Refill() {
         ended_ = true;
         return false;
     }
+    chunk_has_quote_ = std::memchr(chunk_, '"', got) != nullptr;
     for (const char* at = end_; at != chunk_; --at) {
         if (!IsBlank(at[-1])) {
             content_end_ = chunk_offset_ + (at - chunk_);
@@ -118,20 +120,13 @@ bool ItemStream::OnlyBlanksRemain() {
 }
 
 void ItemStream::LoadBlock(const char* block) {
-    const BlockBits bits = BitsOf(block);
+    const BlockBits bits = BitsOf(block, chunk_has_quote_);
+    const char before = block == chunk_ ? byte_before_chunk_ : block[-1];
+    const std::uint64_t after_cr = (bits.crs << 1) | (before == '\r' ? 1 : 0);
     block_ = block;
     separators_ = bits.commas | bits.crs | bits.lfs;
-    crs_ = bits.crs;
-    lfs_ = bits.lfs;
+    starts_ = separators_ & ~(bits.lfs & after_cr);
     quotes_ = bits.quotes;
-}
-
-// The separators of the block counted once each: the LF of a CR LF is no
-// separator of its own.
-std::uint64_t ItemStream::SeparatorStarts() const {
-    const char before = block_ == chunk_ ? byte_before_chunk_ : block_[-1];
-    const std::uint64_t after_cr = (crs_ << 1) | (before == '\r' ? 1 : 0);
-    return separators_ & ~(lfs_ & after_cr);
 }
 
 // The first separator at or after `from` in the chunk, or the end of it.
@@ -206,37 +201,120 @@ bool ItemStream::Keep(std::string& text, std::size_t max_bytes) {
     return true;
 }
 
-// Where the bytes from the next item to the end of its block hold no double
-// quote, no item among them is quoted and each separator ends one item, so
-// whole runs of items are passed by counting bits. Elsewhere items are read
-// one by one.
+// Where the bytes from the next item on hold no double quote, no item among
+// them is quoted and each separator ends one item, so whole runs of items are
+// passed by counting bits, block after block to the end of the chunk. At a
+// quote, and for an item that runs on into the next chunk, items are read one
+// by one.
 int ItemStream::Skip(int count) {
     int passed = 0;
     while (passed < count) {
         if (next_ == end_ && !Refill()) break;
-        if (!BlockHolds(next_)) LoadBlock(next_);
-        const std::uint64_t from = ~std::uint64_t{0} << (next_ - block_);
-        if ((quotes_ & from) == 0) {
-            std::uint64_t starts = SeparatorStarts() & from;
-            const int found = CountBits(starts);
-            const int wanted = count - passed;
-            if (found >= wanted) {
-                for (int i = 1; i < wanted; ++i) starts &= starts - 1;
-                next_ = block_ + std::countr_zero(starts);
-                PassSeparator();
-                return count;
-            }
-            if (found > 0) {
-                next_ = block_ + (63 - std::countl_zero(starts));
-                PassSeparator();
-                passed += found;
-                continue;
-            }
-        }
+        if (PassQuoteFreeItems(count - passed, passed)) return count;
+        if (next_ == end_) continue;  // the chunk ended just after a separator
         ReadItem(nullptr, 0);
         ++passed;
     }
     return passed;
+}
+
+// Passes items from next_, which starts one, while the blocks hold no quote;
+// true when `wanted` were passed. Otherwise next_ starts the item that a quote
+// or the end of the chunk stopped, and `passed` counts those before it.
+bool ItemStream::PassQuoteFreeItems(int wanted, int& passed) {
+    const char* scan = next_;
+    const char* last = nullptr;  // the last separator counted
+    while (true) {
+        if (!BlockHolds(scan)) LoadBlock(scan);
+        const std::uint64_t from = ~std::uint64_t{0} << (scan - block_);
+        if ((quotes_ & from) != 0) break;
+        std::uint64_t starts = starts_ & from;
+        const int found = CountBits(starts);
+        if (found >= wanted) {
+            for (int i = 1; i < wanted; ++i) starts &= starts - 1;
+            next_ = block_ + std::countr_zero(starts);
+            PassSeparator();
+            passed += wanted;
+            return true;
+        }
+        if (found > 0) {
+            last = block_ + (63 - std::countl_zero(starts));
+            passed += found;
+            wanted -= found;
+        }
+        if (end_ - block_ <= kBlockBytes) break;
+        scan = block_ + kBlockBytes;
+    }
+    if (last != nullptr) {
+        next_ = last;
+        PassSeparator();
+    }
+    return false;
+}
+
+bool ItemStream::ReadRecord(int items, std::span<const KeptItem> kept,
+                            std::span<std::string> texts) {
+    if (ReadQuoteFreeRecord(items, kept, texts)) return true;
+    int item = 1;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const int before = kept[i].item - item;
+        if (Skip(before) < before || !Keep(texts[i], kept[i].max_bytes)) return false;
+        item = kept[i].item + 1;
+    }
+    const int rest = items - item + 1;
+    return Skip(rest) == rest;
+}
+
+// A record that lies in the chunk without a double quote: each separator ends
+// one item, so the items are cut at the separators the bits mark, passing
+// runs of them by counting. False, with nothing read, for any other record.
+bool ItemStream::ReadQuoteFreeRecord(int items, std::span<const KeptItem> kept,
+                                     std::span<std::string> texts) {
+    const char* scan = next_;
+    const char* item_start = next_;
+    int item = 1;       // the item from item_start on
+    std::size_t k = 0;  // the next item to keep
+    while (true) {
+        if (!BlockHolds(scan)) LoadBlock(scan);
+        const std::uint64_t from = ~std::uint64_t{0} << (scan - block_);
+        if ((quotes_ & from) != 0) return false;
+        std::uint64_t starts = starts_ & from;
+        while (true) {
+            // The separator to find next: the one before the next item to
+            // keep, the one that ends it, or the record's last.
+            const bool at_kept = k < kept.size() && kept[k].item == item;
+            const int goal = k == kept.size() ? items : at_kept ? item : kept[k].item - 1;
+            const int need = goal - item + 1;
+            const int found = CountBits(starts);
+            if (found < need) {
+                item += found;
+                break;
+            }
+            for (int i = 1; i < need; ++i) starts &= starts - 1;
+            const char* separator = block_ + std::countr_zero(starts);
+            starts &= starts - 1;
+            if (at_kept) {
+                const char* text = item_start;
+                while (text != separator && *text == ' ') ++text;
+                texts[k].assign(
+                    text, std::min(static_cast<std::size_t>(separator - text), kept[k].max_bytes));
+                ++k;
+            }
+            if (goal == items) {
+                next_ = separator;
+                PassSeparator();
+                return true;
+            }
+            item = goal + 1;
+            item_start = separator + 1;
+            if (*separator == '\r') {
+                if (item_start == end_) return false;  // the LF of a CR LF may follow
+                if (*item_start == '\n') ++item_start;
+            }
+        }
+        if (end_ - block_ <= kBlockBytes) return false;
+        scan = block_ + kBlockBytes;
+    }
 }
 
 bool ItemStream::HasContentFrom(std::int64_t offset) {

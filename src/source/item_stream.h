@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -28,6 +29,12 @@ class ByteSource {
 };
 
 inline constexpr std::size_t kDefaultChunkBytes = 64 * 1024;
+
+// An item of a record to keep, and how many of its bytes.
+struct KeptItem {
+    int item;  // 1-based within the record
+    std::size_t max_bytes = std::numeric_limits<std::size_t>::max();
+};
 
 class ItemStream {
   public:
@@ -57,6 +64,11 @@ class ItemStream {
     // Passes over the next `count` items; returns how many were present.
     int Skip(int count);
 
+    // Reads a record of `items` items, the `kept` ones (ascending) into
+    // `texts` as Keep does, passing over the others; false when the file
+    // ends inside it.
+    bool ReadRecord(int items, std::span<const KeptItem> kept, std::span<std::string> texts);
+
     // Reads on, dropping the bytes, until one that is not blank is found at
     // or after `offset`, or the file ends; true when one was found. The
     // items between are lost: the stream serves nothing after this.
@@ -77,12 +89,14 @@ class ItemStream {
     void ReadUnquoted(std::string* text, std::size_t max_bytes);
     void ReadQuoted(std::string* text, std::size_t max_bytes);
     void PassSeparator();
+    bool PassQuoteFreeItems(int wanted, int& passed);
+    bool ReadQuoteFreeRecord(int items, std::span<const KeptItem> kept,
+                             std::span<std::string> texts);
     const char* FindSeparator(const char* from);
     void LoadBlock(const char* block);
     bool BlockHolds(const char* at) const {
         return block_ != nullptr && at >= block_ && at - block_ < kBlockBytes;
     }
-    std::uint64_t SeparatorStarts() const;
 
     ByteSource& source_;
     std::size_t chunk_bytes_;
@@ -96,15 +110,16 @@ class ItemStream {
     std::int64_t content_end_ = 0;
     char byte_before_chunk_ = 0;  // the last byte of the chunk before, for CR LF
     bool ended_ = false;          // the source has no more bytes
+    bool chunk_has_quote_ = false;
     std::error_code error_;
 
-    // Separators, CRs, LFs and quotes found 64 bytes at a time, one bit each,
-    // for the bytes from block_ on; items are short, so most are found in
-    // the bits already there.
+    // Separators and quotes found 64 bytes at a time, one bit each, for the
+    // bytes from block_ on; items are short, so most are found in the bits
+    // already there. separators_ marks each separator byte, starts_ each
+    // separator once (the LF of a CR LF is no separator of its own).
     const char* block_ = nullptr;
     std::uint64_t separators_ = 0;
-    std::uint64_t crs_ = 0;
-    std::uint64_t lfs_ = 0;
+    std::uint64_t starts_ = 0;
     std::uint64_t quotes_ = 0;
 };
 

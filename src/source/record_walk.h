@@ -18,29 +18,7 @@
 
 namespace kj {
 
-// An item of a record to keep, and how many of its bytes.
-struct KeptItem {
-    int item;  // 1-based within the record
-    std::size_t max_bytes = std::numeric_limits<std::size_t>::max();
-};
-
 inline constexpr std::size_t kMaxKeptItems = 6;
-
-// Reads one record of `items_per_record` items, the `kept` ones (ascending,
-// at most kMaxKeptItems) into `texts`; false when the file ends inside it.
-inline bool ReadRecord(ItemStream& stream, int items_per_record, std::span<const KeptItem> kept,
-                       std::array<std::string, kMaxKeptItems>& texts) {
-    int item = 1;
-    for (std::size_t i = 0; i < kept.size(); ++i) {
-        const int before = kept[i].item - item;
-        if (stream.Skip(before) < before || !stream.Keep(texts[i], kept[i].max_bytes)) {
-            return false;
-        }
-        item = kept[i].item + 1;
-    }
-    const int rest = items_per_record - item + 1;
-    return stream.Skip(rest) == rest;
-}
 
 // Walks the records of `items_per_record` items of the file `name` and
 // returns their number. A record starts wherever something other than blanks
@@ -77,7 +55,7 @@ Result<int> WalkRecords(ItemStream& stream, const std::filesystem::path& name, i
             break;
         }
         const std::span<const KeptItem> kept = reader.Keep(record);
-        if (!ReadRecord(stream, items_per_record, kept, texts)) {
+        if (!stream.ReadRecord(items_per_record, kept, std::span(texts).first(kept.size()))) {
             if (start < stream.content_end()) {
                 failure = Failure{FailureKind::TruncatedRecord, name, record};
             }

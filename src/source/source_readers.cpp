@@ -88,6 +88,10 @@ class LayerReader {
 
 class X5Reader {
   public:
+    // Room for every depth the file may hold, taken up page by page as the
+    // depths come, so it never moves.
+    X5Reader() { table_.depth_values.reserve(kMaxRecords); }
+
     KeptItems Keep(int record) const {
         return record <= kRowsKept ? KeptItems(kDepthAndValue) : KeptItems(kDepth);
     }
@@ -131,15 +135,17 @@ class X100Reader {
         return rows_.WantsDepths() ? KeptItems(kDepth) : KeptItems();
     }
     MaybeFailure Take(int record, Texts texts, bool settled) {
-        X100Row row;
-        row.record = record;
-        if (!texts.empty()) row.depth = Decoded(texts[0], kX100File, record, kX100DepthItem);
+        row_.record = record;
+        row_.depth =
+            texts.empty() ? SourceText{} : Decoded(texts[0], kX100File, record, kX100DepthItem);
         if (record <= kRowsKept) {
             for (std::size_t c = 0; c < kX100ValueItems.size(); ++c) {
-                row.values[c] = Decoded(texts[c + 1], kX100File, record, kX100ValueItems[c]);
+                row_.values[c] = Decoded(texts[c + 1], kX100File, record, kX100ValueItems[c]);
             }
+        } else if (record == kRowsKept + 1) {
+            row_.values = {};
         }
-        rows_.Take(row, settled);
+        rows_.Take(row_, settled);
         return std::nullopt;
     }
     void Finish(int records) { rows_.Finish(records); }
@@ -150,6 +156,7 @@ class X100Reader {
                                                    {kX100ValueItems[1]}, {kX100ValueItems[2]},
                                                    {kX100ValueItems[3]}, {kX100ValueItems[4]}};
     X100Rows& rows_;
+    X100Row row_;  // one for all records, so that its texts keep their room
 };
 
 }  // namespace
