@@ -33,7 +33,7 @@ class DepthMerge final : public X100Rows {
     void Take(const X100Row& row, bool settled) override;
     void Finish(int records) override;
 
-    // Once X100.txt has been read: the X5 rows left follow in their own
+    // Once, when X100.txt has been read: the X5 rows left follow in their own
     // order, and the merged table is complete; or the failure of the merge.
     Result<MergedPoints> Merged();
 

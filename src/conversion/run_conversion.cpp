@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-MaybeFailure CheckSourceFolder(const fs::path& folder) {
+[[nodiscard]] MaybeFailure CheckSourceFolder(const fs::path& folder) {
     std::error_code error;
     if (fs::is_directory(folder, error)) return std::nullopt;
     return Failure{FailureKind::SourceFolderMissing, folder};
@@ -33,7 +33,8 @@ bool SameFile(const fs::path& a, const fs::path& b) {
 
 // The source data must never be overwritten by its own conversion: refuse a
 // destination that is, however written, one of the files this run reads.
-MaybeFailure CheckDestinationIsNoSource(const SourceFiles& files, const fs::path& destination) {
+[[nodiscard]] MaybeFailure CheckDestinationIsNoSource(const SourceFiles& files,
+                                                      const fs::path& destination) {
     for (const std::optional<fs::path>* source :
          {&files.title, &files.layers, &files.x5, &files.x100}) {
         if (*source && SameFile(**source, destination)) {

@@ -43,8 +43,8 @@ void WriteHeader(RecordBuffer& file, std::string_view tag, int count) {
 }
 
 // A number field holding the formatted number left-aligned, or spaces.
-MaybeFailure WriteNumberField(RecordBuffer& file, const SourceText& text, Columns columns,
-                              NumberFormat format) {
+[[nodiscard]] MaybeFailure WriteNumberField(RecordBuffer& file, const SourceText& text,
+                                            Columns columns, NumberFormat format) {
     Result<std::string> formatted = FormatFixed(text.text, format.int_places, format.frac_places);
     if (!formatted.ok()) {
         return FailureAbout(FailureKind::NumberOutOfRange, text, formatted.failure().value);
@@ -68,7 +68,7 @@ const Row& RowOf(const std::vector<Row>& table, int k) {
                                                             : kEmpty;
 }
 
-MaybeFailure WritePointRecord(RecordBuffer& file, const PointRow& row) {
+[[nodiscard]] MaybeFailure WritePointRecord(RecordBuffer& file, const PointRow& row) {
     file.WriteSpaces(kRecordLead.width());
     if (auto failure = WriteNumberField(file, row.depth, kDepthField, kDepthFormat)) {
         return failure;

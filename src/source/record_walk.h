@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <limits>
 #include <span>
 #include <string>
 #include <utility>
@@ -18,6 +17,8 @@
 
 namespace kj {
 
+// The most items a reader keeps of one record: the depth and the five values
+// of X100.txt.
 inline constexpr std::size_t kMaxKeptItems = 6;
 
 // Walks the records of `items_per_record` items of the file `name` and

@@ -46,7 +46,7 @@ class TitleReader {
     explicit TitleReader(std::filesystem::path name) : name_(std::move(name)) {}
 
     KeptItems Keep(int record) const { return record == 1 ? KeptItems(kTitle) : KeptItems(); }
-    MaybeFailure Take(int record, Texts texts, bool) {
+    [[nodiscard]] MaybeFailure Take(int record, Texts texts, bool) {
         if (record > kMaxTitleItems) {
             return Failure{FailureKind::TooManyTitleItems, name_, record};
         }
@@ -69,7 +69,7 @@ class LayerReader {
     KeptItems Keep(int record) const {
         return record <= kRowsKept ? KeptItems(kDepth) : KeptItems();
     }
-    MaybeFailure Take(int record, Texts texts, bool) {
+    [[nodiscard]] MaybeFailure Take(int record, Texts texts, bool) {
         if (record <= kRowsKept) {
             table_.depths.push_back(Decoded(texts[0], kLayerFile, record, kLayerDepthItem));
         }
@@ -95,7 +95,7 @@ class X5Reader {
     KeptItems Keep(int record) const {
         return record <= kRowsKept ? KeptItems(kDepthAndValue) : KeptItems(kDepth);
     }
-    MaybeFailure Take(int record, Texts texts, bool) {
+    [[nodiscard]] MaybeFailure Take(int record, Texts texts, bool) {
         SourceText depth = Decoded(texts[0], kX5File, record, kX5DepthItem);
         if (record <= kRowsKept) {
             table_.rows.push_back({depth, Decoded(texts[1], kX5File, record, kX5ValueItem)});
@@ -134,7 +134,7 @@ class X100Reader {
         if (record <= kRowsKept) return kDepthAndValues;
         return rows_.WantsDepths() ? KeptItems(kDepth) : KeptItems();
     }
-    MaybeFailure Take(int record, Texts texts, bool settled) {
+    [[nodiscard]] MaybeFailure Take(int record, Texts texts, bool settled) {
         row_.record = record;
         row_.depth =
             texts.empty() ? SourceText{} : Decoded(texts[0], kX100File, record, kX100DepthItem);
