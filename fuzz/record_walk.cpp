@@ -46,6 +46,15 @@ class CheckingReader {
         }
         return std::nullopt;
     }
+    // Now and then a run of records to count only: they must exist.
+    int Passable(int record) const {
+        std::mt19937 random(seed_ * 7 + static_cast<std::uint32_t>(record));
+        return random() % 3 == 0 ? 1 + static_cast<int>(random() % 6) : 0;
+    }
+    void TakePassed(int records) {
+        taken_ += records;
+        FUZZ_CHECK(static_cast<std::size_t>(taken_) <= plain_.records.size());
+    }
     void Finish(int records) { finished_ = records; }
     int finished() const { return finished_; }
 

@@ -1,7 +1,5 @@
 #include "conversion/merge_by_depth.h"
 
-#include "text/number_reading.h"
-
 namespace kj {
 
 static_assert(kRowsKept == kMaxSectionRecords, "the readers keep the rows the file can hold");
@@ -64,7 +62,7 @@ void DepthMerge::Take(const X100Row& row, bool settled) {
     while (now_.k <= x5_.count) {
         if (!ReadX5Depth()) return;
         if (!x100_read) {
-            const NumberReading number = ReadNumber(row.depth.text);
+            const NumberReading& number = row.depth_number;
             if (number.overflow) {
                 now_.failure =
                     FailureAbout(FailureKind::NumberOutOfRange, row.depth, row.depth.text);
@@ -84,6 +82,13 @@ void DepthMerge::Take(const X100Row& row, bool settled) {
     // The X100 depth is the smaller, or X5 has run out: whatever X100 has
     // left follows in its own order, uncompared.
     AppendX100(row);
+}
+
+// Rows beyond the 50th that follow uncompared: counted, no more.
+void DepthMerge::TakePassed(int records) {
+    x100_taken_ += records;
+    before_unsettled_.reset();
+    now_.count += records;
 }
 
 void DepthMerge::Finish(int records) {

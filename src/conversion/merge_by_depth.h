@@ -31,6 +31,7 @@ class DepthMerge final : public X100Rows {
 
     bool WantsDepths() const override { return !now_.failure && now_.k <= x5_.count; }
     void Take(const X100Row& row, bool settled) override;
+    void TakePassed(int records) override;
     void Finish(int records) override;
 
     // Once, when X100.txt has been read: the X5 rows left follow in their own

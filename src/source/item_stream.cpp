@@ -279,13 +279,13 @@ bool ItemStream::ReadQuoteFreeRecord(int items, std::span<const KeptItem> kept,
         const std::uint64_t from = ~std::uint64_t{0} << (scan - block_);
         if ((quotes_ & from) != 0) return false;
         std::uint64_t starts = starts_ & from;
+        int found = CountBits(starts);
         while (true) {
             // The separator to find next: the one before the next item to
             // keep, the one that ends it, or the record's last.
             const bool at_kept = k < kept.size() && kept[k].item == item;
             const int goal = k == kept.size() ? items : at_kept ? item : kept[k].item - 1;
             const int need = goal - item + 1;
-            const int found = CountBits(starts);
             if (found < need) {
                 item += found;
                 break;
@@ -293,6 +293,7 @@ bool ItemStream::ReadQuoteFreeRecord(int items, std::span<const KeptItem> kept,
             for (int i = 1; i < need; ++i) starts &= starts - 1;
             const char* separator = block_ + std::countr_zero(starts);
             starts &= starts - 1;
+            found -= need;
             if (at_kept) {
                 const char* text = item_start;
                 while (text != separator && *text == ' ') ++text;
@@ -315,6 +316,52 @@ bool ItemStream::ReadQuoteFreeRecord(int items, std::span<const KeptItem> kept,
         if (end_ - block_ <= kBlockBytes) return false;
         scan = block_ + kBlockBytes;
     }
+}
+
+// Every `items`-th separator ends a record, so records are passed by
+// counting separators block after block.
+int ItemStream::PassRecords(int items, int most) {
+    // A record is known to exist where it starts before the last byte read
+    // that is not blank.
+    const std::int64_t content_in_chunk = content_end_ - chunk_offset_;
+    auto exists = [&](const char* start) { return start - chunk_ < content_in_chunk; };
+    const char* record_start = next_;
+    const char* last_end = nullptr;  // the separator that ends the last record passed
+    const char* scan = next_;
+    int passed = 0;
+    int need = items;  // separators to the end of the record from record_start
+    while (passed < most && exists(record_start) && record_start != end_) {
+        if (!BlockHolds(scan)) LoadBlock(scan);
+        const std::uint64_t from = ~std::uint64_t{0} << (scan - block_);
+        if ((quotes_ & from) != 0) break;
+        std::uint64_t starts = starts_ & from;
+        int found = CountBits(starts);
+        while (found >= need && passed < most && exists(record_start)) {
+            for (int i = 1; i < need; ++i) starts &= starts - 1;
+            const char* separator = block_ + std::countr_zero(starts);
+            starts &= starts - 1;
+            found -= need;
+            need = items;
+            last_end = separator;
+            ++passed;
+            record_start = separator + 1;
+            if (*separator == '\r') {
+                if (record_start == end_) break;  // the LF of a CR LF may follow
+                if (*record_start == '\n') ++record_start;
+            }
+        }
+        if (found < need) need -= found;
+        if (passed == most || !exists(record_start) || record_start == end_ ||
+            end_ - block_ <= kBlockBytes) {
+            break;
+        }
+        scan = block_ + kBlockBytes;
+    }
+    if (last_end != nullptr) {
+        next_ = last_end;
+        PassSeparator();
+    }
+    return passed;
 }
 
 bool ItemStream::HasContentFrom(std::int64_t offset) {

@@ -69,6 +69,12 @@ class ItemStream {
     // ends inside it.
     bool ReadRecord(int items, std::span<const KeptItem> kept, std::span<std::string> texts);
 
+    // Passes up to `most` whole records of `items` items, as long as each
+    // starts before the end of the content read so far and they lie in the
+    // chunk without a double quote; returns how many. Reading stops at a
+    // record boundary, and a record it cannot pass so is left for ReadRecord.
+    int PassRecords(int items, int most);
+
     // Reads on, dropping the bytes, until one that is not blank is found at
     // or after `offset`, or the file ends; true when one was found. The
     // items between are lost: the stream serves nothing after this.

@@ -3,6 +3,7 @@
 // The walk over the records of a source file in one pass: counting them and
 // handing each to the reader of that file as it comes.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +33,10 @@ inline constexpr std::size_t kMaxKeptItems = 6;
 //   MaybeFailure Take(int record, std::span<const std::string> texts,
 //                     bool settled): the kept items of a record; a failure
 //     stops the walk if the record exists;
+//   int Passable(int record): how many records from this one on the reader
+//     keeps nothing of, would not refuse, and needs only to count (0 for
+//     none);
+//   void TakePassed(int records): that many such records were passed;
 //   void Finish(int records): the walk is over and `records` records exist.
 //
 // Whether a record exists is known only when something other than blanks
@@ -54,6 +59,16 @@ Result<int> WalkRecords(ItemStream& stream, const std::filesystem::path& name, i
                 failure = Failure{FailureKind::TooManyRecords, name, record};
             }
             break;
+        }
+        // Records only counted are passed together, as many as are known to
+        // exist; they are settled, and so are those before them.
+        if (const int passable = std::min(reader.Passable(record), kMaxRecords - taken)) {
+            if (const int passed = stream.PassRecords(items_per_record, passable)) {
+                taken += passed;
+                unsettled_from = 0;
+                reader.TakePassed(passed);
+                continue;
+            }
         }
         const std::span<const KeptItem> kept = reader.Keep(record);
         if (!stream.ReadRecord(items_per_record, kept, std::span(texts).first(kept.size()))) {

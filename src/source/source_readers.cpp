@@ -1,12 +1,12 @@
 #include "source/source_readers.h"
 
 #include <algorithm>
+#include <limits>
 #include <span>
 
 #include "platform/cp932.h"
 #include "source/record_walk.h"
 #include "source/source_file.h"
-#include "text/number_reading.h"
 
 namespace kj {
 namespace {
@@ -35,6 +35,16 @@ SourceText Decoded(const std::string& bytes, const char* file, int record, int i
     return {DecodeCp932(bytes), {file, record, item}};
 }
 
+// A depth's number. Most depths are plain decimals in ASCII, which code page
+// 932 keeps byte for byte, so they are read from the bytes as they are; the
+// others as the system reads the decoded text.
+NumberReading DepthNumber(const std::string& bytes) {
+    if (const std::optional<NumberReading> plain = ReadPlainDecimal(std::string_view(bytes))) {
+        return *plain;
+    }
+    return ReadNumber(DecodeCp932(bytes));
+}
+
 // Records of rows beyond what exists are the blank tail of the file: gone.
 template <class Row>
 void KeepRows(std::vector<Row>& rows, int records) {
@@ -53,6 +63,8 @@ class TitleReader {
         if (record == 1) title_ = DecodeCp932(texts[0]);
         return std::nullopt;
     }
+    int Passable(int) const { return 0; }
+    void TakePassed(int) {}
     void Finish(int records) {
         if (records == 0) title_.clear();
     }
@@ -75,6 +87,11 @@ class LayerReader {
         }
         return std::nullopt;
     }
+    // Beyond the 50th, records are only counted.
+    int Passable(int record) const {
+        return record > kRowsKept ? std::numeric_limits<int>::max() : 0;
+    }
+    void TakePassed(int) {}
     void Finish(int records) {
         table_.count = records;
         KeepRows(table_.depths, records);
@@ -96,22 +113,24 @@ class X5Reader {
         return record <= kRowsKept ? KeptItems(kDepthAndValue) : KeptItems(kDepth);
     }
     [[nodiscard]] MaybeFailure Take(int record, Texts texts, bool) {
-        SourceText depth = Decoded(texts[0], kX5File, record, kX5DepthItem);
         if (record <= kRowsKept) {
-            table_.rows.push_back({depth, Decoded(texts[1], kX5File, record, kX5ValueItem)});
+            table_.rows.push_back({Decoded(texts[0], kX5File, record, kX5DepthItem),
+                                   Decoded(texts[1], kX5File, record, kX5ValueItem)});
         }
         // The merge fails at the first depth beyond a double it compares, so
         // none after it is needed.
         if (table_.depth_beyond_double.place.record == 0) {
-            const NumberReading number = ReadNumber(depth.text);
+            const NumberReading number = DepthNumber(texts[0]);
             if (number.overflow) {
-                table_.depth_beyond_double = std::move(depth);
+                table_.depth_beyond_double = Decoded(texts[0], kX5File, record, kX5DepthItem);
             } else {
                 table_.depth_values.push_back(number.value);
             }
         }
         return std::nullopt;
     }
+    int Passable(int) const { return 0; }
+    void TakePassed(int) {}
     void Finish(int records) {
         table_.count = records;
         KeepRows(table_.rows, records);
@@ -136,8 +155,13 @@ class X100Reader {
     }
     [[nodiscard]] MaybeFailure Take(int record, Texts texts, bool settled) {
         row_.record = record;
+        row_.depth_number = texts.empty() ? NumberReading{} : DepthNumber(texts[0]);
+        // The text of a depth is written for the first 50 records, and named
+        // by the failure of one beyond a double.
+        const bool depth_text =
+            !texts.empty() && (record <= kRowsKept || row_.depth_number.overflow);
         row_.depth =
-            texts.empty() ? SourceText{} : Decoded(texts[0], kX100File, record, kX100DepthItem);
+            depth_text ? Decoded(texts[0], kX100File, record, kX100DepthItem) : SourceText{};
         if (record <= kRowsKept) {
             for (std::size_t c = 0; c < kX100ValueItems.size(); ++c) {
                 row_.values[c] = Decoded(texts[c + 1], kX100File, record, kX100ValueItems[c]);
@@ -148,6 +172,12 @@ class X100Reader {
         rows_.Take(row_, settled);
         return std::nullopt;
     }
+    // Beyond the 50th, once the merge compares no more, records are only
+    // counted.
+    int Passable(int record) const {
+        return record > kRowsKept && !rows_.WantsDepths() ? std::numeric_limits<int>::max() : 0;
+    }
+    void TakePassed(int records) { rows_.TakePassed(records); }
     void Finish(int records) { rows_.Finish(records); }
 
   private:

@@ -39,6 +39,9 @@ class X100Rows {
     // The next record. An unsettled one may turn out to be part of the blank
     // tail of the file, together with the unsettled ones after it.
     virtual void Take(const X100Row& row, bool settled) = 0;
+    // The next `records` records, which exist, once depths are no longer
+    // wanted and beyond the 50th: only their number matters.
+    virtual void TakePassed(int records) = 0;
     // Every record has been read, and `records` of them exist.
     virtual void Finish(int records) = 0;
 };

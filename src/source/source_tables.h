@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "failures/source_place.h"
+#include "text/number_reading.h"
 
 namespace kj {
 
@@ -57,10 +58,12 @@ struct X5Table {
     SourceText depth_beyond_double;    // that depth; no record when there is none
 };
 
-// One record of X100.txt as it is read: its depth (when asked for) and, for
-// the first 50 records, the five values of the point table.
+// One record of X100.txt as it is read: its depth's number (when asked for),
+// and the depth's text for the first 50 records and for a depth beyond a
+// double; the five values of the point table for the first 50 records.
 struct X100Row {
     int record = 0;
+    NumberReading depth_number;
     SourceText depth;
     std::array<SourceText, 5> values;
 };

@@ -135,25 +135,23 @@ void GatherExponent(Scanner& in, Gathered& out) {
     out.text.AppendExponent(out.exponent);
 }
 
-// The common case read directly: a sign, at most 15 digits and a point, and
-// nothing else up to the end of the text. Empty for anything else, which the
-// general reading takes; both give the correctly rounded value.
-std::optional<NumberReading> ReadPlainDecimal(std::u16string_view text) {
+template <class Char>
+std::optional<NumberReading> ReadPlainDecimalOf(std::basic_string_view<Char> text) {
     constexpr int kMostDigits = 15;  // below 2^53, so the whole number is exact
     std::size_t at = 0;
-    const bool negative = !text.empty() && text[0] == u'-';
-    if (!text.empty() && (text[0] == u'-' || text[0] == u'+')) ++at;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) ++at;
     std::uint64_t digits = 0;
     int digit_count = 0;
     int fraction_digits = 0;
     bool point = false;
     for (; at < text.size(); ++at) {
-        const char16_t c = text[at];
-        if (IsDigit(c)) {
+        const Char c = text[at];
+        if (c >= '0' && c <= '9') {
             if (++digit_count > kMostDigits) return std::nullopt;
-            digits = digits * 10 + static_cast<unsigned>(c - u'0');
+            digits = digits * 10 + static_cast<unsigned>(c - '0');
             if (point) ++fraction_digits;
-        } else if (c == u'.' && !point) {
+        } else if (c == '.' && !point) {
             point = true;
         } else {
             return std::nullopt;
@@ -165,6 +163,14 @@ std::optional<NumberReading> ReadPlainDecimal(std::u16string_view text) {
 }
 
 }  // namespace
+
+std::optional<NumberReading> ReadPlainDecimal(std::u16string_view text) {
+    return ReadPlainDecimalOf(text);
+}
+
+std::optional<NumberReading> ReadPlainDecimal(std::string_view ascii) {
+    return ReadPlainDecimalOf(ascii);
+}
 
 NumberReading ReadNumber(std::u16string_view text) {
     if (const std::optional<NumberReading> plain = ReadPlainDecimal(text)) return *plain;

@@ -52,6 +52,7 @@ struct Tables {
             X100Row x100_row;
             x100_row.record = static_cast<int>(x100.size()) + 1;
             x100_row.depth = {row.depth, {kX100File, x100_row.record, 3}};
+            x100_row.depth_number = ReadNumber(row.depth);
             for (int c = 0; c < 5; ++c) {
                 x100_row.values[c] = {row.tag + static_cast<char16_t>(u'1' + c), {}};
             }
@@ -187,6 +188,22 @@ TEST(MergeByDepth, ComparedDepthBeyondDoubleFailsNamingIt) {
         EXPECT_EQ(merged.failure().item, c.item);
         EXPECT_EQ(merged.failure().value, c.value);
     }
+}
+
+// Once X5 has run out, X100 rows beyond the 50th may come only as a number.
+TEST(MergeByDepth, RowsPassedAfterX5HasRunOutAreCounted) {
+    std::vector<SourceRow> x100;
+    for (int i = 1; i <= 60; ++i) x100.push_back({Text(std::to_string(i)), u"q"});
+    const Tables tables({{u"0.5", u"a"}}, x100);
+    DepthMerge merge(tables.x5);
+    for (int j = 0; j < 55; ++j) merge.Take(tables.x100[j], true);
+    EXPECT_FALSE(merge.WantsDepths());
+    merge.TakePassed(5);
+    merge.Finish(60);
+    const Result<MergedPoints> merged = merge.Merged();
+    ASSERT_TRUE(merged.ok());
+    EXPECT_EQ(merged.value().count, 61);
+    EXPECT_EQ(merged.value().rows.size(), 50u);
 }
 
 // Depths are compared only while both tables have rows left.

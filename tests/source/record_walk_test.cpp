@@ -33,9 +33,18 @@ class RecordingReader {
     }
     MaybeFailure Take(int record, std::span<const std::string> texts, bool settled) {
         EXPECT_EQ(record, static_cast<int>(taken.size()) + 1);
-        taken.push_back({kept_, {texts.begin(), texts.end()}, settled});
+        taken.push_back({kept_, {texts.begin(), texts.end()}, settled, false});
         if (record == refuse_at_) return Failure{FailureKind::TooManyTitleItems, "x", record};
         return std::nullopt;
+    }
+    // Now and then a run of records to count only, never the one to refuse.
+    int Passable(int record) const {
+        std::mt19937 random(seed_ * 7 + static_cast<std::uint32_t>(record));
+        const int run = random() % 3 == 0 ? 1 + static_cast<int>(random() % 6) : 0;
+        return refuse_at_ >= record ? std::min(run, refuse_at_ - record) : run;
+    }
+    void TakePassed(int records) {
+        for (int i = 0; i < records; ++i) taken.push_back({{}, {}, true, true});
     }
     void Finish(int records) { finished = records; }
 
@@ -43,6 +52,7 @@ class RecordingReader {
         std::vector<KeptItem> kept;
         std::vector<std::string> texts;
         bool settled;
+        bool passed = false;
     };
     std::vector<Taken> taken;
     int finished = -1;
@@ -108,6 +118,7 @@ void ExpectSameWalk(const std::string& bytes, int items, std::size_t chunk, int 
         const RecordingReader::Taken& taken = reader.taken[r];
         if (r >= plain.records.size()) {
             EXPECT_FALSE(taken.settled) << "record " << r + 1 << " is only the blank tail";
+            EXPECT_FALSE(taken.passed) << "record " << r + 1 << " was passed but does not exist";
             continue;
         }
         for (std::size_t i = 0; i < taken.kept.size(); ++i) {

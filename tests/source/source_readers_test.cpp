@@ -31,6 +31,7 @@ class RecordedRows final : public X100Rows {
   public:
     bool WantsDepths() const override { return true; }
     void Take(const X100Row& row, bool) override { rows.push_back(row); }
+    void TakePassed(int records) override { rows.resize(rows.size() + records); }
     void Finish(int records) override { rows.resize(static_cast<std::size_t>(records)); }
     std::vector<X100Row> rows;
 };
@@ -184,8 +185,11 @@ TEST_F(ReadersTest, X100KeepsItemThreeAndFiveValueColumns) {
     const std::u16string values[] = {u"2.15", u"2.18", u"2.19", u"2.22", u"2.35"};
     for (std::size_t c = 0; c < 5; ++c) EXPECT_EQ(second.values[c].text, values[c]);
     EXPECT_EQ(second.values[4].place, (SourcePlace{"X100.txt", 2, 35}));
-    EXPECT_EQ(rows.rows[51].depth.text, u"52.3");
-    EXPECT_EQ(rows.rows[51].values[0].text, u"") << "values beyond the 50th are not kept";
+    EXPECT_EQ(second.depth_number.value, 2.3);
+    // Beyond the 50th record only the depth's number is kept.
+    EXPECT_EQ(rows.rows[51].depth_number.value, 52.3);
+    EXPECT_EQ(rows.rows[51].depth.text, u"");
+    EXPECT_EQ(rows.rows[51].values[0].text, u"");
 }
 
 TEST_F(ReadersTest, AbsentFilesReadAsEmpty) {

@@ -82,7 +82,16 @@ TEST(ReadNumber, RoundsLikeTheCLibrary) {
         errno = 0;
         const double expected = std::strtod(text.c_str(), nullptr);
         const bool underflow = expected == 0 && errno == ERANGE;  // read as 0, without sign
-        const NumberReading reading = ReadNumber(std::u16string(text.begin(), text.end()));
+        const std::u16string wide(text.begin(), text.end());
+        const NumberReading reading = ReadNumber(wide);
+        // The plain form, when it answers, answers alike from text and bytes.
+        const std::optional<NumberReading> plain = ReadPlainDecimal(wide);
+        const std::optional<NumberReading> plain_bytes = ReadPlainDecimal(std::string_view(text));
+        ASSERT_EQ(plain.has_value(), plain_bytes.has_value()) << text;
+        if (plain) {
+            ASSERT_EQ(plain->value, reading.value) << text;
+            ASSERT_EQ(plain_bytes->value, reading.value) << text;
+        }
         if (std::isinf(expected)) {
             EXPECT_TRUE(reading.overflow) << text;
             continue;
