@@ -46,8 +46,8 @@ NumberReading DepthNumber(const std::string& bytes) {
 }
 
 // Records of rows beyond what exists are the blank tail of the file: gone.
-template <class Row>
-void KeepRows(std::vector<Row>& rows, int records) {
+template <class Rows>
+void KeepRows(Rows& rows, int records) {
     rows.resize(std::min(rows.size(), static_cast<std::size_t>(records)));
 }
 
@@ -105,10 +105,6 @@ class LayerReader {
 
 class X5Reader {
   public:
-    // Room for every depth the file may hold, taken up page by page as the
-    // depths come, so it never moves.
-    X5Reader() { table_.depth_values.reserve(kMaxRecords); }
-
     KeptItems Keep(int record) const {
         return record <= kRowsKept ? KeptItems(kDepthAndValue) : KeptItems(kDepth);
     }

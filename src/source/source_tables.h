@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -53,9 +54,12 @@ struct X5Row {
 
 struct X5Table {
     int count = 0;
-    std::vector<X5Row> rows;           // record r at index r - 1
-    std::vector<double> depth_values;  // record r at index r - 1, up to the first beyond a double
-    SourceText depth_beyond_double;    // that depth; no record when there is none
+    std::vector<X5Row> rows;  // record r at index r - 1
+    // Record r at index r - 1, up to the first beyond a double; in small
+    // blocks from the heap, which grow without moving and are given back
+    // without unmapping pages.
+    std::deque<double> depth_values;
+    SourceText depth_beyond_double;  // that depth; no record when there is none
 };
 
 // One record of X100.txt as it is read: its depth's number (when asked for),

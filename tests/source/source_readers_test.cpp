@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -150,7 +151,7 @@ TEST_F(ReadersTest, X5RecordsOverTwoLinesReadAsOneLineEach) {
         EXPECT_EQ(x5.value().rows[2].depth.text, u"3.2");
         EXPECT_EQ(x5.value().rows[2].value.text, u"3.3");
         EXPECT_EQ(x5.value().rows[2].value.place, (SourcePlace{"X5.txt", 3, 3}));
-        EXPECT_EQ(x5.value().depth_values, (std::vector<double>{1.2, 2.2, 3.2}));
+        EXPECT_EQ(x5.value().depth_values, (std::deque<double>{1.2, 2.2, 3.2}));
     }
 }
 
