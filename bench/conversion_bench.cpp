@@ -5,63 +5,31 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <string>
 
+#include "bench_site.h"
 #include "conversion/run_conversion.h"
-#include "source/source_readers.h"
-#include "source/source_tables.h"
+#include "source/item_stream.h"
+#include "source/source_file.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct SiteSize {
-    int layers;
-    int x5_records;
-    int x100_records;
-};
-
-constexpr SiteSize kLargest{32767, 16383, 16384};  // X5 + X100 = 32,767 points
-constexpr SiteSize kTypical{20, 40, 40};
-
-// `count` CRLF records of `items` items; item `depth_item` is a rising depth,
-// the others are values of the width the source program writes.
-void WriteRecords(const fs::path& file, int count, int items, int depth_item, double step,
-                  double offset) {
-    std::ofstream out(file, std::ios::binary);
-    char buffer[32];
-    for (int r = 1; r <= count; ++r) {
-        for (int i = 1; i <= items; ++i) {
-            if (i > 1) out << ',';
-            if (i == 1) {
-                out << r;
-            } else if (i == depth_item) {
-                std::snprintf(buffer, sizeof buffer, "%.2f", offset + r * step);
-                out << buffer;
-            } else {
-                std::snprintf(buffer, sizeof buffer, "%.3f", (r * 37 + i * 11) % 1000 / 100.0);
-                out << buffer;
-            }
-        }
-        out << "\r\n";
-    }
-}
+using kj::bench::kLargest;
+using kj::bench::kTypical;
+using kj::bench::SiteSize;
 
 class Site {
   public:
     explicit Site(const SiteSize& size) {
         std::string pattern = (fs::temp_directory_path() / "kj-bench-XXXXXX").string();
         folder_ = mkdtemp(pattern.data());
-        std::ofstream(folder_ / "titl01.txt", std::ios::binary)
-            << "\"Benchmark site\"\r\n\"second line\"\r\n";
-        WriteRecords(folder_ / "X1.txt", size.layers, 4, 2, 0.5, 0);
-        WriteRecords(folder_ / "X5.txt", size.x5_records, 11, 2, 0.1, 0);
-        WriteRecords(folder_ / "X100.txt", size.x100_records, 44, 3, 0.1, 0.05);
-        for (const auto& entry : fs::directory_iterator(folder_)) bytes_ += entry.file_size();
+        bytes_ = kj::bench::WriteSite(folder_, size);
     }
     ~Site() { fs::remove_all(folder_); }
     Site(const Site&) = delete;
@@ -133,17 +101,16 @@ void ReadFilesBenchmark(benchmark::State& state, const SiteSize& size) {
     state.counters["source_MB"] = site.bytes() / 1e6;
 }
 
-// A second floor: one pass of the item reader over the three record files,
-// as counting their records makes it. A conversion makes two such passes
-// (count, then read) and decodes the items it keeps.
-void CountRecordsBenchmark(benchmark::State& state, const SiteSize& size) {
+// A second floor: one pass of the chunked item reader over the four files,
+// passing over every item, as a conversion passes over most of them.
+void PassItemsBenchmark(benchmark::State& state, const SiteSize& size) {
     const Site site(size);
-    const std::pair<const char*, int> files[] = {{kj::kLayerFile, kj::kLayerItems},
-                                                 {kj::kX5File, kj::kX5Items},
-                                                 {kj::kX100File, kj::kX100Items}};
     for (auto _ : state) {
-        for (const auto& [name, items] : files) {
-            benchmark::DoNotOptimize(kj::CountRecords(site.folder() / name, items));
+        for (const char* name : {"titl01.txt", "X1.txt", "X5.txt", "X100.txt"}) {
+            kj::FileSource source;
+            if (source.Open(site.folder() / name)) state.SkipWithError("cannot open");
+            kj::ItemStream stream(source);
+            benchmark::DoNotOptimize(stream.Skip(std::numeric_limits<int>::max()));
         }
     }
     state.SetBytesProcessed(state.iterations() * site.bytes());
@@ -151,10 +118,10 @@ void CountRecordsBenchmark(benchmark::State& state, const SiteSize& size) {
 
 BENCHMARK_CAPTURE(RunConversionBenchmark, largest, kLargest)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReadFilesBenchmark, largest, kLargest)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CountRecordsBenchmark, largest, kLargest)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PassItemsBenchmark, largest, kLargest)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RunConversionBenchmark, typical, kTypical)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ReadFilesBenchmark, typical, kTypical)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(CountRecordsBenchmark, typical, kTypical)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PassItemsBenchmark, typical, kTypical)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

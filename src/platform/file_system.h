@@ -22,6 +22,7 @@ bool CanEnterFolder(const std::filesystem::path& folder);
 // is created empty, an existing one is neither truncated nor changed. When
 // given, `created` tells whether this call made the file; it says false
 // whenever that cannot be told for sure.
-std::error_code OpenOrCreateFile(const std::filesystem::path& file, bool* created = nullptr);
+[[nodiscard]] std::error_code OpenOrCreateFile(const std::filesystem::path& file,
+                                               bool* created = nullptr);
 
 }  // namespace kj
