@@ -1,26 +1,17 @@
 #include "cli/show_command.h"
 
-#include <fstream>
 #include <iomanip>
-#include <iterator>
-#include <optional>
 #include <ostream>
 #include <string>
 
 #include "cli/cli.h"
 #include "output/judgement_file_reader.h"
+#include "platform/file_reading.h"
+#include "platform/native_path.h"
 #include "platform/utf8.h"
 
 namespace kj::cli {
 namespace {
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
 
 // A field in a 12-wide cell; a blank field shows as "-" so the columns stay
 // readable. Fields are fixed-point ASCII, so characters are columns.
@@ -54,15 +45,14 @@ void PrintPoints(const JudgementFileContents& contents, std::ostream& out) {
 }  // namespace
 
 int ShowCommand(const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
-    const std::optional<std::string> bytes = ReadWholeFile(file);
-    if (!bytes) {
-        err << ToUtf8(u"液状化判定ﾌｧｲﾙ「") << file.string() << ToUtf8(u"」を読み込めません。")
-            << '\n';
+    std::string bytes;
+    if (ReadWholeFile(file, bytes)) {
+        err << ToUtf8(u"液状化判定ﾌｧｲﾙ「" + PathText(file) + u"」を読み込めません。") << '\n';
         return kExitFailed;
     }
-    const JudgementFileReading reading = ReadJudgementFile(*bytes);
+    const JudgementFileReading reading = ReadJudgementFile(bytes);
     if (const auto* error = std::get_if<JudgementFileError>(&reading)) {
-        err << file.string() << ": " << ToUtf8(DescribeJudgementFileError(*error)) << '\n';
+        err << ToUtf8(PathText(file) + u": " + DescribeJudgementFileError(*error)) << '\n';
         return kExitFailed;
     }
     const auto& contents = std::get<JudgementFileContents>(reading);

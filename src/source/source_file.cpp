@@ -6,6 +6,7 @@
 
 #include "platform/file_reading.h"
 #include "platform/file_system.h"
+#include "platform/native_path.h"
 #include "source/source_readers.h"
 
 namespace kj {
@@ -15,11 +16,12 @@ bool IsPresent(const std::filesystem::path& file) {
     return !IsHiddenFile(file) && IsOrdinaryFile(file);
 }
 
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+// The source names are ASCII: letters from A to Z are all the case there is.
+bool EqualIgnoringCase(std::u16string_view a, std::string_view b) {
+    auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c; };
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lower(a[i]) != lower(b[i])) return false;
+        if (lower(a[i]) != lower(static_cast<unsigned char>(b[i]))) return false;
     }
     return true;
 }
@@ -103,7 +105,7 @@ Result<int> CountFileRecords(const SourceFile& file, int items_per_record) {
 // choice does not depend on the order of the folder listing.
 std::optional<std::filesystem::path> FindSourceFile(const std::filesystem::path& folder,
                                                     std::string_view name) {
-    std::filesystem::path exact = folder / name;
+    std::filesystem::path exact = folder / PathFromUtf8(name);
     if (IsPresent(exact)) return exact;
 
     std::optional<std::filesystem::path> best;
@@ -111,8 +113,10 @@ std::optional<std::filesystem::path> FindSourceFile(const std::filesystem::path&
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
         const std::filesystem::path& candidate = it->path();
-        std::string candidate_name = candidate.filename().native();
-        if (!EqualIgnoringCase(candidate_name, name) || !IsPresent(candidate)) continue;
+        const auto& candidate_name = candidate.filename().native();
+        if (!EqualIgnoringCase(PathText(candidate.filename()), name) || !IsPresent(candidate)) {
+            continue;
+        }
         if (!best || candidate_name < best->filename().native()) best = candidate;
     }
     return best;
@@ -122,7 +126,7 @@ Result<std::optional<SourceFile>> LoadSourceFile(const std::filesystem::path& fo
                                                  std::string_view name) {
     std::optional<std::filesystem::path> path = FindSourceFile(folder, name);
     if (!path) return std::optional<SourceFile>();
-    SourceFile file{path->filename().string(), {}};
+    SourceFile file{path->filename(), {}};
     if (std::error_code error = ReadWholeFile(*path, file.bytes)) {
         return Failure{FailureKind::SourceUnreadable, file.name, 0, {}, {}, error};
     }

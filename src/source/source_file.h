@@ -24,8 +24,8 @@ using RecordItems = std::span<const std::string_view>;
 inline constexpr int kAllRecords = std::numeric_limits<int>::max();
 
 struct SourceFile {
-    std::string name;   // the file name as found in the folder
-    std::string bytes;  // the whole file
+    std::filesystem::path name;  // the file name as found in the folder
+    std::string bytes;           // the whole file
 };
 
 // The file `name` of `folder` when it is present, nothing when it is not, and a

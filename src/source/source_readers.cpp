@@ -4,6 +4,8 @@
 #include <array>
 
 #include "platform/cp932.h"
+#include "platform/native_path.h"
+#include "platform/utf8.h"
 #include "source/source_file.h"
 
 namespace kj {
@@ -40,7 +42,8 @@ MaybeFailure ReadRecords(const std::filesystem::path& folder, std::string_view n
 
 Result<int> CountRecords(const std::filesystem::path& file, int items_per_record) {
     std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    Result<std::optional<SourceFile>> loaded = LoadSourceFile(folder, file.filename().native());
+    Result<std::optional<SourceFile>> loaded =
+        LoadSourceFile(folder, ToUtf8(PathText(file.filename())));
     if (!loaded.ok()) return loaded.failure();
     if (!loaded.value()) return 0;
     return CountFileRecords(*loaded.value(), items_per_record);

@@ -250,8 +250,9 @@ struct Machine {
         if (text == kFolderFailure) {
             Failure failure{};
             failure.kind = FailureKind::FolderNotCreated;
-            failure.file = "C:\\OUT2\\SUB";
-            failure.error = std::make_error_code(std::errc::not_a_directory);
+            failure.file = u"C:\\OUT2\\SUB";
+            // The system's own reason for refusing a folder inside a file.
+            std::filesystem::create_directory(c / "OUT2" / "SUB", failure.error);
             return DescribeFailure(failure);
         }
         return text;

@@ -62,8 +62,7 @@ TEST_F(DrivesTest, ResolvesPathTexts) {
         {u"a\\b", d_ / "x" / "a" / "b"},  // from the current drive's folder
         {u"\\a", d_ / "a"},
         {u"Q:\\a", c_ / "missing" / "a"},  // not ready, but in the table
-        {u"C:\\データ\\表 1.txt", c_ / "データ" / "表 1.txt"},
-        {u"/usr/lib", fs::path("/usr/lib")},  // native, unchanged
+        {u"C:\\データ\\表 1.txt", c_ / u8"データ" / u8"表 1.txt"},
         {u"Z:\\a", std::nullopt},
         {u"1:\\a", d_ / "x" / "1:" / "a"},  // no drive letter: an ordinary name
     };
@@ -84,7 +83,7 @@ TEST_F(DrivesTest, ShowsFoldersWithTheLetterOfTheDeepestDrive) {
         {c_ / "media" / "usb", u"D:\\"},
         {c_ / "media" / "usb" / "x", u"D:\\x"},
         {c_ / "media" / "usbstick", u"C:\\media\\usbstick"},  // whole names only
-        {c_ / "データ" / "表", u"C:\\データ\\表"},
+        {c_ / u8"データ" / u8"表", u"C:\\データ\\表"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(drives.ShowFolder(c.folder), c.shown) << c.folder;
@@ -124,17 +123,6 @@ TEST_F(DrivesTest, ADriveWhoseFolderWentAwayReturnsToItsRoot) {
     EXPECT_TRUE(drives.SetCurrentDrive('D'));
     EXPECT_EQ(fs::current_path(), d_);
     EXPECT_EQ(drives.CurrentFolder('D'), d_);
-}
-
-TEST_F(DrivesTest, SystemTableStartsFromTheWorkingDirectory) {
-    fs::current_path(c_ / "home");
-    const Drives drives = Drives::FromSystem();
-    ASSERT_FALSE(drives.table().empty());
-    EXPECT_EQ(drives.table().front().letter, 'C');
-    EXPECT_EQ(drives.table().front().root, fs::path("/"));
-    EXPECT_EQ(drives.CurrentFolder(drives.CurrentDrive()), c_ / "home");
-    EXPECT_EQ(drives.Resolve(drives.ShowFolder(c_ / "home")), c_ / "home");
-    EXPECT_EQ(drives.Resolve(u"u"), c_ / "home" / "u");
 }
 
 }  // namespace

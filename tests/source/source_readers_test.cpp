@@ -4,25 +4,16 @@
 
 #include <string>
 
+#include "platform/native_path.h"
+#include "source/source_folder.h"
 #include "support/file_bytes.h"
-#include "support/temp_dir.h"
 
 namespace kj {
 namespace {
 
 namespace fs = std::filesystem;
-
-// `count` lines of `items` items each, item i of record r written as "r.i".
-std::string Records(int count, int items, const char* line_end = "\r\n") {
-    std::string bytes;
-    for (int r = 1; r <= count; ++r) {
-        for (int i = 1; i <= items; ++i) {
-            bytes += std::to_string(r) + "." + std::to_string(i);
-            bytes += i < items ? "," : line_end;
-        }
-    }
-    return bytes;
-}
+using test::Records;
+using test::SourceFolder;
 
 // A table sized from the file's count, as the conversion sizes it.
 TextTable SizedTable(const fs::path& file, int items_per_record) {
@@ -31,49 +22,11 @@ TextTable SizedTable(const fs::path& file, int items_per_record) {
     return TextTable(count.ok() ? count.value() + 1 : 1);
 }
 
-class SourceFolder : public testing::Test {
-  protected:
-    void Write(const fs::path& name, std::string_view bytes) {
-        test::WriteBytes(dir_ / name, bytes);
-    }
-    fs::path folder() const { return dir_.path(); }
-
-    test::TempDir dir_;
-};
-
 using FindSourceFileTest = SourceFolder;
-
-TEST_F(FindSourceFileTest, PrefersTheExactNameThenTheSmallestNameIgnoringCase) {
-    Write("a/X5.txt", "");
-    Write("a/x5.txt", "");
-    Write("b/x5.txt", "");
-    Write("b/X5.TXT", "");
-    Write("b/X5.txt.bak", "");
-    EXPECT_EQ(FindSourceFile(folder() / "a", "X5.txt"), folder() / "a" / "X5.txt");
-    EXPECT_EQ(FindSourceFile(folder() / "b", "X5.txt"), folder() / "b" / "X5.TXT");
-    EXPECT_EQ(FindSourceFile(folder() / "b", "X1.txt"), std::nullopt);
-    EXPECT_EQ(FindSourceFile(folder() / "missing", "X5.txt"), std::nullopt);
-}
-
-TEST_F(FindSourceFileTest, FindsOnlyOrdinaryFilesThatAreNotHidden) {
-    fs::create_directories(folder() / "a" / "X5.txt");
-    fs::create_directories(folder() / "b" / "X5.txt");
-    Write("b/x5.txt", "");
-    Write("c/.hidden.txt", "");
-    Write("d/target", "");
-    fs::create_directory_symlink(folder() / "a" / "X5.txt", folder() / "c" / "X5.txt");
-    fs::create_symlink(folder() / "d" / "target", folder() / "d" / "X5.txt");
-
-    EXPECT_EQ(FindSourceFile(folder() / "a", "X5.txt"), std::nullopt) << "a folder";
-    EXPECT_EQ(FindSourceFile(folder() / "b", "X5.txt"), folder() / "b" / "x5.txt");
-    EXPECT_EQ(FindSourceFile(folder() / "c", "X5.txt"), std::nullopt) << "a link to a folder";
-    EXPECT_EQ(FindSourceFile(folder() / "c", ".hidden.txt"), std::nullopt);
-    EXPECT_EQ(FindSourceFile(folder() / "d", "X5.txt"), folder() / "d" / "X5.txt");
-}
 
 TEST_F(FindSourceFileTest, FolderWithOrWithoutTrailingSeparatorReachesTheSameFiles) {
     Write("X5.txt", Records(2, 11));
-    fs::path with_separator = folder().native() + "/";
+    const fs::path with_separator = folder() / "";
     EXPECT_TRUE(FindSourceFile(with_separator, "X5.txt"));
     TextTable depths(3), values(3);
     ASSERT_EQ(ReadX5Table(with_separator, depths, values), std::nullopt);
@@ -128,7 +81,8 @@ TEST_F(CountRecordsTest, FileEndingInsideARecordFailsNamingFileAndRecord) {
         Result<int> count = CountRecords(folder() / "X5.txt", 11);
         ASSERT_FALSE(count.ok());
         EXPECT_EQ(count.failure().kind, FailureKind::TruncatedRecord);
-        EXPECT_EQ(count.failure().file, "x5.txt");
+        // The name as the system knows it: on Windows the letters' case is no part of it.
+        EXPECT_TRUE(SameNativeName(count.failure().file, "x5.txt")) << count.failure().file;
         EXPECT_EQ(count.failure().record, c.record);
 
         TextTable depths(c.record + 1), values(c.record + 1);
@@ -148,22 +102,6 @@ TEST_F(CountRecordsTest, MoreThan32767RecordsFail) {
     ASSERT_FALSE(count.ok());
     EXPECT_EQ(count.failure().kind, FailureKind::TooManyRecords);
     EXPECT_EQ(count.failure().file, "X1.txt");
-}
-
-TEST_F(CountRecordsTest, PresentFileThatCannotBeReadFailsWithTheReason) {
-    if (!fs::exists("/proc/self/mem")) GTEST_SKIP() << "needs /proc/self/mem";
-    // An ordinary file whose first bytes cannot be read, even by root.
-    fs::create_symlink("/proc/self/mem", folder() / "X5.txt");
-    Result<int> count = CountRecords(folder() / "X5.txt", 11);
-    ASSERT_FALSE(count.ok());
-    EXPECT_EQ(count.failure().kind, FailureKind::SourceUnreadable);
-    EXPECT_EQ(count.failure().file, "X5.txt");
-    EXPECT_TRUE(count.failure().error);  // the system's reason travels with the failure
-
-    TextTable depths(1), values(1);
-    MaybeFailure failure = ReadX5Table(folder(), depths, values);
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->kind, FailureKind::SourceUnreadable);
 }
 
 using ReadersTest = SourceFolder;

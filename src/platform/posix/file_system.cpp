@@ -22,6 +22,12 @@ bool CanEnterFolder(const std::filesystem::path& folder) {
     return std::filesystem::is_directory(folder, error) && ::access(folder.c_str(), X_OK) == 0;
 }
 
+bool CanListFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::directory_iterator listing(folder, error);
+    return !error;
+}
+
 std::error_code OpenOrCreateFile(const std::filesystem::path& file) {
     const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) return {errno, std::generic_category()};
