@@ -15,6 +15,8 @@
 #include <variant>
 
 #include "output/judgement_file_reader.h"
+#include "platform/native_path.h"
+#include "platform/utf8.h"
 #include "support/file_bytes.h"
 #include "support/run_cli.h"
 #include "support/temp_dir.h"
@@ -25,7 +27,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::chrono::milliseconds kTimeLimit{1000};
-constexpr long kMemoryLimitKiB = 64 * 1024;
+// An emulator's own memory comes on top (hostile/CMakeLists.txt).
+constexpr long kMemoryLimitKiB = 64 * 1024 + KJ_HOSTILE_EMULATOR_MEMORY_KIB;
 constexpr std::string_view kOldDestination = "bytes of an older file, kept on failure";
 
 // A Japanese character in UTF-8: kana (U+3040-U+30FF) or a kanji (U+4E00-U+9FFF).
@@ -56,7 +59,8 @@ using Written = std::optional<std::string>;
 Written Convert(const fs::path& source) {
     TempDir target;
     const fs::path destination = target / "judge.dat";
-    const std::vector<std::string> args{"convert", source.string(), destination.string()};
+    const std::vector<std::string> args{"convert", ToUtf8(PathText(source)),
+                                        ToUtf8(PathText(destination))};
 
     const CliRun first = RunCli(args);
     ExpectWithinLimits(first);
@@ -189,7 +193,8 @@ TEST(HostileFolders, NeverClosedQuote) {
 }
 
 // A folder, or a link to one, under a source file's name is no source file:
-// the run goes as if the name were absent.
+// the run goes as if the name were absent. (Windows lets only some users make
+// links; without one the folder alone is tried.)
 TEST(HostileFolders, SourceNameThatIsAFolderIsAbsent) {
     TempDir without;
     CopySampleSite(without / "site");
@@ -204,7 +209,8 @@ TEST(HostileFolders, SourceNameThatIsAFolderIsAbsent) {
     fs::remove(with / "site" / "X5.txt");
     WriteBytes(with / "site" / "X100.txt" / "inner.txt", "1,2,3");
     fs::create_directory(with / "elsewhere");
-    fs::create_directory_symlink(with / "elsewhere", with / "site" / "X5.txt");
+    std::error_code no_links;
+    fs::create_directory_symlink(with / "elsewhere", with / "site" / "X5.txt", no_links);
     EXPECT_EQ(Convert(with / "site"), expected);
 }
 
