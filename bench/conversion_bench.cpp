@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,53 +13,22 @@
 #include "conversion/run_conversion.h"
 #include "source/source_readers.h"
 #include "source/source_tables.h"
+#include "source_site.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct SiteSize {
-    int layers;
-    int x5_records;
-    int x100_records;
-};
-
-constexpr SiteSize kLargest{32767, 16383, 16384};  // X5 + X100 = 32,767 points
-constexpr SiteSize kTypical{20, 40, 40};
-
-// `count` CRLF records of `items` items; item `depth_item` is a rising depth,
-// the others are values of the width the source program writes.
-void WriteRecords(const fs::path& file, int count, int items, int depth_item, double step,
-                  double offset) {
-    std::ofstream out(file, std::ios::binary);
-    char buffer[32];
-    for (int r = 1; r <= count; ++r) {
-        for (int i = 1; i <= items; ++i) {
-            if (i > 1) out << ',';
-            if (i == 1) {
-                out << r;
-            } else if (i == depth_item) {
-                std::snprintf(buffer, sizeof buffer, "%.2f", offset + r * step);
-                out << buffer;
-            } else {
-                std::snprintf(buffer, sizeof buffer, "%.3f", (r * 37 + i * 11) % 1000 / 100.0);
-                out << buffer;
-            }
-        }
-        out << "\r\n";
-    }
-}
+using kj::bench::kLargest;
+using kj::bench::kTypical;
+using kj::bench::SiteSize;
 
 class Site {
   public:
     explicit Site(const SiteSize& size) {
         std::string pattern = (fs::temp_directory_path() / "kj-bench-XXXXXX").string();
         folder_ = mkdtemp(pattern.data());
-        std::ofstream(folder_ / "titl01.txt", std::ios::binary)
-            << "\"Benchmark site\"\r\n\"second line\"\r\n";
-        WriteRecords(folder_ / "X1.txt", size.layers, 4, 2, 0.5, 0);
-        WriteRecords(folder_ / "X5.txt", size.x5_records, 11, 2, 0.1, 0);
-        WriteRecords(folder_ / "X100.txt", size.x100_records, 44, 3, 0.1, 0.05);
+        kj::bench::WriteSourceSite(folder_, size);
         for (const auto& entry : fs::directory_iterator(folder_)) bytes_ += entry.file_size();
     }
     ~Site() { fs::remove_all(folder_); }

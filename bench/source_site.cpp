@@ -1,0 +1,44 @@
+#include "source_site.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace kj::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+// `count` CRLF records of `items` items; item `depth_item` is a rising depth,
+// the others are values of the width the source program writes.
+void WriteRecords(const fs::path& file, int count, int items, int depth_item, double step,
+                  double offset) {
+    std::ofstream out(file, std::ios::binary);
+    char buffer[32];
+    for (int r = 1; r <= count; ++r) {
+        for (int i = 1; i <= items; ++i) {
+            if (i > 1) out << ',';
+            if (i == 1) {
+                out << r;
+            } else if (i == depth_item) {
+                std::snprintf(buffer, sizeof buffer, "%.2f", offset + r * step);
+                out << buffer;
+            } else {
+                std::snprintf(buffer, sizeof buffer, "%.3f", (r * 37 + i * 11) % 1000 / 100.0);
+                out << buffer;
+            }
+        }
+        out << "\r\n";
+    }
+}
+
+}  // namespace
+
+void WriteSourceSite(const fs::path& folder, const SiteSize& size) {
+    std::ofstream(folder / "titl01.txt", std::ios::binary)
+        << "\"Benchmark site\"\r\n\"second line\"\r\n";
+    WriteRecords(folder / "X1.txt", size.layers, 4, 2, 0.5, 0);
+    WriteRecords(folder / "X5.txt", size.x5_records, 11, 2, 0.1, 0);
+    WriteRecords(folder / "X100.txt", size.x100_records, 44, 3, 0.1, 0.05);
+}
+
+}  // namespace kj::bench
