@@ -26,8 +26,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::chrono::milliseconds kTimeLimit{1000};
-// An emulator's own memory comes on top (hostile/CMakeLists.txt).
+// An emulator's own start and memory come on top (hostile/CMakeLists.txt).
+constexpr std::chrono::milliseconds kTimeLimit{1000 + KJ_HOSTILE_EMULATOR_START_MS};
 constexpr long kMemoryLimitKiB = 64 * 1024 + KJ_HOSTILE_EMULATOR_MEMORY_KIB;
 constexpr std::string_view kOldDestination = "bytes of an older file, kept on failure";
 

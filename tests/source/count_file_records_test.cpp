@@ -15,7 +15,8 @@ std::string Outcome(const Result<int>& result) {
     if (result.ok()) return "records " + std::to_string(result.value());
     const Failure& failure = result.failure();
     return "failure " + std::to_string(static_cast<int>(failure.kind)) + " at record " +
-           std::to_string(failure.record) + " of " + failure.file.string();
+           std::to_string(failure.record) + " of " +
+           reinterpret_cast<const char*>(failure.file.u8string().c_str());
 }
 
 void ExpectSameCount(const std::string& bytes, int items) {
