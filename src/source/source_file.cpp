@@ -113,11 +113,9 @@ std::optional<std::filesystem::path> FindSourceFile(const std::filesystem::path&
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
         const std::filesystem::path& candidate = it->path();
-        const auto& candidate_name = candidate.filename().native();
-        if (!EqualIgnoringCase(PathText(candidate.filename()), name) || !IsPresent(candidate)) {
-            continue;
-        }
-        if (!best || candidate_name < best->filename().native()) best = candidate;
+        const std::filesystem::path candidate_name = candidate.filename();
+        if (!EqualIgnoringCase(PathText(candidate_name), name) || !IsPresent(candidate)) continue;
+        if (!best || candidate_name.native() < best->filename().native()) best = candidate;
     }
     return best;
 }
