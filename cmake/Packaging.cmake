@@ -36,10 +36,11 @@ else()
   set(CPACK_DEBIAN_PACKAGE_SECTION science)
   # Work the dependencies out from the binaries (dpkg-shlibdeps).
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  # Loaded at run time, so no binary names them: the window's platform plugins
-  # and a Japanese font (without one Qt draws boxes for every caption).
+  # Loaded at run time, so no binary names them: the window's platform plugins,
+  # a Japanese font (without one Qt draws boxes for every caption) and Qt's
+  # Japanese texts (without them the message boxes' buttons read in English).
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic")
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic, qt6-translations-l10n")
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 endif()

@@ -19,7 +19,8 @@ namespace {
 
 class CountedBoxes : public kj::MessageBoxes {
   public:
-    int Show(const std::u16string& text, int style, const std::u16string& title) override {
+    kj::MessageBoxAnswer Show(const std::u16string& text, int style,
+                              const std::u16string& title) override {
         FUZZ_CHECK(text == kj::kDriveRuleMessage);
         FUZZ_CHECK(style == kj::kStyleInformation);
         FUZZ_CHECK(title == kj::kApplicationTitle);

@@ -7,17 +7,31 @@
 
 namespace kj {
 
-// Style numbers are sums of these flags; the first button is the default.
-inline constexpr int kStyleOkOnly = 0;
-inline constexpr int kStyleYesNo = 4;
-inline constexpr int kStyleQuestion = 32;
-inline constexpr int kStyleExclamation = 48;
-inline constexpr int kStyleInformation = 64;
+// Styles are the platform's own flag numbers, which a Windows window hands to
+// the system unchanged: a style is the sum of one button set and one icon
+// (a question with Yes and No is 36). The first button is the default.
+enum MessageBoxStyle : int {
+    kStyleOkOnly = 0,  // button sets
+    kStyleYesNo = 4,
+    kStyleCritical = 16,  // icons
+    kStyleQuestion = 32,
+    kStyleExclamation = 48,
+    kStyleInformation = 64,
+};
 
-// Answers: the button the user chose.
-inline constexpr int kAnswerOk = 1;
-inline constexpr int kAnswerYes = 6;
-inline constexpr int kAnswerNo = 7;
+constexpr int StyleButtons(int style) {
+    return style & 0x0F;
+}
+constexpr int StyleIcon(int style) {
+    return style & 0xF0;
+}
+
+// The button the user chose, numbered as the platform numbers it.
+enum MessageBoxAnswer : int {
+    kAnswerOk = 1,
+    kAnswerYes = 6,
+    kAnswerNo = 7,
+};
 
 // Shown by every box that names no title of its own.
 inline constexpr char16_t kApplicationTitle[] = u"Kalvor V4 -> 液状化判定ﾌｧｲﾙ";
@@ -26,7 +40,8 @@ class MessageBoxes {
   public:
     virtual ~MessageBoxes() = default;
     // Shows the box and returns the answer once the user has closed it.
-    virtual int Show(const std::u16string& text, int style, const std::u16string& title) = 0;
+    virtual MessageBoxAnswer Show(const std::u16string& text, int style,
+                                  const std::u16string& title) = 0;
 };
 
 }  // namespace kj

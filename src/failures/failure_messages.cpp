@@ -108,4 +108,11 @@ std::u16string DescribeFailure(const Failure& failure) {
     return u"変換中に不明なエラーが発生しました。";
 }
 
+std::u16string DescribeFailure(const Failure& failure, const ShowPath& show_path) {
+    if (!show_path || failure.file.empty()) return DescribeFailure(failure);
+    Failure shown = failure;
+    shown.file = PathFromText(show_path(failure.file));
+    return DescribeFailure(shown);
+}
+
 }  // namespace kj

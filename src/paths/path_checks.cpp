@@ -33,11 +33,17 @@ bool ValidateFolderPath(std::u16string& path, Drives& drives, MessageBoxes& boxe
 }
 
 bool IsValidFileName(std::u16string_view path, const Drives& drives) {
+    return ProbeFileName(path, drives).valid;
+}
+
+ProbedFile ProbeFileName(std::u16string_view path, const Drives& drives) {
     // A name that ends with a separator names a folder, never a file.
-    if (path.empty() || path.back() == u'\\' || path.back() == u'/') return false;
+    if (path.empty() || path.back() == u'\\' || path.back() == u'/') return {};
     const auto native = drives.Resolve(path);
-    if (!native) return false;
-    return !OpenOrCreateFile(*native);
+    if (!native) return {};
+    ProbedFile probed{.native = *native};
+    probed.valid = !OpenOrCreateFile(*native, &probed.created);
+    return probed;
 }
 
 }  // namespace kj

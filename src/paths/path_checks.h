@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,14 @@ bool ValidateFolderPath(std::u16string& path, Drives& drives, MessageBoxes& boxe
 // Opens and closes the file named by the path text; creates it empty when it
 // does not exist, never changes an existing one. No message.
 bool IsValidFileName(std::u16string_view path, const Drives& drives);
+
+// What IsValidFileName found, for a caller that has to take back the empty
+// file when its run does not finish.
+struct ProbedFile {
+    bool valid = false;              // the file could be opened and closed
+    bool created = false;            // the probe made it, empty
+    std::filesystem::path native{};  // the file probed, when the path named one
+};
+ProbedFile ProbeFileName(std::u16string_view path, const Drives& drives);
 
 }  // namespace kj

@@ -154,6 +154,24 @@ bool Drives::StartIn(const fs::path& folder) {
     return true;
 }
 
+std::optional<fs::path> Drives::NearestFolder(const fs::path& gone) const {
+    const fs::path full = AbsoluteNormalFolder(gone);
+    if (const Drive* drive = Holding(full); drive != nullptr && CanListFolder(drive->root)) {
+        fs::path folder = full;
+        while (folder != drive->root && !CanListFolder(folder)) folder = folder.parent_path();
+        return folder;
+    }
+    std::vector<const Drive*> candidates;
+    if (const Drive* current = Find(current_)) candidates.push_back(current);
+    for (const Drive& drive : table_) candidates.push_back(&drive);
+    for (const Drive* drive : candidates) {
+        if (!CanListFolder(drive->root)) continue;
+        const fs::path folder = CurrentFolder(drive->letter);
+        return CanListFolder(folder) ? folder : drive->root;
+    }
+    return std::nullopt;
+}
+
 std::optional<Drive> Drives::DriveHolding(const fs::path& path) const {
     const Drive* drive = Holding(AbsoluteNormalFolder(path));
     if (drive == nullptr) return std::nullopt;

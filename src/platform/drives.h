@@ -55,6 +55,13 @@ class Drives {
     // the program started). False when no drive holds the folder.
     bool StartIn(const std::filesystem::path& folder);
 
+    // Where a folder list goes when its folder has gone (deleted, or its
+    // drive's medium taken out): the nearest folder above it on its drive
+    // that can still be listed; when the whole drive has gone, the current
+    // folder of the current drive, else of the first drive that is ready (its
+    // root, should that folder have gone too). Nothing when no drive is ready.
+    std::optional<std::filesystem::path> NearestFolder(const std::filesystem::path& gone) const;
+
     // The drive whose root holds the path, the deepest root winning when
     // roots nest; nothing when no drive of the table holds it.
     std::optional<Drive> DriveHolding(const std::filesystem::path& path) const;

@@ -24,7 +24,9 @@ bool CanEnterFolder(const std::filesystem::path& folder);
 bool CanListFolder(const std::filesystem::path& folder);
 
 // Opens the file for reading and writing and closes it again: a missing file
-// is created empty, an existing one is neither truncated nor changed.
-std::error_code OpenOrCreateFile(const std::filesystem::path& file);
+// is created empty, an existing one is neither truncated nor changed. When
+// given, `created` tells whether this call made the file; it says false
+// whenever that cannot be told for sure.
+std::error_code OpenOrCreateFile(const std::filesystem::path& file, bool* created = nullptr);
 
 }  // namespace kj

@@ -1,12 +1,12 @@
 #include "window/file_list.h"
 
+#include "window/name_only_model.h"
 #include "window/native_path.h"
 
 namespace kj {
 
-FileList::FileList(QWidget* parent) : QListView(parent), model_(new QFileSystemModel(this)) {
-    model_->setFilter(QDir::Files | QDir::NoDotAndDotDot);
-    model_->setReadOnly(true);
+FileList::FileList(QWidget* parent)
+    : QListView(parent), model_(NewNameOnlyModel(QDir::Files | QDir::NoDotAndDotDot, this)) {
     setModel(model_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);

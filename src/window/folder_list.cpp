@@ -8,6 +8,7 @@
 
 #include "platform/folder_paths.h"
 #include "window/drive_folder_filter.h"
+#include "window/name_only_model.h"
 #include "window/native_path.h"
 
 namespace kj {
@@ -29,19 +30,20 @@ QString RootLabel(char letter) {
 FolderList::FolderList(const Drives& drives, QWidget* parent)
     : QTreeView(parent),
       drives_(drives),
-      model_(new QFileSystemModel(this)),
-      filter_(new DriveFolderFilter(model_, this)) {
-    // Folders only, hidden ones left out; the model keeps them sorted by name.
-    model_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    model_->setReadOnly(true);
+      // Folders only, hidden ones left out; the model keeps them sorted by name.
+      model_(NewNameOnlyModel(QDir::AllDirs | QDir::NoDotAndDotDot, this)),
+      filter_(new DriveFolderFilter(model_, this)),
+      watcher_(new QFileSystemWatcher(this)) {
     setModel(filter_);
     setHeaderHidden(true);
     setIndentation(12);
     setUniformRowHeights(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QTreeView::clicked, this, &FolderList::Choose);
-    connect(this, &QTreeView::activated, this, &FolderList::Choose);
+    connect(this, &QTreeView::clicked, this,
+            [this](const QModelIndex& index) { Choose(index, true); });
+    connect(this, &QTreeView::activated, this,
+            [this](const QModelIndex& index) { Choose(index, true); });
     // The model reads and sorts folders in the background: whenever rows
     // arrive or move on the way to the chosen folder, the tree opens down to
     // it again and brings it back into view, once per pass of the event loop,
@@ -52,6 +54,11 @@ FolderList::FolderList(const Drives& drives, QWidget* parent)
     connect(filter_, &QAbstractItemModel::layoutChanged, this, [this] { ShowFolderSoon(); });
     connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
             [this] { following_ = false; });
+    // Any change in a watched folder may be its going; only a folder that can
+    // no longer be listed is reported.
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
+        if (!CanList(folder_)) emit folderGone();
+    });
 }
 
 void FolderList::mousePressEvent(QMouseEvent* event) {
@@ -66,7 +73,10 @@ void FolderList::wheelEvent(QWheelEvent* event) {
 
 void FolderList::keyPressEvent(QKeyEvent* event) {
     following_ = false;
+    const QPersistentModelIndex before = currentIndex();
     QTreeView::keyPressEvent(event);
+    const QModelIndex now = currentIndex();
+    if (now.isValid() && now != before) Choose(now, false);
 }
 
 bool FolderList::IsOnTheWay(const QModelIndex& index) const {
@@ -88,6 +98,10 @@ void FolderList::ShowFolderSoon() {
 }
 
 bool FolderList::SetFolder(const std::filesystem::path& folder) {
+    return MoveTo(folder, true);
+}
+
+bool FolderList::MoveTo(const std::filesystem::path& folder, bool open) {
     const std::filesystem::path normal = NormalFolder(folder);
     if (!CanList(normal)) return false;
     const std::optional<Drive> drive = drives_.DriveHolding(normal);
@@ -95,7 +109,9 @@ bool FolderList::SetFolder(const std::filesystem::path& folder) {
     if (NormalFolder(drive->root) != shown_root_) ShowDrive(*drive);
     const bool changes = normal != folder_;
     folder_ = normal;
+    open_chosen_ = open;
     following_ = true;
+    WatchFolder();
     ShowFolder();
     if (changes) emit changed();
     return true;
@@ -114,6 +130,20 @@ void FolderList::ShowDrive(const Drive& drive) {
     setRootIndex(filter_->mapFromSource(above));
 }
 
+void FolderList::WatchFolder() {
+    if (const QStringList watched = watcher_->directories(); !watched.isEmpty()) {
+        watcher_->removePaths(watched);
+    }
+    // The folder above the drive's root, too: a root renamed or removed (a
+    // medium's mount point) changes that folder, not the root.
+    QStringList way;
+    for (std::filesystem::path folder = folder_;; folder = folder.parent_path()) {
+        way << FromNativePath(folder);
+        if (folder == folder.parent_path() || folder == shown_root_.parent_path()) break;
+    }
+    watcher_->addPaths(way);
+}
+
 void FolderList::ShowFolder() {
     const QModelIndex index = filter_->mapFromSource(model_->index(FromNativePath(folder_)));
     if (!index.isValid()) {
@@ -123,7 +153,7 @@ void FolderList::ShowFolder() {
     for (QModelIndex up = index.parent(); up.isValid() && up != rootIndex(); up = up.parent()) {
         expand(up);
     }
-    expand(index);
+    if (open_chosen_) expand(index);
     setCurrentIndex(index);
     // Centred when out of sight; a folder the user can see stays where it is.
     if (!viewport()->rect().contains(visualRect(index))) {
@@ -131,8 +161,14 @@ void FolderList::ShowFolder() {
     }
 }
 
-void FolderList::Choose(const QModelIndex& index) {
-    SetFolder(ToNativePath(model_->filePath(filter_->mapToSource(index))));
+void FolderList::Choose(const QModelIndex& index, bool open) {
+    const std::filesystem::path folder =
+        ToNativePath(model_->filePath(filter_->mapToSource(index)));
+    if (MoveTo(folder, open)) return;
+    // A folder that cannot be listed is not chosen: the highlight goes back to
+    // the list's folder, while the keys go on from where they were.
+    const QModelIndex list_folder = filter_->mapFromSource(model_->index(FromNativePath(folder_)));
+    selectionModel()->select(list_folder, QItemSelectionModel::ClearAndSelect);
 }
 
 }  // namespace kj

@@ -1,12 +1,15 @@
 #pragma once
 
 // A folder list: the folders of one drive as a tree from the drive's root,
-// opened down to the chosen folder. Choosing a folder (a click, or Enter)
-// makes it the list's folder and raises the Change event. The file-system
-// model reads folders in the background, so large folders never stall the
-// window.
+// opened down to the chosen folder. The highlighted folder is always the
+// list's folder: a click or Enter chooses a folder and opens it, moving the
+// highlight with the keys chooses the folder it lands on (leaving it closed,
+// so that the next key reaches its neighbour), and each choice raises the
+// Change event. The file-system model reads folders in the background, so
+// large folders never stall the window.
 
 #include <QFileSystemModel>
+#include <QFileSystemWatcher>
 #include <QTreeView>
 #include <filesystem>
 
@@ -24,14 +27,17 @@ class FolderList : public QTreeView {
 
     // The list's folder, a native path.
     const std::filesystem::path& Folder() const { return folder_; }
-    // Moves the list to a folder of any drive of the table. False, with the
-    // list unchanged, when it is not a folder that can be listed or no drive
-    // holds it. Raises changed() when the folder actually changes.
+    // Moves the list to a folder of any drive of the table and opens it. False,
+    // with the list unchanged, when it is not a folder that can be listed or no
+    // drive holds it. Raises changed() when the folder actually changes.
     bool SetFolder(const std::filesystem::path& folder);
 
   signals:
     // The Change event: the list's folder has changed.
     void changed();
+    // The list's folder can no longer be listed: it, a folder above it or its
+    // drive has gone. The list still names it until it is moved.
+    void folderGone();
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -39,20 +45,28 @@ class FolderList : public QTreeView {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    // SetFolder, the folder opened or left closed.
+    bool MoveTo(const std::filesystem::path& folder, bool open);
     void ShowDrive(const Drive& drive);
+    // Watches the folder and those above it, up to the drive's root and the
+    // folder that holds it, for any of them to go.
+    void WatchFolder();
     void ShowFolder();
     void ShowFolderSoon();
     // True for the entries from the top down to the list's folder.
     bool IsOnTheWay(const QModelIndex& index) const;
-    void Choose(const QModelIndex& index);
+    // The user's choice of an entry; `open` shows its subfolders.
+    void Choose(const QModelIndex& index, bool open);
 
     const Drives& drives_;
     QFileSystemModel* model_;
     DriveFolderFilter* filter_;
+    QFileSystemWatcher* watcher_;
     std::filesystem::path folder_;
     std::filesystem::path shown_root_;
     bool show_pending_ = false;
-    bool following_ = true;  // the tree keeps the chosen folder in view
+    bool following_ = true;    // the tree keeps the chosen folder in view
+    bool open_chosen_ = true;  // the chosen folder shows its subfolders
 };
 
 }  // namespace kj

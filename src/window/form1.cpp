@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "window/background_panel.h"
+#include "window/caption_frame.h"
 #include "window/drive_list.h"
 #include "window/file_list.h"
 #include "window/folder_list.h"
@@ -35,7 +36,7 @@ void SetBackground(QWidget* widget, QPalette::ColorRole role, const QColor& colo
 }
 
 QGroupBox* Frame(QWidget* parent, const char* name, const QRect& place, const char16_t* caption) {
-    auto* frame = Place(new QGroupBox(QString::fromUtf16(caption), parent), name, place);
+    auto* frame = Place(new CaptionFrame(QString::fromUtf16(caption), parent), name, place);
     SetBackground(frame, QPalette::Window, kLightGrey);
     return frame;
 }
@@ -69,46 +70,67 @@ Form1::~Form1() {
 }
 
 void Form1::CreateControls() {
-    picture1_ = Place(new BackgroundPanel(this), "Picture1", TwipsRect(0, 0, 9075, 6495));
-    SetBackground(picture1_, QPalette::Window, kLightGrey);
+    background_ = Place(new BackgroundPanel(this), "Picture1", TwipsRect(0, 0, 9075, 6495));
+    SetBackground(background_, QPalette::Window, kLightGrey);
 
-    frame3_ = Frame(picture1_, "Frame3", TwipsRect(240, 4740, 8475, 675), u"メッセージ");
-    label3_ = Label(frame3_, "Label3", TwipsRect(180, 240, 8175, 315), u"");
+    message_frame_ = Frame(background_, "Frame3", TwipsRect(240, 4740, 8475, 675), u"メッセージ");
+    status_label_ = Label(message_frame_, "Label3", TwipsRect(180, 240, 8175, 315), u"");
+    // The text's line is taller than its ink: set 2 pixels low, the ink
+    // still ends inside the label and keeps clear of the frame's caption.
+    status_label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    status_label_->setContentsMargins(0, 2, 0, 0);
 
-    text2_ = Place(new QLineEdit(picture1_), "Text2", TwipsRect(2400, 240, 6255, 405));
-    text2_->setEnabled(false);
-    text1_ = Place(new QLineEdit(picture1_), "Text1", TwipsRect(2400, 840, 6255, 405));
+    source_edit_ = Place(new QLineEdit(background_), "Text2", TwipsRect(2400, 240, 6255, 405));
+    source_edit_->setEnabled(false);
+    destination_edit_ = Place(new QLineEdit(background_), "Text1", TwipsRect(2400, 840, 6255, 405));
     // A little room keeps the first glyph off the box's border.
-    for (QLineEdit* text : {text1_, text2_}) text->setTextMargins(2, 0, 2, 0);
+    for (QLineEdit* edit : {destination_edit_, source_edit_}) edit->setTextMargins(2, 0, 2, 0);
 
-    command2_ = Place(new QPushButton(QString::fromUtf16(u"終  了"), picture1_), "Command2",
-                      TwipsRect(5160, 5580, 2055, 555));
-    command1_ = Place(new QPushButton(QString::fromUtf16(u"実  行"), picture1_), "Command1",
-                      TwipsRect(2520, 5580, 1935, 555));
-    for (QPushButton* command : {command1_, command2_}) {
-        SetBackground(command, QPalette::Button, palette().color(QPalette::Base));
+    exit_button_ = Place(new QPushButton(QString::fromUtf16(u"終  了"), background_), "Command2",
+                         TwipsRect(5160, 5580, 2055, 555));
+    execute_button_ = Place(new QPushButton(QString::fromUtf16(u"実  行"), background_), "Command1",
+                            TwipsRect(2520, 5580, 1935, 555));
+    for (QPushButton* button : {execute_button_, exit_button_}) {
+        SetBackground(button, QPalette::Button, palette().color(QPalette::Base));
+        // Enter presses the button that has the focus, as Space does.
+        button->setAutoDefault(true);
     }
 
-    frame2_ = Frame(picture1_, "Frame2", TwipsRect(240, 1620, 3135, 2895), u"変換元ﾌｫﾙﾀﾞ名選択");
-    drive2_ = Place(new DriveList(drives_, frame2_), "Drive2", TwipsRect(180, 2220, 2595, 390));
-    dir2_ = Place(new FolderList(drives_, frame2_), "Dir2", TwipsRect(180, 420, 2595, 1530));
+    source_frame_ =
+        Frame(background_, "Frame2", TwipsRect(240, 1620, 3135, 2895), u"変換元ﾌｫﾙﾀﾞ名選択");
+    source_drives_ =
+        Place(new DriveList(drives_, source_frame_), "Drive2", TwipsRect(180, 2220, 2595, 390));
+    source_folders_ =
+        Place(new FolderList(drives_, source_frame_), "Dir2", TwipsRect(180, 420, 2595, 1530));
 
-    frame1_ = Frame(picture1_, "Frame1", TwipsRect(3540, 1620, 5175, 2895), u"変換先ﾌｫﾙﾀﾞ名選択");
-    file1_ = Place(new FileList(frame1_), "File1", TwipsRect(2640, 420, 2415, 2190));
-    drive1_ = Place(new DriveList(drives_, frame1_), "Drive1", TwipsRect(120, 2220, 2415, 390));
-    dir1_ = Place(new FolderList(drives_, frame1_), "Dir1", TwipsRect(120, 420, 2415, 1530));
+    destination_frame_ =
+        Frame(background_, "Frame1", TwipsRect(3540, 1620, 5175, 2895), u"変換先ﾌｫﾙﾀﾞ名選択");
+    destination_files_ =
+        Place(new FileList(destination_frame_), "File1", TwipsRect(2640, 420, 2415, 2190));
+    destination_drives_ = Place(new DriveList(drives_, destination_frame_), "Drive1",
+                                TwipsRect(120, 2220, 2415, 390));
+    destination_folders_ =
+        Place(new FolderList(drives_, destination_frame_), "Dir1", TwipsRect(120, 420, 2415, 1530));
 
-    label2_ = Label(picture1_, "Label2", TwipsRect(240, 300, 2235, 315), u"変換元ﾌｫﾙﾀﾞ名 ：");
-    label1_ = Label(picture1_, "Label1", TwipsRect(240, 900, 2235, 315), u"変換先ﾌｧｲﾙ名  ：");
+    source_label_ =
+        Label(background_, "Label2", TwipsRect(240, 300, 2235, 315), u"変換元ﾌｫﾙﾀﾞ名 ：");
+    destination_label_ =
+        Label(background_, "Label1", TwipsRect(240, 900, 2235, 315), u"変換先ﾌｧｲﾙ名  ：");
+    // Each label reaches 5 pixels under its box, and a label is drawn under
+    // the boxes, never over their edge.
+    source_label_->stackUnder(source_edit_);
+    destination_label_->stackUnder(destination_edit_);
 }
 
 void Form1::SetTabOrder() {
-    // Frames, labels, the background and the disabled Text2 take no focus;
+    // Frames, labels, the background and the disabled source box take no focus;
     // they keep their places in the order all the same.
-    const QList<QWidget*> order = {picture1_, frame1_, dir1_,     drive1_,   file1_, frame2_,
-                                   dir2_,     drive2_, command1_, command2_, text1_, label1_,
-                                   label2_,   text2_,  frame3_,   label3_};
-    picture1_->setFocusPolicy(Qt::NoFocus);
+    const QList<QWidget*> order = {
+        background_,        destination_frame_, destination_folders_, destination_drives_,
+        destination_files_, source_frame_,      source_folders_,      source_drives_,
+        execute_button_,    exit_button_,       destination_edit_,    destination_label_,
+        source_label_,      source_edit_,       message_frame_,       status_label_};
+    background_->setFocusPolicy(Qt::NoFocus);
     for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
@@ -116,24 +138,28 @@ void Form1::ShowCurrentFolder() {
     // Both drive lists show the current drive, both folder lists its current
     // folder, the file list what that folder holds.
     const char current = drives_.CurrentDrive();
-    drive1_->ShowQuietly(current);
-    drive2_->ShowQuietly(current);
+    destination_drives_->ShowQuietly(current);
+    source_drives_->ShowQuietly(current);
     const std::filesystem::path folder = drives_.CurrentFolder(current);
-    dir1_->SetFolder(folder);
-    dir2_->SetFolder(folder);
-    file1_->SetFolder(dir1_->Folder());
+    destination_folders_->SetFolder(folder);
+    source_folders_->SetFolder(folder);
+    destination_files_->SetFolder(destination_folders_->Folder());
 }
 
 void Form1::ConnectEvents() {
-    connect(drive1_, &QComboBox::currentIndexChanged, this,
-            [this] { DriveChange(*drive1_, *dir1_); });
-    connect(drive2_, &QComboBox::currentIndexChanged, this,
-            [this] { DriveChange(*drive2_, *dir2_); });
-    connect(dir1_, &FolderList::changed, this, &Form1::Dir1Change);
-    connect(dir2_, &FolderList::changed, this, &Form1::Dir2Change);
-    connect(picture1_, &BackgroundPanel::bareMouseMove, this, &Form1::PictureMouseMove);
-    connect(command1_, &QPushButton::clicked, this, &Form1::Command1Click);
-    connect(command2_, &QPushButton::clicked, this, &QWidget::close);
+    connect(destination_drives_, &QComboBox::currentIndexChanged, this,
+            [this] { OnDriveChosen(*destination_drives_, *destination_folders_); });
+    connect(source_drives_, &QComboBox::currentIndexChanged, this,
+            [this] { OnDriveChosen(*source_drives_, *source_folders_); });
+    connect(destination_folders_, &FolderList::changed, this, &Form1::OnDestinationFolderChosen);
+    connect(source_folders_, &FolderList::changed, this, &Form1::OnSourceFolderChosen);
+    connect(destination_folders_, &FolderList::folderGone, this,
+            [this] { OnFolderGone(*destination_drives_, *destination_folders_); });
+    connect(source_folders_, &FolderList::folderGone, this,
+            [this] { OnFolderGone(*source_drives_, *source_folders_); });
+    connect(background_, &BackgroundPanel::bareMouseMove, this, &Form1::OnBackgroundMouseMove);
+    connect(execute_button_, &QPushButton::clicked, this, &Form1::OnExecute);
+    connect(exit_button_, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void Form1::Load() {
@@ -145,9 +171,10 @@ void Form1::Load() {
              area.y() + (area.height() - outer.height()) / 2);
     }
     conversion_done_ = 0;
-    text1_->setText(QString::fromStdU16String(drives_.ShowFolder(dir1_->Folder())));
-    text2_->setText(QString::fromStdU16String(drives_.ShowFolder(dir2_->Folder())));
-    dir1_->setFocus();
+    destination_edit_->setText(
+        QString::fromStdU16String(drives_.ShowFolder(destination_folders_->Folder())));
+    source_edit_->setText(QString::fromStdU16String(drives_.ShowFolder(source_folders_->Folder())));
+    destination_folders_->setFocus();
 }
 
 }  // namespace kj

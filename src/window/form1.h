@@ -52,37 +52,40 @@ class Form1 : public QWidget, public ExecuteView {
     void Load();
 
     // Events.
-    void DriveChange(DriveList& drive, FolderList& folder);
-    void Dir1Change();
-    void Dir2Change();
-    void PictureMouseMove();
-    void Command1Click();
+    void OnDriveChosen(DriveList& drives, FolderList& folders);
+    void OnDestinationFolderChosen();
+    void OnSourceFolderChosen();
+    void OnFolderGone(DriveList& drives, FolderList& folders);
+    void OnBackgroundMouseMove();
+    void OnExecute();
 
     // Drops: the folder list moves to the folder, its drive list follows.
-    void MoveFolderList(DriveList& drive, FolderList& folder, const std::filesystem::path& to);
+    void MoveFolderList(DriveList& drives, FolderList& folders, const std::filesystem::path& to);
     void DropOnDestination(const std::filesystem::path& path);
 
     Drives& drives_;
     MessageBoxes& boxes_;
     std::int16_t conversion_done_ = 0;
-    bool waiting_ = false;
+    bool hourglass_shown_ = false;
 
-    BackgroundPanel* picture1_ = nullptr;
-    QGroupBox* frame1_ = nullptr;
-    QGroupBox* frame2_ = nullptr;
-    QGroupBox* frame3_ = nullptr;
-    QLabel* label1_ = nullptr;
-    QLabel* label2_ = nullptr;
-    QLabel* label3_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QLineEdit* text2_ = nullptr;
-    QPushButton* command1_ = nullptr;
-    QPushButton* command2_ = nullptr;
-    DriveList* drive1_ = nullptr;
-    DriveList* drive2_ = nullptr;
-    FolderList* dir1_ = nullptr;
-    FolderList* dir2_ = nullptr;
-    FileList* file1_ = nullptr;
+    // The controls by role; each keeps its object name (in the comment), by
+    // which the layout table and the tests know it.
+    BackgroundPanel* background_ = nullptr;      // Picture1
+    QGroupBox* destination_frame_ = nullptr;     // Frame1
+    QGroupBox* source_frame_ = nullptr;          // Frame2
+    QGroupBox* message_frame_ = nullptr;         // Frame3
+    QLabel* destination_label_ = nullptr;        // Label1
+    QLabel* source_label_ = nullptr;             // Label2
+    QLabel* status_label_ = nullptr;             // Label3
+    QLineEdit* destination_edit_ = nullptr;      // Text1
+    QLineEdit* source_edit_ = nullptr;           // Text2
+    QPushButton* execute_button_ = nullptr;      // Command1
+    QPushButton* exit_button_ = nullptr;         // Command2
+    DriveList* destination_drives_ = nullptr;    // Drive1
+    DriveList* source_drives_ = nullptr;         // Drive2
+    FolderList* destination_folders_ = nullptr;  // Dir1
+    FolderList* source_folders_ = nullptr;       // Dir2
+    FileList* destination_files_ = nullptr;      // File1
 };
 
 }  // namespace kj

@@ -18,104 +18,119 @@
 
 namespace kj {
 
-void Form1::DriveChange(DriveList& drive, FolderList& folder) {
+void Form1::OnDriveChosen(DriveList& drives, FolderList& folders) {
     // The folder list moves to the drive's current folder, raising its own
     // Change event. A drive that cannot be read (no medium, gone) leaves the
     // folder list and its path box where they were, and the drive list goes
     // back, quietly, to the drive that folder is on. No message is shown.
-    const char letter = drive.Letter();
-    if (!drives_.IsReady(letter) || !folder.SetFolder(drives_.CurrentFolder(letter))) {
-        if (const std::optional<Drive> shown = drives_.DriveHolding(folder.Folder())) {
-            drive.ShowQuietly(shown->letter);
+    const char letter = drives.Letter();
+    if (!drives_.IsReady(letter) || !folders.SetFolder(drives_.CurrentFolder(letter))) {
+        if (const std::optional<Drive> shown = drives_.DriveHolding(folders.Folder())) {
+            drives.ShowQuietly(shown->letter);
         }
     }
     // The drive the list shows becomes current. Should that fail, the list
     // already shows the index it would go back to.
-    drives_.SetCurrentDrive(drive.Letter());
+    drives_.SetCurrentDrive(drives.Letter());
 }
 
-void Form1::Dir1Change() {
-    file1_->SetFolder(dir1_->Folder());
-    text1_->setText(QString::fromStdU16String(drives_.ShowFolder(dir1_->Folder())));
+void Form1::OnDestinationFolderChosen() {
+    destination_files_->SetFolder(destination_folders_->Folder());
+    destination_edit_->setText(
+        QString::fromStdU16String(drives_.ShowFolder(destination_folders_->Folder())));
     // A folder that cannot be made current stays chosen; the program goes on.
-    drives_.SetCurrentFolder(dir1_->Folder());
+    drives_.SetCurrentFolder(destination_folders_->Folder());
 }
 
-void Form1::Dir2Change() {
-    text2_->setText(QString::fromStdU16String(drives_.ShowFolder(dir2_->Folder())));
-    drives_.SetCurrentFolder(dir2_->Folder());
+void Form1::OnSourceFolderChosen() {
+    source_edit_->setText(QString::fromStdU16String(drives_.ShowFolder(source_folders_->Folder())));
+    drives_.SetCurrentFolder(source_folders_->Folder());
 }
 
-void Form1::PictureMouseMove() {
+void Form1::OnFolderGone(DriveList& drives, FolderList& folders) {
+    // A folder deleted or a medium taken out under the list: the list moves
+    // to the nearest folder that is there, and its drive list, path box and
+    // file list follow, so that no list goes on showing what has gone.
+    const std::optional<std::filesystem::path> nearest = drives_.NearestFolder(folders.Folder());
+    if (!nearest) return;
+    MoveFolderList(drives, folders, *nearest);
+    if (!drives_.IsReady(drives_.CurrentDrive())) drives_.SetCurrentDrive(drives.Letter());
+}
+
+void Form1::OnBackgroundMouseMove() {
     if (conversion_done_ != 1) return;
-    label3_->clear();
+    status_label_->clear();
     conversion_done_ = 0;
 }
 
-void Form1::Command1Click() {
+void Form1::OnExecute() {
     ExecuteCommand(*this, boxes_, drives_, conversion_done_);
 }
 
 void Form1::AcceptDrops() {
-    new PathDrop(
-        frame2_, drives_, PathDrop::Takes::Folders,
-        [this](const std::filesystem::path& folder) { MoveFolderList(*drive2_, *dir2_, folder); });
-    for (QWidget* target : {static_cast<QWidget*>(frame1_), static_cast<QWidget*>(text1_)}) {
+    new PathDrop(source_frame_, drives_, PathDrop::Takes::Folders,
+                 [this](const std::filesystem::path& folder) {
+                     MoveFolderList(*source_drives_, *source_folders_, folder);
+                 });
+    for (QWidget* target :
+         {static_cast<QWidget*>(destination_frame_), static_cast<QWidget*>(destination_edit_)}) {
         new PathDrop(target, drives_, PathDrop::Takes::FoldersAndFiles,
                      [this](const std::filesystem::path& path) { DropOnDestination(path); });
     }
 }
 
-void Form1::MoveFolderList(DriveList& drive, FolderList& folder, const std::filesystem::path& to) {
-    if (!folder.SetFolder(to)) return;
-    if (const std::optional<Drive> holder = drives_.DriveHolding(folder.Folder())) {
-        drive.ShowQuietly(holder->letter);
+void Form1::MoveFolderList(DriveList& drives, FolderList& folders,
+                           const std::filesystem::path& to) {
+    if (!folders.SetFolder(to)) return;
+    if (const std::optional<Drive> holder = drives_.DriveHolding(folders.Folder())) {
+        drives.ShowQuietly(holder->letter);
     }
 }
 
 void Form1::DropOnDestination(const std::filesystem::path& path) {
     std::error_code error;
     if (std::filesystem::is_directory(path, error)) {
-        MoveFolderList(*drive1_, *dir1_, path);
+        MoveFolderList(*destination_drives_, *destination_folders_, path);
         return;
     }
-    // A file: Dir1 moves to its folder (Text1 follows), then Text1 names the file.
+    // A file: the folder list moves to its folder (the box follows), then the
+    // box names the file.
     const std::filesystem::path file = NormalFolder(path);
-    MoveFolderList(*drive1_, *dir1_, file.parent_path());
-    if (dir1_->Folder() != file.parent_path()) return;
-    std::u16string text = drives_.ShowFolder(dir1_->Folder());
+    MoveFolderList(*destination_drives_, *destination_folders_, file.parent_path());
+    if (destination_folders_->Folder() != file.parent_path()) return;
+    std::u16string text = drives_.ShowFolder(destination_folders_->Folder());
     if (!text.ends_with(u'\\')) text += u'\\';
     text += FromNativePath(file.filename()).toStdU16String();
-    text1_->setText(QString::fromStdU16String(text));
+    destination_edit_->setText(QString::fromStdU16String(text));
 }
 
 // ExecuteView.
 
 std::u16string Form1::DestinationText() const {
-    return text1_->text().toStdU16String();
+    return destination_edit_->text().toStdU16String();
 }
 
 std::u16string Form1::SourceText() const {
-    return text2_->text().toStdU16String();
+    return source_edit_->text().toStdU16String();
 }
 
 void Form1::SetStatusText(const std::u16string& text) {
-    label3_->setText(QString::fromStdU16String(text));
+    status_label_->setText(QString::fromStdU16String(text));
 }
 
 void Form1::FocusDestinationWithAllSelected() {
-    text1_->setFocus(Qt::OtherFocusReason);
-    text1_->setSelection(0, static_cast<int>(text1_->text().size()));
+    destination_edit_->setFocus(Qt::OtherFocusReason);
+    destination_edit_->setSelection(0, static_cast<int>(destination_edit_->text().size()));
 }
 
 void Form1::FocusSourceFolderList() {
-    dir2_->setFocus(Qt::OtherFocusReason);
+    source_folders_->setFocus(Qt::OtherFocusReason);
 }
 
 void Form1::SetPointer(int pointer) {
     const bool wait = pointer == kPointerHourglass;
-    if (wait == waiting_) return;
-    waiting_ = wait;
+    if (wait == hourglass_shown_) return;
+    hourglass_shown_ = wait;
     if (wait) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     } else {

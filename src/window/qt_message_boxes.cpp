@@ -8,7 +8,7 @@ namespace kj {
 namespace {
 
 struct ScriptedAnswer {
-    int answer;
+    MessageBoxAnswer answer;
     std::function<void(QMessageBox&)> look;
 };
 
@@ -18,8 +18,8 @@ std::optional<ScriptedAnswer>& NextAnswer() {
 }
 
 QMessageBox::Icon IconOf(int style) {
-    switch (style & 0x70) {
-        case 16:
+    switch (StyleIcon(style)) {
+        case kStyleCritical:
             return QMessageBox::Critical;
         case kStyleQuestion:
             return QMessageBox::Question;
@@ -32,7 +32,7 @@ QMessageBox::Icon IconOf(int style) {
     }
 }
 
-QMessageBox::StandardButton ButtonOf(int answer) {
+QMessageBox::StandardButton ButtonOf(MessageBoxAnswer answer) {
     switch (answer) {
         case kAnswerYes:
             return QMessageBox::Yes;
@@ -48,10 +48,12 @@ QMessageBox::StandardButton ButtonOf(int answer) {
 void SetUpBox(QMessageBox& box, const std::u16string& text, int style,
               const std::u16string& title) {
     box.setIcon(IconOf(style));
-    box.setWindowTitle(QString::fromStdU16String(title));
+    // Qt gives a window with an empty title the program's name; a blank shows
+    // the empty title bar the box is meant to have.
+    box.setWindowTitle(title.empty() ? QStringLiteral(" ") : QString::fromStdU16String(title));
     box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdU16String(text));
-    if ((style & 0x7) == kStyleYesNo) {
+    if (StyleButtons(style) == kStyleYesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);  // the first button
         box.setEscapeButton(QMessageBox::No);
@@ -60,9 +62,12 @@ void SetUpBox(QMessageBox& box, const std::u16string& text, int style,
         box.setDefaultButton(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Ok);
     }
+    // Words only, as on the desktop the boxes come from; some styles add icons.
+    for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
 }
 
-int QtMessageBoxes::Show(const std::u16string& text, int style, const std::u16string& title) {
+MessageBoxAnswer QtMessageBoxes::Show(const std::u16string& text, int style,
+                                      const std::u16string& title) {
     QMessageBox box(parent_.data());
     SetUpBox(box, text, style, title);
     if (std::optional<ScriptedAnswer> scripted = std::exchange(NextAnswer(), std::nullopt)) {
@@ -79,11 +84,12 @@ int QtMessageBoxes::Show(const std::u16string& text, int style, const std::u16st
             return kAnswerNo;
         default:
             // A Yes/No box closed without a choice answers as its escape button, No.
-            return (style & 0x7) == kStyleYesNo ? kAnswerNo : kAnswerOk;
+            return StyleButtons(style) == kStyleYesNo ? kAnswerNo : kAnswerOk;
     }
 }
 
-void QtMessageBoxes::AnswerNextBox(int answer, std::function<void(QMessageBox&)> look) {
+void QtMessageBoxes::AnswerNextBox(MessageBoxAnswer answer,
+                                   std::function<void(QMessageBox&)> look) {
     NextAnswer() = ScriptedAnswer{answer, std::move(look)};
 }
 

@@ -18,11 +18,12 @@ class QtMessageBoxes : public MessageBoxes {
     explicit QtMessageBoxes(QWidget* parent = nullptr) : parent_(parent) {}
     void SetParent(QWidget* parent) { parent_ = parent; }
 
-    int Show(const std::u16string& text, int style, const std::u16string& title) override;
+    MessageBoxAnswer Show(const std::u16string& text, int style,
+                          const std::u16string& title) override;
 
     // For tests: the next box is answered with `answer` (kAnswerOk, kAnswerYes
     // or kAnswerNo) as soon as it is open, after `look` has seen it.
-    static void AnswerNextBox(int answer, std::function<void(QMessageBox&)> look = {});
+    static void AnswerNextBox(MessageBoxAnswer answer, std::function<void(QMessageBox&)> look = {});
 
   private:
     QPointer<QWidget> parent_;

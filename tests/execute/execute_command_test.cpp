@@ -13,6 +13,7 @@
 #include "execute/scripted_view.h"
 #include "failures/failure_messages.h"
 #include "paths/path_checks.h"
+#include "platform/native_path.h"
 #include "platform/utf8.h"
 #include "support/file_bytes.h"
 #include "support/scripted_message_boxes.h"
@@ -42,9 +43,12 @@ constexpr char16_t kNoFileNameSelected[] = u"変換先ファイル名が選択�
 constexpr char16_t kFileNameNotCorrect[] = u"指定されたファイル名は正しくありません。";
 constexpr char16_t kCreateFolderQuestion[] = u"フォルダがありません。新規作成しますか？";
 
-// Stand-ins in the expected boxes for texts only known once the folders exist.
+// Stand-ins in the expected boxes for failure texts, each naming its path as
+// the window shows it.
 constexpr char16_t kBadSourceFailure[] = u"<failure of converting C:\\BAD>";
 constexpr char16_t kFolderFailure[] = u"<failure of creating C:\\OUT2\\SUB>";
+constexpr char16_t kMissingSourceFailure[] = u"<C:\\NOSRC is missing>";
+constexpr char16_t kDestinationIsSourceFailure[] = u"<C:\\SRC\\X5.txt is a source file>";
 
 // The working directory moves with the current drive; each case puts it back.
 class WorkingDirectoryKeeper {
@@ -104,7 +108,7 @@ struct Case {
     std::vector<std::string> folders = {};  // made under drive C before the run
     std::vector<std::string> files = {};    // likewise, ordinary files
     std::string current_folder = {};        // drive C's current folder, when not its root
-    std::vector<int> answers = {};
+    std::vector<MessageBoxAnswer> answers = {};
     std::vector<ShownBox> boxes = {};
     std::u16string status = {};
     Focus focus = Focus::None;
@@ -146,26 +150,30 @@ const std::vector<Case>& Cases() {
          .destination = u"C:\\OUT",
          .folders = {"OUT"},
          .boxes = {{kFileNameNotCorrect, kStyleExclamation, u"C:\\OUT"}},
+         .focus = Focus::DestinationAllSelected,
          .disk = {{"OUT", OnDisk::Folder}}},
         {.name = "destination ends with a backslash",
          .destination = u"C:\\OUT\\",
          .folders = {"OUT"},
-         .boxes = {{kNoFileNameSelected, kStyleOkOnly, app}}},
+         .boxes = {{kNoFileNameSelected, kStyleOkOnly, app}},
+         .focus = Focus::DestinationAllSelected},
         {.name = "a blank after the backslash passes that test but not the probe",
          .destination = u"C:\\OUT\\ ",
          .folders = {"OUT"},
-         .boxes = {{kFileNameNotCorrect, kStyleExclamation, u"C:\\OUT\\"}}},
+         .boxes = {{kFileNameNotCorrect, kStyleExclamation, u"C:\\OUT\\"}},
+         .focus = Focus::DestinationAllSelected},
         {.name = "a folder on the way is missing: no question, nothing created",
          .destination = u"C:\\NOPE\\r.dat",
          .boxes = {{kFileNameNotCorrect, kStyleExclamation, u"C:\\NOPE\\r.dat"}},
+         .focus = Focus::DestinationAllSelected,
          .disk = {{"NOPE", OnDisk::Missing}}},
-        {.name = "folder question answered No",
+        {.name = "folder question answered No: the probe's empty file goes again",
          .destination = u"C:OUT2\\SUB\\r.dat",
          .folders = {"CUR/OUT2/SUB"},
          .current_folder = "CUR",
          .answers = {kAnswerNo},
          .boxes = {{kCreateFolderQuestion, kStyleQuestion + kStyleYesNo, app}},
-         .disk = {{"OUT2", OnDisk::Missing}, {"CUR/OUT2/SUB/r.dat", OnDisk::EmptyFile}}},
+         .disk = {{"OUT2", OnDisk::Missing}, {"CUR/OUT2/SUB/r.dat", OnDisk::Missing}}},
         {.name = "folder question answered Yes: both folders made under the root",
          .destination = u"C:OUT2\\SUB\\r.dat",
          .folders = {"CUR/OUT2/SUB"},
@@ -186,21 +194,43 @@ const std::vector<Case>& Cases() {
          .answers = {kAnswerYes},
          .boxes = {{kCreateFolderQuestion, kStyleQuestion + kStyleYesNo, app},
                    {kFolderFailure, kStyleExclamation, app}},
-         .disk = {{"CUR/OUT2/SUB/r.dat", OnDisk::EmptyFile}}},
+         .focus = Focus::DestinationAllSelected,
+         .disk = {{"CUR/OUT2/SUB/r.dat", OnDisk::Missing}}},
         {.name = "source drive not ready: titled with the source as the check left it",
          .destination = u"C:\\r.dat",
          .source = u"D:SRC",
          .boxes = {{kPathNotCorrect, kStyleExclamation, u"D:\\SRC"}},
          .focus = Focus::SourceFolderList,
          .disk = {{"r.dat", OnDisk::Missing}}},
-        {.name = "the conversion fails",
+        {.name = "the conversion fails: the probe's empty file goes again",
          .destination = u"C:\\r.dat",
          .source = u"C:\\BAD",
          .boxes = {{kBadSourceFailure, kStyleExclamation, app}},
+         .focus = Focus::DestinationAllSelected,
          .pointers = {kPointerHourglass, kPointerDefault},
          .done = 1,
-         .disk = {{"r.dat", OnDisk::EmptyFile}},
+         .disk = {{"r.dat", OnDisk::Missing}},
          .done_before = 1},
+        {.name = "the conversion fails: an empty file that was there stays",
+         .destination = u"C:\\r.dat",
+         .source = u"C:\\BAD",
+         .files = {"r.dat"},
+         .boxes = {{kBadSourceFailure, kStyleExclamation, app}},
+         .focus = Focus::DestinationAllSelected,
+         .pointers = {kPointerHourglass, kPointerDefault},
+         .disk = {{"r.dat", OnDisk::EmptyFile}}},
+        {.name = "a source folder that is not there, named as the window shows it",
+         .destination = u"C:\\r.dat",
+         .source = u"C:\\NOSRC",
+         .boxes = {{kMissingSourceFailure, kStyleExclamation, app}},
+         .focus = Focus::DestinationAllSelected,
+         .pointers = {kPointerHourglass, kPointerDefault},
+         .disk = {{"r.dat", OnDisk::Missing}}},
+        {.name = "a destination that is a source file, named as the window shows it",
+         .destination = u"C:\\SRC\\X5.txt",
+         .boxes = {{kDestinationIsSourceFailure, kStyleExclamation, app}},
+         .focus = Focus::DestinationAllSelected,
+         .pointers = {kPointerHourglass, kPointerDefault}},
         {.name = "255 backslashes fit the piece table",
          .destination = DeepDestination(253),
          .folders = {DeepFolder(253)},
@@ -212,6 +242,7 @@ const std::vector<Case>& Cases() {
          .destination = DeepDestination(254),
          .folders = {DeepFolder(254)},
          .boxes = {{kFileNameNotCorrect, kStyleExclamation, DeepDestination(254)}},
+         .focus = Focus::DestinationAllSelected,
          .disk = {{DeepFolder(254) + "/r.dat", OnDisk::Missing}}},
     };
     return cases;
@@ -247,15 +278,21 @@ struct Machine {
 
     std::u16string Expected(const std::u16string& text) const {
         if (text == kBadSourceFailure) return bad_source_failure;
+        // The paths as the window shows them, which on POSIX are no native
+        // paths at all and so are worded as they are.
+        Failure failure{};
         if (text == kFolderFailure) {
-            Failure failure{};
-            failure.kind = FailureKind::FolderNotCreated;
-            failure.file = u"C:\\OUT2\\SUB";
+            failure = {FailureKind::FolderNotCreated, PathFromText(u"C:\\OUT2\\SUB")};
             // The system's own reason for refusing a folder inside a file.
             std::filesystem::create_directory(c / "OUT2" / "SUB", failure.error);
-            return DescribeFailure(failure);
+        } else if (text == kMissingSourceFailure) {
+            failure = {FailureKind::SourceFolderMissing, PathFromText(u"C:\\NOSRC")};
+        } else if (text == kDestinationIsSourceFailure) {
+            failure = {FailureKind::DestinationIsSource, PathFromText(u"C:\\SRC\\X5.txt")};
+        } else {
+            return text;
         }
-        return text;
+        return DescribeFailure(failure);
     }
 
     void ExpectOnDisk(const DiskEntry& entry) const {
@@ -292,7 +329,14 @@ TEST(ExecuteCommand, FollowsEachPathToItsEnd) {
         view.destination = row.destination;
         view.source = row.source;
         ScriptedMessageBoxes boxes;
-        for (int answer : row.answers) boxes.SetNextAnswer(answer);
+        for (MessageBoxAnswer answer : row.answers) boxes.SetNextAnswer(answer);
+        // Behind a box that ends the command the window is already put back:
+        // no hourglass, no "converting"; the question comes mid-way.
+        boxes.WhileOpen([&view](const ShownBox& box) {
+            const bool question = box.style == kStyleQuestion + kStyleYesNo;
+            EXPECT_EQ(view.pointer(), kPointerDefault) << ToUtf8(box.text);
+            EXPECT_EQ(view.status(), question ? kStatusConverting : u"") << ToUtf8(box.text);
+        });
         std::int16_t done = row.done_before;
 
         ExecuteCommand(view, boxes, machine.drives, done);
@@ -302,6 +346,11 @@ TEST(ExecuteCommand, FollowsEachPathToItsEnd) {
             expected_boxes.push_back({machine.Expected(box.text), box.style, box.title});
         }
         EXPECT_EQ(boxes.shown(), expected_boxes);
+        // No message shows a native path.
+        const std::u16string native = PathText(machine.temp.path());
+        for (const auto& box : boxes.shown()) {
+            EXPECT_EQ(box.text.find(native), std::u16string::npos) << ToUtf8(box.text);
+        }
         const std::vector<std::u16string> statuses = {kStatusConverting, row.status};
         EXPECT_EQ(view.statuses, statuses);
         EXPECT_EQ(view.focus(), row.focus);
@@ -325,6 +374,7 @@ TEST(ExecuteCommand, NothingThrownEscapesAndTheWindowIsPutBack) {
     BrokenView view;
     view.source = u"C:\\";
     ScriptedMessageBoxes boxes;
+    boxes.WhileOpen([&view](const ShownBox&) { EXPECT_EQ(view.status(), u""); });
     std::int16_t done = 0;
 
     EXPECT_NO_THROW(ExecuteCommand(view, boxes, drives, done));

@@ -73,6 +73,15 @@ TEST_F(PathChecksTest, IsValidFileNameCreatesAMissingFileEmpty) {
     ASSERT_TRUE(fs::is_regular_file(c_ / "new.dat"));
     EXPECT_EQ(fs::file_size(c_ / "new.dat"), 0u);
 
+    // The probe tells whether it made the file, and which file it probed.
+    const ProbedFile made = ProbeFileName(u"C:\\made.dat", drives_);
+    EXPECT_TRUE(made.valid);
+    EXPECT_TRUE(made.created);
+    EXPECT_EQ(made.native, c_ / "made.dat");
+    const ProbedFile again = ProbeFileName(u"C:\\made.dat", drives_);
+    EXPECT_TRUE(again.valid);
+    EXPECT_FALSE(again.created);
+
     // Relative to the current drive's folder, and a Japanese name.
     EXPECT_TRUE(IsValidFileName(u"液状化判定.dat", drives_));
     EXPECT_TRUE(fs::is_regular_file(c_ / u8"液状化判定.dat"));
@@ -96,6 +105,7 @@ TEST_F(PathChecksTest, IsValidFileNameRefusesWhatCannotBeAFile) {
              u"Z:\\new.dat",  // no such drive
          }) {
         EXPECT_FALSE(IsValidFileName(path, drives_)) << ToUtf8(path);
+        EXPECT_FALSE(ProbeFileName(path, drives_).created) << ToUtf8(path);
     }
     EXPECT_FALSE(fs::exists(c_ / "nowhere"));
     EXPECT_FALSE(fs::exists(c_ / "missing"));

@@ -125,5 +125,33 @@ TEST_F(DrivesTest, ADriveWhoseFolderWentAwayReturnsToItsRoot) {
     EXPECT_EQ(drives.CurrentFolder('D'), d_);
 }
 
+TEST_F(DrivesTest, AListWhoseFolderGoesMovesToTheNearestFolderThere) {
+    Drives drives = MakeDrives();
+    ASSERT_TRUE(drives.SetCurrentFolder(c_ / "home" / "u"));
+    ASSERT_TRUE(drives.SetCurrentDrive('D'));
+    ASSERT_TRUE(drives.SetCurrentFolder(d_ / "x"));
+    // Windows removes no folder that is a working directory; the drive table
+    // still has D:\x as the current folder of the current drive.
+    fs::current_path(working_);
+
+    // Up the same drive to the first folder still there.
+    EXPECT_EQ(drives.NearestFolder(c_ / "home" / "u" / "gone" / "deeper"), c_ / "home" / "u");
+    EXPECT_EQ(drives.NearestFolder(d_ / "x"), d_ / "x");
+    fs::remove(d_ / "x");
+    EXPECT_EQ(drives.NearestFolder(d_ / "x"), d_);
+
+    // The current drive D: goes as a whole: the first ready drive, at its
+    // current folder while that is there, else at its root.
+    fs::path d_gone = d_;
+    d_gone += u"-gone";
+    fs::rename(d_, d_gone);
+    EXPECT_EQ(drives.NearestFolder(d_ / "x"), c_ / "home" / "u");
+    fs::remove(c_ / "home" / "u");
+    EXPECT_EQ(drives.NearestFolder(d_ / "x"), c_);
+    fs::rename(d_gone, d_);
+
+    EXPECT_EQ(Drives({{'Q', c_ / "missing"}}).NearestFolder(c_ / "missing"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace kj

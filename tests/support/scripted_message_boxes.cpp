@@ -2,14 +2,16 @@
 
 namespace kj::test {
 
-int ScriptedMessageBoxes::Show(const std::u16string& text, int style, const std::u16string& title) {
+MessageBoxAnswer ScriptedMessageBoxes::Show(const std::u16string& text, int style,
+                                            const std::u16string& title) {
     shown_.push_back({text, style, title});
+    if (look_) look_(shown_.back());
     if (!answers_.empty()) {
-        const int answer = answers_.front();
+        const MessageBoxAnswer answer = answers_.front();
         answers_.pop_front();
         return answer;
     }
-    return (style & kStyleYesNo) ? kAnswerYes : kAnswerOk;
+    return StyleButtons(style) == kStyleYesNo ? kAnswerYes : kAnswerOk;
 }
 
 }  // namespace kj::test

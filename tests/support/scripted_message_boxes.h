@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,14 +20,18 @@ struct ShownBox {
 // foresee is answered as its first button would be (OK, or Yes).
 class ScriptedMessageBoxes : public MessageBoxes {
   public:
-    void SetNextAnswer(int answer) { answers_.push_back(answer); }
-    int Show(const std::u16string& text, int style, const std::u16string& title) override;
+    void SetNextAnswer(MessageBoxAnswer answer) { answers_.push_back(answer); }
+    // Called while each box is open, for a look at what is behind it.
+    void WhileOpen(std::function<void(const ShownBox&)> look) { look_ = std::move(look); }
+    MessageBoxAnswer Show(const std::u16string& text, int style,
+                          const std::u16string& title) override;
 
     const std::vector<ShownBox>& shown() const { return shown_; }
 
   private:
-    std::deque<int> answers_;
+    std::deque<MessageBoxAnswer> answers_;
     std::vector<ShownBox> shown_;
+    std::function<void(const ShownBox&)> look_;
 };
 
 }  // namespace kj::test

@@ -69,13 +69,18 @@ class Form1Test : public QObject {
 
     void loadShowsTheCurrentFolderInBothBoxes();
     void controlsCarryTheirCaptions();
+    void labelsAndCaptionsLeaveTheControlsClear();
     void tabVisitsTheControlsInOrder();
     void choosingAFolderInDir1ReplacesTheTypedPath();
     void choosingADriveMovesTheFolderListToIt();
+    void movingTheHighlightWithTheKeysChoosesTheFolder();
     void clickingAFileChangesNothing();
     void aDriveWithoutMediumChangesNothing();
+    void listsLeaveAFolderOrDriveThatGoes();
     void executeWritesTheJudgementFile();
+    void theKeyboardAloneConverts();
     void rejectedPathsTakeTheFocus();
+    void aFailedConversionPutsTheWindowBackBeforeItsBox();
     void onlyTheBareBackgroundClearsTheSuccessText();
     void dropsMoveTheFolderLists();
     void dropsOfAnythingElseAreRefused_data();
@@ -183,21 +188,69 @@ void Form1Test::controlsCarryTheirCaptions() {
     QCOMPARE(Control<QGroupBox>("Frame3")->title(), Q(u"メッセージ"));
     QCOMPARE(Control<QLabel>("Label1")->text(), Q(u"変換先ﾌｧｲﾙ名  ："));
     QCOMPARE(Control<QLabel>("Label2")->text(), Q(u"変換元ﾌｫﾙﾀﾞ名 ："));
-    // Every caption, and the longest status text, fits its control at the
-    // window's font.
-    const std::pair<const char*, QString> fits[] = {{"Label1", Control<QLabel>("Label1")->text()},
-                                                    {"Label2", Control<QLabel>("Label2")->text()},
-                                                    {"Label3", Q(kStatusConverting)}};
-    for (const auto& [name, text] : fits) {
-        auto* label = Control<QLabel>(name);
-        QVERIFY2(label->fontMetrics().horizontalAdvance(text) <= label->width(), name);
-        QVERIFY2(label->fontMetrics().height() <= label->height(), name);
-    }
+    // The longest status text fits the status line at the window's font.
+    auto* label3 = Control<QLabel>("Label3");
+    QVERIFY(label3->fontMetrics().horizontalAdvance(Q(kStatusConverting)) <= label3->width());
+    QVERIFY(label3->fontMetrics().height() <= label3->height());
     QCOMPARE(Control<QLabel>("Label1")->font().pointSizeF(), 13.5);
     QCOMPARE(Control<QWidget>("Picture1")->parentWidget(), form_.get());
     QCOMPARE(Control<QWidget>("Label3")->parentWidget(), Control<QWidget>("Frame3"));
     QCOMPARE(Control<QWidget>("File1")->parentWidget(), Control<QWidget>("Frame1"));
     QCOMPARE(Control<QWidget>("Dir2")->parentWidget(), Control<QWidget>("Frame2"));
+}
+
+void Form1Test::labelsAndCaptionsLeaveTheControlsClear() {
+    // The table puts each path label 5 pixels under its box: the box lies
+    // above the label, whose text ends before the box begins.
+    auto* picture = Control<QWidget>("Picture1");
+    for (const auto& [label_name, box_name] : {std::pair{"Label2", "Text2"}, {"Label1", "Text1"}}) {
+        auto* label = Control<QLabel>(label_name);
+        auto* box = Control<QLineEdit>(box_name);
+        QVERIFY2(label->geometry().intersects(box->geometry()), label_name);
+        QCOMPARE(picture->childAt(box->geometry().topLeft() + QPoint(1, box->height() / 2)), box);
+        QVERIFY2(label->x() + label->fontMetrics().horizontalAdvance(label->text()) <= box->x(),
+                 label_name);
+    }
+    // Each frame's caption sits on its top border, and what the frame holds
+    // lies below the border and the caption.
+    Control<QLabel>("Label3")->setText(Q(kStatusConverting));
+    const QColor background(192, 192, 192);
+    for (const char* name : {"Frame1", "Frame2", "Frame3"}) {
+        auto* frame = Control<QGroupBox>(name);
+        const QImage image = frame->grab().toImage();
+        int border = 0;  // the top border's row, found where no control stands
+        while (border < image.height() &&
+               image.pixelColor(image.width() - 4, border) == background) {
+            ++border;
+        }
+        int ink_top = image.height();  // the caption's dark pixels
+        int ink_bottom = -1;
+        const int caption_end = frame->fontMetrics().horizontalAdvance(frame->title());
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < caption_end; ++x) {
+                if (image.pixelColor(x, y).lightness() < 96) {
+                    ink_top = std::min(ink_top, y);
+                    ink_bottom = std::max(ink_bottom, y);
+                }
+            }
+            if (ink_bottom >= 0 && ink_bottom < y - 1) break;
+        }
+        QVERIFY2(ink_top < border && border < ink_bottom, name);
+        for (auto* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            QVERIFY2(child->y() > ink_bottom, qPrintable(child->objectName()));
+        }
+        if (QString(name) != "Frame3") continue;
+        // The status text's ink keeps clear of the caption's.
+        int status_top = border + 2;
+        const auto ink_in_row = [&](int y) {
+            for (int x = caption_end + 8; x < image.width() - 8; ++x) {
+                if (image.pixelColor(x, y).lightness() < 96) return true;
+            }
+            return false;
+        };
+        while (status_top < image.height() && !ink_in_row(status_top)) ++status_top;
+        QVERIFY2(status_top - ink_bottom > 1, qPrintable(QString::number(status_top)));
+    }
 }
 
 void Form1Test::tabVisitsTheControlsInOrder() {
@@ -245,6 +298,49 @@ void Form1Test::choosingADriveMovesTheFolderListToIt() {
     QCOMPARE(Text("Text2"), QString("C:\\"));
 }
 
+void Form1Test::movingTheHighlightWithTheKeysChoosesTheFolder() {
+    // Each list starts on the root c:\, opened: out (holding sub), then src.
+    const fs::path c = *temp_ / "c";
+    auto* dir1 = Control<QTreeView>("Dir1");
+    // The model sorts the folders once it has read them.
+    QTRY_COMPARE(dir1->indexBelow(dir1->currentIndex()).data().toString(), QString("out"));
+    const struct {
+        Qt::Key key;
+        QString text1;
+        fs::path current;
+        const char* read_first = nullptr;  // an entry the model must have read
+    } steps[] = {
+        {Qt::Key_Down, "C:\\out", c / "out"},
+        // out was left closed, so the next key reaches its neighbour.
+        {Qt::Key_Down, "C:\\src", c / "src"},
+        {Qt::Key_Up, "C:\\out", c / "out"},
+        {Qt::Key_Right, "C:\\out", c / "out"},  // opens out
+        {Qt::Key_Right, "C:\\out\\sub", c / "out" / "sub", "sub"},
+        {Qt::Key_Left, "C:\\out", c / "out"},
+        {Qt::Key_Home, "C:\\", c},
+        {Qt::Key_End, "C:\\src", c / "src"},
+    };
+    for (const auto& step : steps) {
+        if (step.read_first != nullptr) {
+            QTRY_VERIFY(FindEntry(dir1->model(), dir1->rootIndex(), step.read_first).isValid());
+        }
+        QTest::keyClick(dir1, step.key);
+        QCOMPARE(Text("Text1"), step.text1);
+        QCOMPARE(drives_->CurrentFolder('C'), step.current);
+        const QModelIndexList highlighted = dir1->selectionModel()->selectedIndexes();
+        QCOMPARE(highlighted.size(), 1);
+        QCOMPARE(highlighted[0], dir1->currentIndex());
+    }
+    auto* file1 = Control<QListView>("File1");
+    QTRY_VERIFY(FindEntry(file1->model(), file1->rootIndex(), "titl01.txt").isValid());
+
+    auto* dir2 = Control<QTreeView>("Dir2");
+    QTRY_COMPARE(dir2->indexBelow(dir2->currentIndex()).data().toString(), QString("out"));
+    QTest::keyClick(dir2, Qt::Key_Down);
+    QCOMPARE(Text("Text2"), QString("C:\\out"));
+    QCOMPARE(Text("Text1"), QString("C:\\src"));
+}
+
 void Form1Test::clickingAFileChangesNothing() {
     QVERIFY(ChooseFolder("Dir1", "out"));
     Control<QLineEdit>("Text1")->setText("C:\\out\\typed.dat");
@@ -273,20 +369,105 @@ void Form1Test::aDriveWithoutMediumChangesNothing() {
     QVERIFY(form_->isVisible());
 }
 
+// The judgement file of the fixture's source folder.
+std::string FixtureJudgementFile() {
+    const std::string blank10(10, ' ');
+    return "TITLE" + std::string(5, ' ') + "SITE-7" + std::string(34, ' ') + std::string(30, ' ') +
+           "LAYER" + std::string(8, ' ') + std::string("\x00\x01", 2) + std::string(65, ' ') +
+           blank10 + "0000001.50" + std::string(60, ' ') +  //
+           "POINT" + std::string(8, ' ') + std::string("\x00\x01", 2) + std::string(65, ' ') +
+           blank10 + "0000002.00" + "0000000.50" + std::string(50, ' ');
+}
+
+void Form1Test::listsLeaveAFolderOrDriveThatGoes() {
+    const fs::path c = *temp_ / "c";
+    test::WriteBytes(*temp_ / "d" / "data" / "on-d.txt", "");
+    auto* file1 = Control<QListView>("File1");
+    const auto file1_shows = [&](const QString& name) {
+        return FindEntry(file1->model(), file1->rootIndex(), name).isValid();
+    };
+
+    // A folder deleted under the list: the list goes up to its parent, and
+    // the box, the file list and the current folder follow.
+    QVERIFY(ChooseFolder("Dir1", "out"));
+    QVERIFY(ChooseFolder("Dir1", "sub"));
+    QCOMPARE(Text("Text1"), QString("C:\\out\\sub"));
+    fs::remove(c / "out" / "sub");
+    QTRY_COMPARE(Text("Text1"), QString("C:\\out"));
+    QTRY_VERIFY(file1_shows("existing.dat"));
+    QCOMPARE(drives_->CurrentFolder('C'), c / "out");
+
+    // Both lists on drive D, which then goes as a whole (a medium taken out):
+    // each list returns to a drive that is there, C:, at its current folder.
+    for (const char* drive : {"Drive1", "Drive2"}) Control<QComboBox>(drive)->setCurrentIndex(1);
+    QVERIFY(ChooseFolder("Dir1", "data"));
+    QVERIFY(ChooseFolder("Dir2", "data"));
+    QTRY_VERIFY(file1_shows("on-d.txt"));
+    QCOMPARE(drives_->CurrentDrive(), 'D');
+    fs::rename(*temp_ / "d", *temp_ / "d-gone");
+    QTRY_COMPARE(Text("Text1"), QString("C:\\out"));
+    QTRY_COMPARE(Text("Text2"), QString("C:\\out"));
+    for (const char* drive : {"Drive1", "Drive2"}) {
+        QVERIFY2(Control<QComboBox>(drive)->currentText().startsWith("c:"), drive);
+    }
+    QCOMPARE(drives_->CurrentDrive(), 'C');
+    QTRY_VERIFY(file1_shows("existing.dat"));
+    QVERIFY(!file1_shows("on-d.txt"));
+    for (const char* list : {"Dir1", "Dir2"}) {
+        auto* view = Control<QTreeView>(list);
+        QCOMPARE(view->currentIndex().data().toString(), QString("out"));
+    }
+    QVERIFY(boxes_.shown().empty());
+}
+
 void Form1Test::executeWritesTheJudgementFile() {
     ConvertFixture();
-    const std::string blank10(10, ' ');
-    const std::string expected =
-        "TITLE" + std::string(5, ' ') + "SITE-7" + std::string(34, ' ') + std::string(30, ' ') +
-        "LAYER" + std::string(8, ' ') + std::string("\x00\x01", 2) + std::string(65, ' ') +
-        blank10 + "0000001.50" + std::string(60, ' ') +  //
-        "POINT" + std::string(8, ' ') + std::string("\x00\x01", 2) + std::string(65, ' ') +
-        blank10 + "0000002.00" + "0000000.50" + std::string(50, ' ');
-    QCOMPARE(test::ReadBytes(*temp_ / "c" / "out" / "judgement.dat"), expected);
+    QCOMPARE(test::ReadBytes(*temp_ / "c" / "out" / "judgement.dat"), FixtureJudgementFile());
     QCOMPARE(Control<QLabel>("Label3")->text(), Q(kStatusDone));
     QCOMPARE(form_->ConversionDone(), 1);
     QVERIFY(boxes_.shown().empty());
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+void Form1Test::theKeyboardAloneConverts() {
+    QApplication::setActiveWindow(form_.get());
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+    // The window opens with the focus in Dir1; Tab reaches Dir2 past Drive1
+    // and File1. Both lists start on c:\ with out, then src, under it.
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("Dir1"));
+    for (const char* list : {"Dir1", "Dir2"}) {
+        auto* view = Control<QTreeView>(list);
+        QTRY_COMPARE(view->indexBelow(view->currentIndex()).data().toString(), QString("out"));
+    }
+    press(Qt::Key_Down);  // out
+    for (int i = 0; i < 3; ++i) press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("Dir2"));
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);  // src
+    // On through Drive2, Execute and Exit to Text1, where the name is typed
+    // after the folder.
+    for (int i = 0; i < 4; ++i) press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("Text1"));
+    press(Qt::Key_End);
+    QTest::keyClicks(QApplication::focusWidget(), "\\judgement.dat");
+    QCOMPARE(Text("Text1"), QString("C:\\out\\judgement.dat"));
+    QCOMPARE(Text("Text2"), QString("C:\\src"));
+    // Back to Execute, and Enter presses it.
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("Command1"));
+    press(Qt::Key_Return);
+    QCOMPARE(test::ReadBytes(*temp_ / "c" / "out" / "judgement.dat"), FixtureJudgementFile());
+    QCOMPARE(Control<QLabel>("Label3")->text(), Q(kStatusDone));
+    QVERIFY(boxes_.shown().empty());
+    // Enter on Exit closes the window.
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("Command2"));
+    press(Qt::Key_Enter);
+    QVERIFY(!form_->isVisible());
 }
 
 void Form1Test::rejectedPathsTakeTheFocus() {
@@ -314,6 +495,30 @@ void Form1Test::rejectedPathsTakeTheFocus() {
     QCOMPARE(boxes_.shown().back().style, kStyleExclamation);
     QCOMPARE(QApplication::focusWidget(), Control<QWidget>("Dir2"));
     QCOMPARE(Control<QLabel>("Label3")->text(), QString());
+    QCOMPARE(form_->ConversionDone(), 0);
+}
+
+void Form1Test::aFailedConversionPutsTheWindowBackBeforeItsBox() {
+    QApplication::setActiveWindow(form_.get());
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    // X5.txt ends inside its first record.
+    test::WriteBytes(*temp_ / "c" / "bad" / "X5.txt", "1,1.00,0.50,0\r\n");
+    QVERIFY(ChooseFolder("Dir2", "bad"));
+    auto* text1 = Control<QLineEdit>("Text1");
+    text1->setText("C:\\out\\new.dat");
+    bool looked = false;
+    boxes_.WhileOpen([&](const test::ShownBox&) {
+        looked = true;
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        QCOMPARE(Control<QLabel>("Label3")->text(), QString());
+        QVERIFY(!fs::exists(*temp_ / "c" / "out" / "new.dat"));
+    });
+    QTest::mouseClick(Control<QPushButton>("Command1"), Qt::LeftButton);
+    QVERIFY(looked);
+    QCOMPARE(boxes_.shown().size(), std::size_t{1});
+    QCOMPARE(boxes_.shown()[0].style, kStyleExclamation);
+    QCOMPARE(QApplication::focusWidget(), text1);
+    QCOMPARE(text1->selectedText(), QString("C:\\out\\new.dat"));
     QCOMPARE(form_->ConversionDone(), 0);
 }
 

@@ -1,11 +1,12 @@
-// The QMessageBox adapter: icon, buttons, default button, title, text and
-// the answer, for each style the system uses.
+// The QMessageBox adapter: icon, buttons in Japanese, default button, title,
+// text and the answer, for each style the system uses; answers by key.
 
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
+#include "window/japanese_translation.h"
 #include "window/qt_message_boxes.h"
 
 namespace kj {
@@ -14,65 +15,109 @@ class MessageBoxesTest : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase();
     void showsTheBoxOfTheStyleAndReturnsTheAnswer_data();
     void showsTheBoxOfTheStyleAndReturnsTheAnswer();
-    void yesNoBoxClosedWithEscapeAnswersNo();
+    void anEmptyTitleShowsEmpty();
+    void keysAnswerTheBox_data();
+    void keysAnswerTheBox();
 };
 
-using Buttons = QMessageBox::StandardButtons;
+void MessageBoxesTest::initTestCase() {
+    QVERIFY(InstallJapaneseTranslation(*QCoreApplication::instance()));
+}
 
 void MessageBoxesTest::showsTheBoxOfTheStyleAndReturnsTheAnswer_data() {
     QTest::addColumn<int>("style");
     QTest::addColumn<int>("answer");
     QTest::addColumn<int>("icon");
-    QTest::addColumn<int>("buttons");
-    QTest::addColumn<int>("defaultButton");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QString>("defaultButton");
 
-    const int ok = QMessageBox::Ok;
-    const int yes_no = QMessageBox::Yes | QMessageBox::No;
-    QTest::newRow("0 plain") << 0 << kAnswerOk << int(QMessageBox::NoIcon) << ok << ok;
-    QTest::newRow("48 exclamation") << 48 << kAnswerOk << int(QMessageBox::Warning) << ok << ok;
-    QTest::newRow("64 information") << 64 << kAnswerOk << int(QMessageBox::Information) << ok << ok;
+    const QStringList ok = {"OK"};
+    const QStringList yes_no = {"はい(&Y)", "いいえ(&N)"};
+    QTest::newRow("0 plain") << 0 << int(kAnswerOk) << int(QMessageBox::NoIcon) << ok << "OK";
+    QTest::newRow("48 exclamation")
+        << 48 << int(kAnswerOk) << int(QMessageBox::Warning) << ok << "OK";
+    QTest::newRow("64 information")
+        << 64 << int(kAnswerOk) << int(QMessageBox::Information) << ok << "OK";
     QTest::newRow("36 question, yes")
-        << 36 << kAnswerYes << int(QMessageBox::Question) << yes_no << int(QMessageBox::Yes);
+        << 36 << int(kAnswerYes) << int(QMessageBox::Question) << yes_no << yes_no[0];
     QTest::newRow("36 question, no")
-        << 36 << kAnswerNo << int(QMessageBox::Question) << yes_no << int(QMessageBox::Yes);
+        << 36 << int(kAnswerNo) << int(QMessageBox::Question) << yes_no << yes_no[0];
 }
 
 void MessageBoxesTest::showsTheBoxOfTheStyleAndReturnsTheAnswer() {
     QFETCH(int, style);
     QFETCH(int, answer);
     QFETCH(int, icon);
-    QFETCH(int, buttons);
-    QFETCH(int, defaultButton);
+    QFETCH(QStringList, buttons);
+    QFETCH(QString, defaultButton);
 
     const std::u16string text = u"フォルダがありません。新規作成しますか？";
     const std::u16string title = u"C:\\出力\\result.dat";
     bool seen = false;
-    QtMessageBoxes::AnswerNextBox(answer, [&](QMessageBox& box) {
+    QtMessageBoxes::AnswerNextBox(MessageBoxAnswer(answer), [&](QMessageBox& box) {
         seen = true;
         QVERIFY(box.isVisible());
         QVERIFY(box.isModal());
         QCOMPARE(int(box.icon()), icon);
-        QCOMPARE(int(box.standardButtons()), buttons);
-        QCOMPARE(int(box.standardButton(box.defaultButton())), defaultButton);
+        QStringList shown;
+        for (QAbstractButton* button : box.buttons()) {
+            shown << button->text();
+            QVERIFY(button->icon().isNull());
+        }
+        shown.sort();
+        buttons.sort();
+        QCOMPARE(shown, buttons);
+        QCOMPARE(box.defaultButton()->text(), defaultButton);
         QCOMPARE(box.windowTitle(), QString::fromStdU16String(title));
         QCOMPARE(box.text(), QString::fromStdU16String(text));
     });
     QtMessageBoxes boxes;
-    QCOMPARE(boxes.Show(text, style, title), answer);
+    QCOMPARE(int(boxes.Show(text, style, title)), answer);
     QVERIFY(seen);
 }
 
-void MessageBoxesTest::yesNoBoxClosedWithEscapeAnswersNo() {
-    // A box answered by a key rather than a button: Escape on a Yes/No box.
-    QTimer::singleShot(0, [] {
+void MessageBoxesTest::anEmptyTitleShowsEmpty() {
+    // Qt would put the program's name in an empty title bar.
+    QString title;
+    QtMessageBoxes::AnswerNextBox(kAnswerOk, [&](QMessageBox& box) { title = box.windowTitle(); });
+    QtMessageBoxes boxes;
+    boxes.Show(u"指定されたパスは正しくありません。", kStyleExclamation, u"");
+    QVERIFY(!title.isEmpty());
+    QCOMPARE(title.trimmed(), QString());
+}
+
+void MessageBoxesTest::keysAnswerTheBox_data() {
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QList<int>>("keys");  // each to the button that has the focus
+    QTest::addColumn<int>("answer");
+    using K = QList<int>;
+    QTest::newRow("Enter on OK") << 48 << K{Qt::Key_Return} << int(kAnswerOk);
+    QTest::newRow("Enter on the first button, Yes") << 36 << K{Qt::Key_Return} << int(kAnswerYes);
+    QTest::newRow("keypad Enter on Yes") << 36 << K{Qt::Key_Enter} << int(kAnswerYes);
+    QTest::newRow("Tab to No, Enter") << 36 << K{Qt::Key_Tab, Qt::Key_Return} << int(kAnswerNo);
+    QTest::newRow("Tab to No, Space") << 36 << K{Qt::Key_Tab, Qt::Key_Space} << int(kAnswerNo);
+    QTest::newRow("Escape answers No") << 36 << K{Qt::Key_Escape} << int(kAnswerNo);
+}
+
+void MessageBoxesTest::keysAnswerTheBox() {
+    QFETCH(int, style);
+    QFETCH(QList<int>, keys);
+    QFETCH(int, answer);
+    QTimer::singleShot(0, [keys] {
         QWidget* box = QApplication::activeModalWidget();
         QVERIFY(box != nullptr);
-        QTest::keyClick(box, Qt::Key_Escape);
+        QApplication::setActiveWindow(box);
+        for (int key : keys) {
+            QWidget* focused = box->focusWidget();
+            QVERIFY(focused != nullptr);
+            QTest::keyClick(focused, Qt::Key(key));
+        }
     });
     QtMessageBoxes boxes;
-    QCOMPARE(boxes.Show(u"question", 36, std::u16string(kApplicationTitle)), kAnswerNo);
+    QCOMPARE(int(boxes.Show(u"question", style, std::u16string(kApplicationTitle))), answer);
 }
 
 }  // namespace kj

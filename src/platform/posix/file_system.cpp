@@ -28,8 +28,16 @@ bool CanListFolder(const std::filesystem::path& folder) {
     return !error;
 }
 
-std::error_code OpenOrCreateFile(const std::filesystem::path& file) {
-    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+std::error_code OpenOrCreateFile(const std::filesystem::path& file, bool* created) {
+    if (created != nullptr) *created = false;
+    // Made here only when an exclusive creation succeeds; otherwise the file
+    // was there (or a link points at a missing one, which opening creates).
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        if (created != nullptr) *created = true;
+    } else if (errno == EEXIST) {
+        fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    }
     if (fd < 0) return {errno, std::generic_category()};
     if (::close(fd) != 0) return {errno, std::generic_category()};
     return {};

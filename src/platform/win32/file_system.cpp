@@ -54,10 +54,13 @@ bool CanListFolder(const fs::path& folder) {
     return true;
 }
 
-std::error_code OpenOrCreateFile(const fs::path& file) {
+std::error_code OpenOrCreateFile(const fs::path& file, bool* created) {
+    if (created != nullptr) *created = false;
     UniqueHandle handle(::CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll,
                                       nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!handle.valid()) return win32::OpenFailure(file);
+    // OPEN_ALWAYS says whether the file was there before this call.
+    if (created != nullptr) *created = ::GetLastError() != ERROR_ALREADY_EXISTS;
     if (!handle.Close()) return win32::LastWindowsError();
     return {};
 }

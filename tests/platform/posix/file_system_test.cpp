@@ -35,16 +35,25 @@ TEST(FileSystem, NamesBeginningWithADotAreHidden) {
 TEST(FileSystem, OpenOrCreateMakesAMissingFileAndLeavesAnExistingOneAlone) {
     test::TempDir dir;
     test::WriteBytes(dir / "kept.dat", "content");
-    EXPECT_FALSE(OpenOrCreateFile(dir / "kept.dat"));
+    bool created = true;
+    EXPECT_FALSE(OpenOrCreateFile(dir / "kept.dat", &created));
     EXPECT_EQ(test::ReadBytes(dir / "kept.dat"), "content");
+    EXPECT_FALSE(created);
 
-    EXPECT_FALSE(OpenOrCreateFile(dir / "new.dat"));
+    EXPECT_FALSE(OpenOrCreateFile(dir / "new.dat", &created));
     EXPECT_TRUE(fs::is_regular_file(dir / "new.dat"));
     EXPECT_EQ(fs::file_size(dir / "new.dat"), 0u);
+    EXPECT_TRUE(created);
+    // Empty now, but there before this call.
+    EXPECT_FALSE(OpenOrCreateFile(dir / "new.dat", &created));
+    EXPECT_FALSE(created);
 
-    EXPECT_EQ(OpenOrCreateFile(dir / "absent" / "new.dat"), std::errc::no_such_file_or_directory);
+    EXPECT_EQ(OpenOrCreateFile(dir / "absent" / "new.dat", &created),
+              std::errc::no_such_file_or_directory);
     EXPECT_FALSE(fs::exists(dir / "absent"));
-    EXPECT_EQ(OpenOrCreateFile(dir.path()), std::errc::is_a_directory);
+    EXPECT_FALSE(created);
+    EXPECT_EQ(OpenOrCreateFile(dir.path(), &created), std::errc::is_a_directory);
+    EXPECT_FALSE(created);
 }
 
 }  // namespace
