@@ -42,10 +42,13 @@ TEST(FileSystemOnWindows, HiddenAndSystemFilesAreHidden) {
 TEST(FileSystemOnWindows, OpenOrCreateMakesAMissingFileAndLeavesAnExistingOneAlone) {
     test::TempDir dir;
     test::WriteBytes(dir / "kept.dat", "content");
-    EXPECT_FALSE(OpenOrCreateFile(dir / "kept.dat"));
+    bool created = true;
+    EXPECT_FALSE(OpenOrCreateFile(dir / "kept.dat", &created));
+    EXPECT_FALSE(created);
     EXPECT_EQ(test::ReadBytes(dir / "kept.dat"), "content");
 
-    EXPECT_FALSE(OpenOrCreateFile(dir / u"新しい 😀.dat"));
+    EXPECT_FALSE(OpenOrCreateFile(dir / u"新しい 😀.dat", &created));
+    EXPECT_TRUE(created);
     EXPECT_EQ(fs::file_size(dir / u"新しい 😀.dat"), 0u);
 
     EXPECT_EQ(OpenOrCreateFile(dir / "absent" / "new.dat"), std::errc::no_such_file_or_directory);
