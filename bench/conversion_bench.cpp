@@ -7,13 +7,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <string>
 
+#include "bench_site.h"
 #include "conversion/run_conversion.h"
-#include "source/source_readers.h"
-#include "source/source_tables.h"
-#include "source_site.h"
+#include "source/item_stream.h"
+#include "source/source_file.h"
 
 namespace {
 
@@ -28,8 +29,7 @@ class Site {
     explicit Site(const SiteSize& size) {
         std::string pattern = (fs::temp_directory_path() / "kj-bench-XXXXXX").string();
         folder_ = mkdtemp(pattern.data());
-        kj::bench::WriteSourceSite(folder_, size);
-        for (const auto& entry : fs::directory_iterator(folder_)) bytes_ += entry.file_size();
+        bytes_ = kj::bench::WriteSite(folder_, size);
     }
     ~Site() { fs::remove_all(folder_); }
     Site(const Site&) = delete;
@@ -101,17 +101,16 @@ void ReadFilesBenchmark(benchmark::State& state, const SiteSize& size) {
     state.counters["source_MB"] = site.bytes() / 1e6;
 }
 
-// A second floor: one pass of the item reader over the three record files,
-// as counting their records makes it. A conversion makes two such passes
-// (count, then read) and decodes the items it keeps.
-void CountRecordsBenchmark(benchmark::State& state, const SiteSize& size) {
+// A second floor: one pass of the chunked item reader over the four files,
+// passing over every item, as a conversion passes over most of them.
+void PassItemsBenchmark(benchmark::State& state, const SiteSize& size) {
     const Site site(size);
-    const std::pair<const char*, int> files[] = {{kj::kLayerFile, kj::kLayerItems},
-                                                 {kj::kX5File, kj::kX5Items},
-                                                 {kj::kX100File, kj::kX100Items}};
     for (auto _ : state) {
-        for (const auto& [name, items] : files) {
-            benchmark::DoNotOptimize(kj::CountRecords(site.folder() / name, items));
+        for (const char* name : {"titl01.txt", "X1.txt", "X5.txt", "X100.txt"}) {
+            kj::FileSource source;
+            if (source.Open(site.folder() / name)) state.SkipWithError("cannot open");
+            kj::ItemStream stream(source);
+            benchmark::DoNotOptimize(stream.Skip(std::numeric_limits<int>::max()));
         }
     }
     state.SetBytesProcessed(state.iterations() * site.bytes());
@@ -119,10 +118,10 @@ void CountRecordsBenchmark(benchmark::State& state, const SiteSize& size) {
 
 BENCHMARK_CAPTURE(RunConversionBenchmark, largest, kLargest)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReadFilesBenchmark, largest, kLargest)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CountRecordsBenchmark, largest, kLargest)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PassItemsBenchmark, largest, kLargest)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RunConversionBenchmark, typical, kTypical)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ReadFilesBenchmark, typical, kTypical)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(CountRecordsBenchmark, typical, kTypical)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PassItemsBenchmark, typical, kTypical)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

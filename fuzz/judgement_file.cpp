@@ -58,13 +58,13 @@ void CheckAnyBytes(std::string_view bytes) {
 // The writer's inputs from fuzz bytes: the first two bytes are the layer and
 // point counts (up to 63, beyond the 50 the file holds); the rest, cut at
 // line feeds, gives the title and then the depth and value texts in turn.
+// Each text is given a place of its own, so a failure shows which it was.
 struct WriterInput {
     std::u16string title;
     int layer_count = 0;
-    std::vector<std::u16string> layer_depths;
+    std::vector<kj::SourceText> layer_depths;
     int point_count = 0;
-    kj::PointTextTable point_depths;
-    kj::PointValueTable point_values;
+    std::vector<kj::PointRow> points;
 };
 
 WriterInput MakeWriterInput(std::string_view bytes) {
@@ -79,24 +79,42 @@ WriterInput MakeWriterInput(std::string_view bytes) {
         rest.remove_prefix(cut + 1);
     }
     std::size_t next = 0;
-    auto take = [&] { return texts[next++ % texts.size()]; };
-    input.title = take();
-    input.layer_depths.resize(static_cast<std::size_t>(input.layer_count) + 1);
-    for (int k = 1; k <= input.layer_count; ++k) input.layer_depths[k] = take();
-    input.point_depths.resize(static_cast<std::size_t>(input.point_count) + 1);
-    input.point_values.resize(static_cast<std::size_t>(input.point_count) + 1);
+    auto take = [&](int record, int item) {
+        return kj::SourceText{texts[next++ % texts.size()], {"X.txt", record, item}};
+    };
+    input.title = take(0, 0).text;
+    for (int k = 1; k <= input.layer_count; ++k) input.layer_depths.push_back(take(k, 0));
     for (int k = 1; k <= input.point_count; ++k) {
-        input.point_depths[k] = take();
-        for (std::u16string& value : input.point_values[k]) value = take();
+        kj::PointRow row{take(k, 1), {}};
+        for (int c = 0; c < kj::kPointValues; ++c) row.values[c] = take(k, 2 + c);
+        input.points.push_back(row);
     }
     return input;
 }
 
 // The field as the reader gives it back: FormatFixed's text, or empty.
-std::u16string Expected(const std::u16string& text, int int_places, int frac_places) {
-    const kj::Result<std::string> field = kj::FormatFixed(text, int_places, frac_places);
+std::u16string Expected(const kj::SourceText& text, kj::NumberFormat format) {
+    const kj::Result<std::string> field =
+        kj::FormatFixed(text.text, format.int_places, format.frac_places);
     FUZZ_CHECK(field.ok());
     return kj::DecodeCp932(field.value());
+}
+
+// The first text, in file order, that cannot be written.
+const kj::SourceText* FirstOutOfRange(const WriterInput& in) {
+    auto fails = [](const kj::SourceText& text) { return !kj::FormatFixed(text.text, 7, 2).ok(); };
+    const int layers = std::min(in.layer_count, kj::kMaxSectionRecords);
+    for (int k = 0; k < layers; ++k) {
+        if (fails(in.layer_depths[k])) return &in.layer_depths[k];
+    }
+    const int points = std::min(in.point_count, kj::kMaxSectionRecords);
+    for (int k = 0; k < points; ++k) {
+        if (fails(in.points[k].depth)) return &in.points[k].depth;
+        for (const kj::SourceText& value : in.points[k].values) {
+            if (fails(value)) return &value;
+        }
+    }
+    return nullptr;
 }
 
 void CheckWrittenFile(std::string_view bytes) {
@@ -104,15 +122,20 @@ void CheckWrittenFile(std::string_view bytes) {
     const fs::path destination = Scratch().path() / "judge.dat";
     fs::remove(destination);
 
-    const kj::MaybeFailure failure =
-        kj::WriteJudgementFile(destination, in.title, in.layer_count, in.layer_depths,
-                               in.point_count, in.point_depths, in.point_values);
+    const kj::MaybeFailure failure = kj::WriteJudgementFile(
+        destination, in.title, in.layer_count, in.layer_depths, in.point_count, in.points);
+    const kj::SourceText* out_of_range = FirstOutOfRange(in);
     if (failure) {
-        // Only a number beyond a double stops the writer, and it leaves nothing.
+        // Only a number beyond a double stops the writer, the first in file
+        // order, and it leaves nothing.
         FUZZ_CHECK(failure->kind == kj::FailureKind::NumberOutOfRange);
+        FUZZ_CHECK(out_of_range != nullptr);
+        FUZZ_CHECK(failure->record == out_of_range->place.record &&
+                   failure->item == out_of_range->place.item);
         FUZZ_CHECK(fs::is_empty(Scratch().path()));
         return;
     }
+    FUZZ_CHECK(out_of_range == nullptr);
     const std::string file = kj::fuzz::ReadAll(destination);
     CheckAnyBytes(file);
     const kj::JudgementFileReading reading = kj::ReadJudgementFile(file);
@@ -123,15 +146,13 @@ void CheckWrittenFile(std::string_view bytes) {
     const int points = std::min(in.point_count, kj::kMaxSectionRecords);
     FUZZ_CHECK(contents.layer_depths.size() == static_cast<std::size_t>(layers));
     FUZZ_CHECK(contents.points.size() == static_cast<std::size_t>(points));
-    for (int k = 1; k <= layers; ++k)
-        FUZZ_CHECK(contents.layer_depths[k - 1] == Expected(in.layer_depths[k], 7, 2));
-    for (int k = 1; k <= points; ++k) {
-        const kj::JudgementPointRow& row = contents.points[k - 1];
-        FUZZ_CHECK(row.depth == Expected(in.point_depths[k], 7, 2));
-        for (std::size_t c = 0; c < 6; ++c) {
-            const int int_places = c == 5 ? 6 : 7;
-            FUZZ_CHECK(row.values[c] ==
-                       Expected(in.point_values[k][c], int_places, 9 - int_places));
+    for (int k = 0; k < layers; ++k)
+        FUZZ_CHECK(contents.layer_depths[k] == Expected(in.layer_depths[k], kj::kDepthFormat));
+    for (int k = 0; k < points; ++k) {
+        const kj::JudgementPointRow& row = contents.points[k];
+        FUZZ_CHECK(row.depth == Expected(in.points[k].depth, kj::kDepthFormat));
+        for (int c = 0; c < kj::kPointValues; ++c) {
+            FUZZ_CHECK(row.values[c] == Expected(in.points[k].values[c], kj::PointValueFormat(c)));
         }
     }
     fs::remove(destination);

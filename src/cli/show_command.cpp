@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/cli.h"
+#include "failures/failure_messages.h"
 #include "output/judgement_file_reader.h"
 #include "platform/file_reading.h"
 #include "platform/native_path.h"
@@ -46,8 +47,10 @@ void PrintPoints(const JudgementFileContents& contents, std::ostream& out) {
 
 int ShowCommand(const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
     std::string bytes;
-    if (ReadWholeFile(file, bytes)) {
-        err << ToUtf8(u"液状化判定ﾌｧｲﾙ「" + PathText(file) + u"」を読み込めません。") << '\n';
+    if (const std::error_code error = ReadWholeFile(file, bytes)) {
+        Failure failure{FailureKind::JudgementFileUnreadable, file};
+        failure.error = error;
+        err << ToUtf8(DescribeFailure(failure)) << '\n';
         return kExitFailed;
     }
     const JudgementFileReading reading = ReadJudgementFile(bytes);

@@ -1,97 +1,108 @@
 #include "conversion/merge_by_depth.h"
 
-#include "text/number_reading.h"
-
 namespace kj {
-namespace {
 
-class Merger {
-  public:
-    Merger(const TextTable& x5_depths, const TextTable& x5_values, const TextTable& x100_depths,
-           const std::vector<X100Row>& x100_values, PointTextTable& merged_depths,
-           PointValueTable& merged_values)
-        : x5_depths_(x5_depths),
-          x5_values_(x5_values),
-          x100_depths_(x100_depths),
-          x100_values_(x100_values),
-          merged_depths_(merged_depths),
-          merged_values_(merged_values) {}
+static_assert(kRowsKept == kMaxSectionRecords, "the readers keep the rows the file can hold");
 
-    // Each Append starts a new row; AddX100Values completes the row just
-    // started from X5 when both tables hold its depth.
-    void AppendX5(int k) {
-        ++count_;
-        merged_depths_[count_] = x5_depths_[k];
-        merged_values_[count_][0] = x5_values_[k];
+// Reads the depth of X5 row k when it first comes up for comparison.
+bool DepthMerge::ReadX5Depth() {
+    if (now_.x5_read == now_.k) return true;
+    const std::size_t index = static_cast<std::size_t>(now_.k - 1);
+    if (index >= x5_.depth_values.size()) {
+        // Depth values stop at the first beyond a double: this one.
+        const SourceText& depth = x5_.depth_beyond_double;
+        now_.failure = FailureAbout(FailureKind::NumberOutOfRange, depth, depth.text);
+        return false;
     }
-    void AddX100Values(int j) {
-        for (int c = 0; c < 5; ++c) merged_values_[count_][c + 1] = x100_values_[j][c];
-    }
-    void AppendX100(int j) {
-        ++count_;
-        merged_depths_[count_] = x100_depths_[j];
-        AddX100Values(j);
-    }
-    int count() const { return count_; }
-
-  private:
-    const TextTable& x5_depths_;
-    const TextTable& x5_values_;
-    const TextTable& x100_depths_;
-    const std::vector<X100Row>& x100_values_;
-    PointTextTable& merged_depths_;
-    PointValueTable& merged_values_;
-    int count_ = 0;
-};
-
-Result<double> DepthValue(const std::u16string& depth, const char* file, int record) {
-    const NumberReading reading = ReadNumber(depth);
-    if (reading.overflow) {
-        return Failure{FailureKind::NumberOutOfRange, file, record, depth, {}};
-    }
-    return reading.value;
+    now_.x5_depth = x5_.depth_values[index];
+    now_.x5_read = now_.k;
+    return true;
 }
 
-}  // namespace
-
-Result<int> MergeByDepth(int x5_count, int x100_count, const TextTable& x5_depths,
-                         const TextTable& x5_values, const TextTable& x100_depths,
-                         const std::vector<X100Row>& x100_values, PointTextTable& merged_depths,
-                         PointValueTable& merged_values) {
-    Merger merger(x5_depths, x5_values, x100_depths, x100_values, merged_depths, merged_values);
-    int k = 1;
-    int j = 1;
-    // Each depth is read once, when its row first comes up for comparison.
-    double x5_depth = 0.0;
-    double x100_depth = 0.0;
-    int x5_row_read = 0;
-    int x100_row_read = 0;
-    while (k <= x5_count && j <= x100_count) {
-        if (x5_row_read != k) {
-            const Result<double> depth = DepthValue(x5_depths[k], kX5File, k);
-            if (!depth.ok()) return depth.failure();
-            x5_depth = depth.value();
-            x5_row_read = k;
-        }
-        if (x100_row_read != j) {
-            const Result<double> depth = DepthValue(x100_depths[j], kX100File, j);
-            if (!depth.ok()) return depth.failure();
-            x100_depth = depth.value();
-            x100_row_read = j;
-        }
-        if (x5_depth == x100_depth) {
-            merger.AppendX5(k++);
-            merger.AddX100Values(j++);
-        } else if (x5_depth < x100_depth) {
-            merger.AppendX5(k++);
-        } else {
-            merger.AppendX100(j++);
-        }
+// Each Append starts a new row, kept while it is among the first 50;
+// AddX100Values completes the row just started from X5 when both tables hold
+// its depth.
+void DepthMerge::AppendX5() {
+    ++now_.count;
+    if (now_.count <= kRowsKept) {
+        // Row count holds X5 row k or an earlier one, so k <= 50.
+        const X5Row& x5 = x5_.rows[static_cast<std::size_t>(now_.k - 1)];
+        PointRow row;
+        row.depth = x5.depth;
+        row.values[0] = x5.value;
+        rows_.push_back(std::move(row));
+        now_.rows_kept = rows_.size();
     }
-    // Whatever one table has left follows in its own order, uncompared.
-    for (; j <= x100_count; ++j) merger.AppendX100(j);
-    for (; k <= x5_count; ++k) merger.AppendX5(k);
-    return merger.count();
+    ++now_.k;
+}
+
+void DepthMerge::AddX100Values(const X100Row& row) {
+    if (now_.count > kRowsKept) return;
+    for (std::size_t c = 0; c < row.values.size(); ++c) rows_.back().values[c + 1] = row.values[c];
+}
+
+void DepthMerge::AppendX100(const X100Row& row) {
+    ++now_.count;
+    if (now_.count > kRowsKept) return;
+    rows_.push_back(PointRow{row.depth, {}});
+    now_.rows_kept = rows_.size();
+    AddX100Values(row);
+}
+
+void DepthMerge::Take(const X100Row& row, bool settled) {
+    ++x100_taken_;
+    if (settled) {
+        before_unsettled_.reset();
+    } else if (!before_unsettled_) {
+        before_unsettled_ = now_;
+    }
+    if (now_.failure) return;
+    bool x100_read = false;
+    double x100_depth = 0.0;
+    while (now_.k <= x5_.count) {
+        if (!ReadX5Depth()) return;
+        if (!x100_read) {
+            const NumberReading& number = row.depth_number;
+            if (number.overflow) {
+                now_.failure =
+                    FailureAbout(FailureKind::NumberOutOfRange, row.depth, row.depth.text);
+                return;
+            }
+            x100_depth = number.value;
+            x100_read = true;
+        }
+        if (now_.x5_depth == x100_depth) {
+            AppendX5();
+            AddX100Values(row);
+            return;
+        }
+        if (now_.x5_depth > x100_depth) break;
+        AppendX5();
+    }
+    // The X100 depth is the smaller, or X5 has run out: whatever X100 has
+    // left follows in its own order, uncompared.
+    AppendX100(row);
+}
+
+// Rows beyond the 50th that follow uncompared: counted, no more.
+void DepthMerge::TakePassed(int records) {
+    x100_taken_ += records;
+    before_unsettled_.reset();
+    now_.count += records;
+}
+
+void DepthMerge::Finish(int records) {
+    if (records < x100_taken_ && before_unsettled_) {
+        now_ = *before_unsettled_;
+        rows_.resize(now_.rows_kept);
+    }
+    before_unsettled_.reset();
+}
+
+Result<MergedPoints> DepthMerge::Merged() {
+    if (now_.failure) return *now_.failure;
+    while (now_.k <= x5_.count) AppendX5();
+    return MergedPoints{now_.count, std::move(rows_)};
 }
 
 }  // namespace kj

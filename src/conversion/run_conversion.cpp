@@ -6,6 +6,7 @@
 
 #include "conversion/merge_by_depth.h"
 #include "output/judgement_file.h"
+#include "source/source_file.h"
 #include "source/source_readers.h"
 #include "source/source_tables.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-MaybeFailure CheckSourceFolder(const fs::path& folder) {
+[[nodiscard]] MaybeFailure CheckSourceFolder(const fs::path& folder) {
     std::error_code error;
     if (fs::is_directory(folder, error)) return std::nullopt;
     return Failure{FailureKind::SourceFolderMissing, folder};
@@ -32,80 +33,52 @@ bool SameFile(const fs::path& a, const fs::path& b) {
 
 // The source data must never be overwritten by its own conversion: refuse a
 // destination that is, however written, one of the files this run reads.
-MaybeFailure CheckDestinationIsNoSource(const fs::path& folder, const fs::path& destination) {
-    for (const char* name : {kTitleFile, kLayerFile, kX5File, kX100File}) {
-        const std::optional<fs::path> source = FindSourceFile(folder, name);
-        if (source && SameFile(*source, destination)) {
+[[nodiscard]] MaybeFailure CheckDestinationIsNoSource(const SourceFiles& files,
+                                                      const fs::path& destination) {
+    for (const std::optional<fs::path>* source :
+         {&files.title, &files.layers, &files.x5, &files.x100}) {
+        if (*source && SameFile(**source, destination)) {
             return Failure{FailureKind::DestinationIsSource, destination};
         }
     }
     return std::nullopt;
 }
 
-// The record count of a file of `folder`, 0 when it is not present.
-Result<int> CountSourceRecords(const fs::path& folder, const char* name, int items_per_record) {
-    const std::optional<fs::path> file = FindSourceFile(folder, name);
-    if (!file) return 0;
-    return CountRecords(*file, items_per_record);
-}
-
-struct PointTable {
-    int count = 0;
-    PointTextTable depths;
-    PointValueTable values;
-};
-
-Result<PointTable> ReadAndMergePoints(const fs::path& folder) {
-    const Result<int> x5_count = CountSourceRecords(folder, kX5File, kX5Items);
-    if (!x5_count.ok()) return x5_count.failure();
-    TextTable x5_depths(x5_count.value() + 1);
-    TextTable x5_values(x5_count.value() + 1);
-    if (MaybeFailure failure = ReadX5Table(folder, x5_depths, x5_values)) return *failure;
-
-    const Result<int> x100_count = CountSourceRecords(folder, kX100File, kX100Items);
+// X5.txt is read whole first, keeping a number for each depth; X100.txt is
+// then merged into it record by record as it is read.
+Result<MergedPoints> ReadAndMergePoints(const SourceFiles& files, std::size_t chunk_bytes) {
+    const Result<X5Table> x5 = ReadX5Table({files.x5, chunk_bytes});
+    if (!x5.ok()) return x5.failure();
+    DepthMerge merge(x5.value());
+    const Result<int> x100_count = ReadX100Table({files.x100, chunk_bytes}, merge);
     if (!x100_count.ok()) return x100_count.failure();
-    const int rows = x5_count.value() + x100_count.value();
-    if (rows > kMaxRecords) return Failure{FailureKind::TooManyPoints, {}, rows, {}, {}};
-    TextTable x100_depths(x100_count.value() + 1);
-    std::vector<X100Row> x100_values(x100_count.value() + 1);
-    if (MaybeFailure failure = ReadX100Table(folder, x100_depths, x100_values)) return *failure;
-
-    PointTable merged{0, PointTextTable(rows + 1), PointValueTable(rows + 1)};
-    const Result<int> count =
-        MergeByDepth(x5_count.value(), x100_count.value(), x5_depths, x5_values, x100_depths,
-                     x100_values, merged.depths, merged.values);
-    if (!count.ok()) return count.failure();
-    merged.count = count.value();
-    return merged;
+    const int rows = x5.value().count + x100_count.value();
+    if (rows > kMaxRecords) return Failure{FailureKind::TooManyPoints, {}, rows};
+    return merge.Merged();
 }
 
 }  // namespace
 
-Result<ConversionSummary> RunConversion(const fs::path& source_folder,
-                                        const fs::path& destination) {
+Result<ConversionSummary> RunConversion(const fs::path& source_folder, const fs::path& destination,
+                                        std::size_t read_chunk_bytes) {
     if (MaybeFailure failure = CheckSourceFolder(source_folder)) return *failure;
-    if (MaybeFailure failure = CheckDestinationIsNoSource(source_folder, destination)) {
-        return *failure;
-    }
+    const SourceFiles files = FindSourceFiles(source_folder);
+    if (MaybeFailure failure = CheckDestinationIsNoSource(files, destination)) return *failure;
 
-    TextTable title_lines(kTitleEntries);
-    if (MaybeFailure failure = ReadTitleFiles(source_folder, title_lines)) return *failure;
-
-    const Result<int> layer_count = CountSourceRecords(source_folder, kLayerFile, kLayerItems);
-    if (!layer_count.ok()) return layer_count.failure();
-    TextTable layer_depths(layer_count.value() + 1);
-    if (MaybeFailure failure = ReadLayerDepths(source_folder, layer_depths)) return *failure;
-
-    const Result<PointTable> points = ReadAndMergePoints(source_folder);
+    const Result<std::u16string> title = ReadTitle({files.title, read_chunk_bytes});
+    if (!title.ok()) return title.failure();
+    const Result<LayerTable> layers = ReadLayerDepths({files.layers, read_chunk_bytes});
+    if (!layers.ok()) return layers.failure();
+    const Result<MergedPoints> points = ReadAndMergePoints(files, read_chunk_bytes);
     if (!points.ok()) return points.failure();
 
     // The writer takes the layer count as counted; it cuts both sections to 50.
-    if (MaybeFailure failure = WriteJudgementFile(destination, title_lines[1], layer_count.value(),
-                                                  layer_depths, points.value().count,
-                                                  points.value().depths, points.value().values)) {
+    if (MaybeFailure failure =
+            WriteJudgementFile(destination, title.value(), layers.value().count,
+                               layers.value().depths, points.value().count, points.value().rows)) {
         return *failure;
     }
-    return ConversionSummary{std::min(layer_count.value(), kMaxSectionRecords),
+    return ConversionSummary{std::min(layers.value().count, kMaxSectionRecords),
                              std::min(points.value().count, kMaxSectionRecords)};
 }
 

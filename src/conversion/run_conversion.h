@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 
 #include "failures/failure.h"
@@ -14,8 +15,11 @@ struct ConversionSummary {
 
 // One conversion: reads the source folder, merges the X5 and X100 depth
 // tables by depth and writes the judgement file. Never reports success after
-// a failure; a failed run leaves the destination as it was.
+// a failure; a failed run leaves the destination as it was. Each source file
+// is read once, in pieces of `read_chunk_bytes`, and only what can be written
+// or compared is kept.
 Result<ConversionSummary> RunConversion(const std::filesystem::path& source_folder,
-                                        const std::filesystem::path& destination);
+                                        const std::filesystem::path& destination,
+                                        std::size_t read_chunk_bytes = 64 * 1024);
 
 }  // namespace kj

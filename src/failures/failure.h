@@ -1,7 +1,8 @@
 #pragma once
 
-// What went wrong in a conversion, with the file, record and value at fault.
-// The Japanese wording for the user is made in one place (conversion/).
+// What went wrong in a conversion, with the file, record, item and value at
+// fault. The Japanese wording for the user is made in one place
+// (failure_messages.h).
 
 #include <cstdint>
 #include <filesystem>
@@ -14,16 +15,18 @@
 namespace kj {
 
 enum class FailureKind {
-    SourceFolderMissing,    // file: the folder
-    SourceUnreadable,       // file: the source file; detail: the system's reason
-    TruncatedRecord,        // file, record: the file ends inside that record
-    TooManyRecords,         // file: more than 32,767 records
-    TooManyPoints,          // record: X5 count + X100 count above 32,767
-    TooManyTitleItems,      // file: more than 50 items
-    NumberOutOfRange,       // value: a number beyond the range of a double
-    DestinationIsSource,    // file: the destination, which is one of the source files
-    DestinationUnwritable,  // file: the destination; detail: the system's reason
-    FolderNotCreated,       // file: the folder; detail: the system's reason
+    SourceFolderMissing,      // file: the folder
+    SourceUnreadable,         // file: the source file; detail: the system's reason
+    TruncatedRecord,          // file, record: the file ends inside that record
+    TooManyRecords,           // file: more than 32,767 records
+    TooManyPoints,            // record: X5 count + X100 count above 32,767
+    TooManyTitleItems,        // file: more than 50 items
+    NumberOutOfRange,         // value: a number beyond the range of a double; file, record, item:
+                              // where it was read, when known
+    DestinationIsSource,      // file: the destination, which is one of the source files
+    DestinationUnwritable,    // file: the destination; detail: the system's reason
+    FolderNotCreated,         // file: the folder; detail: the system's reason
+    JudgementFileUnreadable,  // file: a judgement file to be shown; error: the system's reason
 };
 
 struct Failure {
@@ -33,13 +36,14 @@ struct Failure {
     std::u16string value{};        // the offending text, when one applies
     std::string detail{};          // a further reason in words, when one applies
     std::error_code error{};       // the operating system's reason, when one applies
+    std::int64_t item = 0;         // 1-based item number within the record, 0 when none applies
 };
 
 using MaybeFailure = std::optional<Failure>;
 
 // A value or the failure that kept it from being made.
 template <class T>
-class Result {
+class [[nodiscard]] Result {
   public:
     Result(T value) : state_(std::move(value)) {}
     Result(Failure failure) : state_(std::move(failure)) {}

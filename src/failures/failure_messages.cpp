@@ -65,11 +65,15 @@ std::u16string Reason(const Failure& failure) {
     return u"（" + FromUtf8(failure.detail) + u"）";
 }
 
-// "X5.txt の 12 番目のレコード" when a record applies, "X5.txt " otherwise, so
+// "X5.txt の 12 番目のレコード、3 番目の項目" when a record and an item apply,
+// "X5.txt の 12 番目のレコード" when a record does, "X5.txt " otherwise, so
 // that the particle following it reads right either way.
 std::u16string Place(const Failure& failure) {
     std::u16string place = PathText(failure.file) + u" ";
-    if (failure.record > 0) place += u"の " + Number(failure.record) + u" 番目のレコード";
+    if (failure.record > 0) {
+        place += u"の " + Number(failure.record) + u" 番目のレコード";
+        if (failure.item > 0) place += u"、" + Number(failure.item) + u" 番目の項目";
+    }
     return place;
 }
 
@@ -104,6 +108,9 @@ std::u16string DescribeFailure(const Failure& failure) {
         case FailureKind::FolderNotCreated:
             return u"フォルダ" + Quoted(failure.file) + u"を作成できません" + Reason(failure) +
                    u"。";
+        case FailureKind::JudgementFileUnreadable:
+            return u"液状化判定ﾌｧｲﾙ" + Quoted(failure.file) + u"を読み込めません" +
+                   Reason(failure) + u"。";
     }
     return u"変換中に不明なエラーが発生しました。";
 }

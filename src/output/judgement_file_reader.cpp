@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "output/judgement_file.h"
+#include "output/judgement_layout.h"
 #include "platform/cp932.h"
 #include "text/trim.h"
 
@@ -23,29 +23,23 @@ JudgementFileError MakeError(JudgementFileProblem problem, std::int64_t offset,
     return error;
 }
 
-// Columns (1-based, inclusive) that the layout fills with spaces.
-struct Columns {
-    int first;
-    int last;
-};
-
 class RecordReader {
   public:
     explicit RecordReader(std::string_view bytes) : bytes_(bytes) {}
 
     std::int64_t records() const { return static_cast<std::int64_t>(bytes_.size()) / kRecord; }
 
-    // Columns first..last of record r (both 1-based).
-    std::string_view Field(std::int64_t r, int first, int last) const {
-        return bytes_.substr(static_cast<size_t>((r - 1) * kRecord + first - 1),
-                             static_cast<size_t>(last - first + 1));
+    // The given columns of record r (1-based).
+    std::string_view Field(std::int64_t r, Columns columns) const {
+        return bytes_.substr(static_cast<size_t>((r - 1) * kRecord + columns.first - 1),
+                             static_cast<size_t>(columns.width()));
     }
-    std::u16string FieldText(std::int64_t r, int first, int last) const {
-        return Trim(DecodeCp932(Field(r, first, last)));
+    std::u16string FieldText(std::int64_t r, Columns columns) const {
+        return Trim(DecodeCp932(Field(r, columns)));
     }
-    bool HasTag(std::int64_t r, std::string_view tag) const { return Field(r, 1, 5) == tag; }
+    bool HasTag(std::int64_t r, std::string_view tag) const { return Field(r, kTagColumns) == tag; }
     int Count(std::int64_t r) const {
-        const std::string_view count = Field(r, 14, 15);
+        const std::string_view count = Field(r, kCountColumns);
         return static_cast<unsigned char>(count[0]) * 256 + static_cast<unsigned char>(count[1]);
     }
 
@@ -54,7 +48,7 @@ class RecordReader {
                                                  std::initializer_list<Columns> blanks) const {
         for (const Columns& columns : blanks) {
             for (int c = columns.first; c <= columns.last; ++c) {
-                const unsigned char byte = static_cast<unsigned char>(Field(r, c, c)[0]);
+                const unsigned char byte = static_cast<unsigned char>(Field(r, {c, c})[0]);
                 if (byte == ' ') continue;
                 auto error = MakeError(JudgementFileProblem::NonBlankColumn, Offset(r, c), r);
                 error.found = byte;
@@ -81,21 +75,23 @@ JudgementFileError At(JudgementFileProblem problem, std::int64_t record, int col
 
 // Reads one section header at record r; on success `count` is its count.
 std::optional<JudgementFileError> ReadHeader(const RecordReader& in, std::int64_t r,
-                                             const std::string& tag, int& count) {
-    if (!in.HasTag(r, tag)) return At(JudgementFileProblem::MissingTag, r, 1, tag);
-    if (auto error = in.CheckBlank(r, {{6, 13}, {16, 80}})) return error;
+                                             std::string_view tag, int& count) {
+    if (!in.HasTag(r, tag)) return At(JudgementFileProblem::MissingTag, r, 1, std::string(tag));
+    if (auto error = in.CheckBlank(r, {kHeaderGap, kHeaderTail})) return error;
     count = in.Count(r);
     if (count > kMaxSectionRecords) {
-        auto error = At(JudgementFileProblem::CountAboveLimit, r, 14, tag);
+        auto error =
+            At(JudgementFileProblem::CountAboveLimit, r, kCountColumns.first, std::string(tag));
         error.expected = count;
         return error;
     }
     return std::nullopt;
 }
 
-JudgementFileError Mismatch(std::int64_t header, const std::string& tag, int count,
+JudgementFileError Mismatch(std::int64_t header, std::string_view tag, int count,
                             std::int64_t found) {
-    auto error = At(JudgementFileProblem::CountMismatch, header, 14, tag);
+    auto error =
+        At(JudgementFileProblem::CountMismatch, header, kCountColumns.first, std::string(tag));
     error.expected = count;
     error.found = found;
     return error;
@@ -126,10 +122,12 @@ class FileReader {
 
   private:
     std::optional<JudgementFileError> ReadTitle() {
-        if (!in_.HasTag(1, "TITLE")) return At(JudgementFileProblem::MissingTag, 1, 1, "TITLE");
-        if (auto error = in_.CheckBlank(1, {{6, 10}, {51, 80}})) return error;
+        if (!in_.HasTag(1, kTitleTag)) {
+            return At(JudgementFileProblem::MissingTag, 1, 1, std::string(kTitleTag));
+        }
+        if (auto error = in_.CheckBlank(1, {kTitleGap, kTitleTail})) return error;
         // A title cut inside a double-byte character decodes to U+FFFD there.
-        std::u16string title = DecodeCp932(in_.Field(1, 11, 50));
+        std::u16string title = DecodeCp932(in_.Field(1, kTitleField));
         title.erase(title.find_last_not_of(u' ') + 1);
         contents_.title = std::move(title);
         return std::nullopt;
@@ -137,23 +135,23 @@ class FileReader {
 
     std::optional<JudgementFileError> ReadLayers() {
         int count = 0;
-        if (auto error = ReadHeader(in_, 2, "LAYER", count)) return error;
+        if (auto error = ReadHeader(in_, 2, kLayerTag, count)) return error;
         for (int k = 1; k <= count; ++k) {
             const std::int64_t r = 2 + k;
             // The POINT header where a layer record should be: the count is too high.
-            if (r > in_.records() || in_.HasTag(r, "POINT"))
-                return Mismatch(2, "LAYER", count, k - 1);
-            if (auto error = in_.CheckBlank(r, {{1, 10}, {21, 80}})) return error;
-            contents_.layer_depths.push_back(in_.FieldText(r, 11, 20));
+            if (r > in_.records() || in_.HasTag(r, kPointTag))
+                return Mismatch(2, kLayerTag, count, k - 1);
+            if (auto error = in_.CheckBlank(r, {kRecordLead, kLayerTail})) return error;
+            contents_.layer_depths.push_back(in_.FieldText(r, kDepthField));
         }
         point_header_ = 3 + count;
         if (point_header_ > in_.records()) {
-            return At(JudgementFileProblem::MissingTag, point_header_, 1, "POINT");
+            return At(JudgementFileProblem::MissingTag, point_header_, 1, std::string(kPointTag));
         }
-        if (!in_.HasTag(point_header_, "POINT")) {
+        if (!in_.HasTag(point_header_, kPointTag)) {
             // The POINT header further on: the count is too low.
             for (std::int64_t r = point_header_ + 1; r <= in_.records(); ++r) {
-                if (in_.HasTag(r, "POINT")) return Mismatch(2, "LAYER", count, r - 3);
+                if (in_.HasTag(r, kPointTag)) return Mismatch(2, kLayerTag, count, r - 3);
             }
         }
         return std::nullopt;
@@ -161,15 +159,17 @@ class FileReader {
 
     std::optional<JudgementFileError> ReadPoints() {
         int count = 0;
-        if (auto error = ReadHeader(in_, point_header_, "POINT", count)) return error;
+        if (auto error = ReadHeader(in_, point_header_, kPointTag, count)) return error;
         const std::int64_t available = in_.records() - point_header_;
-        if (available < count) return Mismatch(point_header_, "POINT", count, available);
+        if (available < count) return Mismatch(point_header_, kPointTag, count, available);
         for (int k = 1; k <= count; ++k) {
             const std::int64_t r = point_header_ + k;
-            if (auto error = in_.CheckBlank(r, {{1, 10}})) return error;
+            if (auto error = in_.CheckBlank(r, {kRecordLead})) return error;
             JudgementPointRow row;
-            row.depth = in_.FieldText(r, 11, 20);
-            for (int c = 0; c < 6; ++c) row.values[c] = in_.FieldText(r, 21 + 10 * c, 30 + 10 * c);
+            row.depth = in_.FieldText(r, kDepthField);
+            for (int c = 0; c < kPointValues; ++c) {
+                row.values[static_cast<size_t>(c)] = in_.FieldText(r, PointValueField(c));
+            }
             contents_.points.push_back(std::move(row));
         }
         if (available > count) {

@@ -11,11 +11,13 @@
 #include <variant>
 #include <vector>
 
+#include "output/judgement_layout.h"
+
 namespace kj {
 
 struct JudgementPointRow {
-    std::u16string depth;                  // columns 11-20
-    std::array<std::u16string, 6> values;  // value columns 0 to 5: columns 21-80
+    std::u16string depth;                             // columns 11-20
+    std::array<std::u16string, kPointValues> values;  // value columns 0 to 5: columns 21-80
 };
 
 // Field texts are decoded from code page 932 with the spaces around them

@@ -17,35 +17,40 @@ size_t CharacterLength(std::u16string_view text, size_t at) {
     return pair ? 2 : 1;
 }
 
-// The title's first 40 bytes, whole characters only, padded with spaces.
+// The title's first bytes that fill its field, whole characters only, padded
+// with spaces.
 std::string TitleField(std::u16string_view title) {
+    constexpr size_t kFieldBytes = kTitleField.width();
     std::string field;
     for (size_t at = 0; at < title.size();) {
         const size_t length = CharacterLength(title, at);
         const std::string bytes = EncodeCp932(title.substr(at, length));
-        if (field.size() + bytes.size() > kTitleFieldBytes) break;
+        if (field.size() + bytes.size() > kFieldBytes) break;
         field += bytes;
         at += length;
     }
-    field.resize(kTitleFieldBytes, ' ');
+    field.resize(kFieldBytes, ' ');
     return field;
 }
 
 void WriteHeader(RecordBuffer& file, std::string_view tag, int count) {
     const auto count_bytes = CountToBytes(count);
-    file.Write(tag);      // columns 1-5
-    file.WriteSpaces(8);  // columns 6-13
-    file.Write(std::string_view(reinterpret_cast<const char*>(count_bytes.data()), 2));  // 14-15
-    file.WriteSpaces(65);  // columns 16-80
+    file.Write(tag);
+    file.WriteSpaces(kHeaderGap.width());
+    file.Write(
+        std::string_view(reinterpret_cast<const char*>(count_bytes.data()), count_bytes.size()));
+    file.WriteSpaces(kHeaderTail.width());
 }
 
-// A 10-byte field holding the formatted number left-aligned, or spaces.
-MaybeFailure WriteNumberField(RecordBuffer& file, const std::u16string& text, int int_places,
-                              int frac_places) {
-    Result<std::string> formatted = FormatFixed(text, int_places, frac_places);
-    if (!formatted.ok()) return formatted.failure();
+// A number field holding the formatted number left-aligned, or spaces.
+[[nodiscard]] MaybeFailure WriteNumberField(RecordBuffer& file, const SourceText& text,
+                                            Columns columns, NumberFormat format) {
+    Result<std::string> formatted = FormatFixed(text.text, format.int_places, format.frac_places);
+    if (!formatted.ok()) {
+        return FailureAbout(FailureKind::NumberOutOfRange, text, formatted.failure().value);
+    }
     std::string field = std::move(formatted.value());
-    field.resize(kFieldBytes, ' ');
+    field.resize(static_cast<size_t>(columns.width()), ' ');
     file.Write(field);
     return std::nullopt;
 }
@@ -54,22 +59,27 @@ int RecordsWritten(int count) {
     return std::clamp(count, 0, kMaxSectionRecords);
 }
 
-// Row k of a 1-based table; a row the table does not hold (a count larger
+// Row k (1-based) of a table; a row the table does not hold (a count larger
 // than the table) is empty and so written as blank fields.
-template <class Table>
-const typename Table::value_type& Row(const Table& table, int k) {
-    static const typename Table::value_type kEmpty{};
-    return k >= 0 && static_cast<size_t>(k) < table.size() ? table[static_cast<size_t>(k)] : kEmpty;
+template <class Row>
+const Row& RowOf(const std::vector<Row>& table, int k) {
+    static const Row kEmpty{};
+    return k >= 1 && static_cast<size_t>(k) <= table.size() ? table[static_cast<size_t>(k - 1)]
+                                                            : kEmpty;
 }
 
-MaybeFailure WritePointRecord(RecordBuffer& file, const std::u16string& depth,
-                              const PointValues& values) {
-    file.WriteSpaces(kFieldBytes);
-    if (auto failure = WriteNumberField(file, depth, 7, 2)) return failure;
-    for (size_t c = 0; c < 5; ++c) {
-        if (auto failure = WriteNumberField(file, values[c], 7, 2)) return failure;
+[[nodiscard]] MaybeFailure WritePointRecord(RecordBuffer& file, const PointRow& row) {
+    file.WriteSpaces(kRecordLead.width());
+    if (auto failure = WriteNumberField(file, row.depth, kDepthField, kDepthFormat)) {
+        return failure;
     }
-    return WriteNumberField(file, values[5], 6, 3);
+    for (int c = 0; c < kPointValues; ++c) {
+        if (auto failure = WriteNumberField(file, row.values[static_cast<size_t>(c)],
+                                            PointValueField(c), PointValueFormat(c))) {
+            return failure;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -80,33 +90,33 @@ std::array<unsigned char, 2> CountToBytes(int count) {
 }
 
 void WriteTitleRecord(RecordBuffer& file, const std::u16string& title) {
-    file.Write("TITLE");
-    file.WriteSpaces(5);
+    file.Write(kTitleTag);
+    file.WriteSpaces(kTitleGap.width());
     file.Write(TitleField(title));
-    file.WriteSpaces(30);
+    file.WriteSpaces(kTitleTail.width());
 }
 
 MaybeFailure WriteLayerSection(RecordBuffer& file, int layer_count,
-                               const std::vector<std::u16string>& layer_depths) {
+                               const std::vector<SourceText>& layer_depths) {
     const int m = RecordsWritten(layer_count);
-    WriteHeader(file, "LAYER", m);
+    WriteHeader(file, kLayerTag, m);
     for (int k = 1; k <= m; ++k) {
-        file.WriteSpaces(kFieldBytes);
-        if (auto failure = WriteNumberField(file, Row(layer_depths, k), 7, 2)) return failure;
-        file.WriteSpaces(60);
+        file.WriteSpaces(kRecordLead.width());
+        if (auto failure =
+                WriteNumberField(file, RowOf(layer_depths, k), kDepthField, kDepthFormat)) {
+            return failure;
+        }
+        file.WriteSpaces(kLayerTail.width());
     }
     return std::nullopt;
 }
 
 MaybeFailure WritePointSection(RecordBuffer& file, int point_count,
-                               const PointTextTable& point_depths,
-                               const PointValueTable& point_values) {
+                               const std::vector<PointRow>& points) {
     const int m = RecordsWritten(point_count);
-    WriteHeader(file, "POINT", m);
+    WriteHeader(file, kPointTag, m);
     for (int k = 1; k <= m; ++k) {
-        if (auto failure = WritePointRecord(file, Row(point_depths, k), Row(point_values, k))) {
-            return failure;
-        }
+        if (auto failure = WritePointRecord(file, RowOf(points, k))) return failure;
     }
     return std::nullopt;
 }

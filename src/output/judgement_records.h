@@ -14,9 +14,6 @@
 
 namespace kj {
 
-inline constexpr int kFieldBytes = 10;
-inline constexpr int kTitleFieldBytes = 40;
-
 // A section's record count as two bytes, high byte first (16-bit big-endian).
 std::array<unsigned char, 2> CountToBytes(int count);
 
@@ -27,16 +24,16 @@ std::array<unsigned char, 2> CountToBytes(int count);
 void WriteTitleRecord(RecordBuffer& file, const std::u16string& title);
 
 // The LAYER header with min(count, 50) and that many layer records, each
-// depth a 7.2 field in columns 11-20. `layer_depths` is 1-based; a row the
-// table does not hold is a blank field.
-MaybeFailure WriteLayerSection(RecordBuffer& file, int layer_count,
-                               const std::vector<std::u16string>& layer_depths);
+// depth a 7.2 field in columns 11-20; depth k is at index k - 1, and a
+// depth the table does not hold is a blank field.
+[[nodiscard]] MaybeFailure WriteLayerSection(RecordBuffer& file, int layer_count,
+                                             const std::vector<SourceText>& layer_depths);
 
 // The POINT header with min(count, 50) and that many point records: the depth
 // and value columns 0 to 4 as 7.2 fields, value column 5 as a 6.3 field.
-// Both tables are 1-based; a row they do not hold is made of blank fields.
-MaybeFailure WritePointSection(RecordBuffer& file, int point_count,
-                               const PointTextTable& point_depths,
-                               const PointValueTable& point_values);
+// Row k is at index k - 1; a row the table does not hold is made of blank
+// fields.
+[[nodiscard]] MaybeFailure WritePointSection(RecordBuffer& file, int point_count,
+                                             const std::vector<PointRow>& points);
 
 }  // namespace kj

@@ -15,6 +15,11 @@ bool IsOrdinaryFile(const std::filesystem::path& path);
 // begins with "."; on Windows one marked hidden or as a system file.
 bool IsHiddenFile(const std::filesystem::path& path);
 
+// The path with its last name as the folder stores it. On Windows a name
+// found regardless of case may be stored in other letters ("X5.TXT" for
+// "x5.txt"); on POSIX a name found is stored as it was asked for.
+std::filesystem::path WithStoredName(const std::filesystem::path& path);
+
 // True when the folder exists and may be entered.
 bool CanEnterFolder(const std::filesystem::path& folder);
 
@@ -27,6 +32,7 @@ bool CanListFolder(const std::filesystem::path& folder);
 // is created empty, an existing one is neither truncated nor changed. When
 // given, `created` tells whether this call made the file; it says false
 // whenever that cannot be told for sure.
-std::error_code OpenOrCreateFile(const std::filesystem::path& file, bool* created = nullptr);
+[[nodiscard]] std::error_code OpenOrCreateFile(const std::filesystem::path& file,
+                                               bool* created = nullptr);
 
 }  // namespace kj

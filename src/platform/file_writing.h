@@ -14,7 +14,7 @@ namespace kj {
 // temporary file is removed, the destination is left as it was (absent or
 // with its old content) and the system's reason is returned. An existing
 // destination keeps its permissions.
-std::error_code WriteFileAtomically(const std::filesystem::path& destination,
-                                    std::string_view bytes);
+[[nodiscard]] std::error_code WriteFileAtomically(const std::filesystem::path& destination,
+                                                  std::string_view bytes);
 
 }  // namespace kj

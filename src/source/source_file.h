@@ -1,68 +1,45 @@
 #pragma once
 
-// A source file read whole into memory, and the walk over its records.
+// Finding the source files of a folder, and reading one of them as a stream
+// of bytes.
 
 #include <filesystem>
-#include <limits>
 #include <optional>
-#include <span>
-#include <string>
 #include <string_view>
-#include <vector>
 
-#include "failures/failure.h"
-#include "source/item_reader.h"
-#include "source/source_tables.h"
+#include "platform/file_reading.h"
+#include "source/item_stream.h"
 
 namespace kj {
 
-// The items of one record, undecoded.
-using RecordItems = std::span<const std::string_view>;
+// The file `name` in `folder` when present: an ordinary file, not a folder,
+// not hidden. When the exact name is absent, a name that matches ignoring
+// letter case (the smallest in byte order of several).
+std::optional<std::filesystem::path> FindSourceFile(const std::filesystem::path& folder,
+                                                    std::string_view name);
 
-// For walking every record: the walk ends at the end of the file or at the
-// first record too many.
-inline constexpr int kAllRecords = std::numeric_limits<int>::max();
-
-struct SourceFile {
-    std::filesystem::path name;  // the file name as found in the folder
-    std::string bytes;           // the whole file
+// The four source files of a folder, each found once for the whole run.
+struct SourceFiles {
+    std::optional<std::filesystem::path> title;
+    std::optional<std::filesystem::path> layers;
+    std::optional<std::filesystem::path> x5;
+    std::optional<std::filesystem::path> x100;
 };
 
-// The file `name` of `folder` when it is present, nothing when it is not, and a
-// failure when it is present but cannot be read.
-Result<std::optional<SourceFile>> LoadSourceFile(const std::filesystem::path& folder,
-                                                 std::string_view name);
+SourceFiles FindSourceFiles(const std::filesystem::path& folder);
 
-// Walks the records of `items_per_record` items, the first `max_records` at
-// most, and hands each to take(record, items), which may stop the walk with a
-// failure. The items are the undecoded bytes of the record. Result: the number
-// of records walked. A record cut short by the end of the file and more than
-// kMaxRecords records are failures; counting stops at the first record too
-// many, so a huge file is never walked to its end.
-template <class Take>
-Result<int> ForEachRecord(const SourceFile& file, int items_per_record, int max_records,
-                          Take take) {
-    ItemReader reader(file.bytes);
-    std::vector<std::string_view> items(static_cast<std::size_t>(items_per_record));
-    int record = 0;
-    while (record < max_records && !reader.AtEnd()) {
-        ++record;
-        if (record > kMaxRecords)
-            return Failure{FailureKind::TooManyRecords, file.name, record, {}, {}};
-        for (std::string_view& item : items) {
-            if (!reader.Next(item))
-                return Failure{FailureKind::TruncatedRecord, file.name, record, {}, {}};
-        }
-        if (MaybeFailure failure = take(record, RecordItems(items))) {
-            return *failure;
-        }
+// An open file as the bytes an ItemStream reads.
+class FileSource final : public ByteSource {
+  public:
+    [[nodiscard]] std::error_code Open(const std::filesystem::path& file) {
+        return reader_.Open(file);
     }
-    return record;
-}
+    [[nodiscard]] std::error_code Read(std::span<char> into, std::size_t& got) override {
+        return reader_.Read(into, got);
+    }
 
-// The number of records of `items_per_record` items in the file, with the
-// result and the failures of walking them with ForEachRecord. A file without
-// a double quote is counted without cutting its items.
-Result<int> CountFileRecords(const SourceFile& file, int items_per_record);
+  private:
+    FileReader reader_;
+};
 
 }  // namespace kj

@@ -1,34 +1,52 @@
 #pragma once
 
-// Finding, counting and reading the four source files of a folder.
+// The readers of the four source files. Each reads its file once, from the
+// start to the end, a chunk at a time, counting its records and keeping what
+// can be written or compared; a file that is absent reads as empty. Failures:
+// a file that cannot be read, one that ends inside a record, more than
+// 32,767 records, and titl01.txt with more than 50 items.
 
 #include <filesystem>
 #include <optional>
-#include <string_view>
+#include <string>
 
 #include "failures/failure.h"
+#include "source/item_stream.h"
 #include "source/source_tables.h"
 
 namespace kj {
 
-// The file `name` in `folder` when present: an ordinary file, not a folder,
-// not hidden. When the exact name is absent, a name that matches ignoring
-// letter case (the smallest in byte order of several).
-std::optional<std::filesystem::path> FindSourceFile(const std::filesystem::path& folder,
-                                                    std::string_view name);
+// Which source file, and how to read it.
+struct SourceReading {
+    const std::optional<std::filesystem::path>& file;  // absent when not present
+    std::size_t chunk_bytes = kDefaultChunkBytes;
+};
 
-// The number of records of `items_per_record` items in the file, 0 when it is
-// not present. Fails on a file that ends inside a record, more than 32,767
-// records, or a file that cannot be read.
-Result<int> CountRecords(const std::filesystem::path& file, int items_per_record);
+// The title: the first item of titl01.txt, decoded from its first bytes
+// (kTitleBytesKept), which decide what is written.
+Result<std::u16string> ReadTitle(const SourceReading& reading);
 
-// Each reader fills its already sized tables from its file in `folder`, and
-// returns at once when the file is not present.
-MaybeFailure ReadTitleFiles(const std::filesystem::path& folder, TextTable& title_lines);
-MaybeFailure ReadLayerDepths(const std::filesystem::path& folder, TextTable& layer_depths);
-MaybeFailure ReadX5Table(const std::filesystem::path& folder, TextTable& x5_depths,
-                         TextTable& x5_values);
-MaybeFailure ReadX100Table(const std::filesystem::path& folder, TextTable& x100_depths,
-                           std::vector<X100Row>& x100_values);
+Result<LayerTable> ReadLayerDepths(const SourceReading& reading);
+
+Result<X5Table> ReadX5Table(const SourceReading& reading);
+
+// What takes the records of X100.txt as they are read.
+class X100Rows {
+  public:
+    virtual ~X100Rows() = default;
+    // Whether the depths of records beyond the 50th are still wanted.
+    virtual bool WantsDepths() const = 0;
+    // The next record. An unsettled one may turn out to be part of the blank
+    // tail of the file, together with the unsettled ones after it.
+    virtual void Take(const X100Row& row, bool settled) = 0;
+    // The next `records` records, which exist, once depths are no longer
+    // wanted and beyond the 50th: only their number matters.
+    virtual void TakePassed(int records) = 0;
+    // Every record has been read, and `records` of them exist.
+    virtual void Finish(int records) = 0;
+};
+
+// Hands each record of X100.txt to `rows`; the number of records.
+Result<int> ReadX100Table(const SourceReading& reading, X100Rows& rows);
 
 }  // namespace kj

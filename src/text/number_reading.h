@@ -2,6 +2,7 @@
 
 // The system's reading of a number from the start of a text.
 
+#include <optional>
 #include <string_view>
 
 namespace kj {
@@ -17,5 +18,12 @@ struct NumberReading {
 // character that cannot continue the number; without a mantissa digit the
 // value is 0. Underflow gives 0.
 NumberReading ReadNumber(std::u16string_view text);
+
+// The common case of the same reading: a text of an optional sign, at most
+// 15 digits and at most one point, and nothing else, read directly; nothing
+// for any other text. Where it gives a value, ReadNumber gives the same. The
+// second form reads ASCII characters given as bytes.
+std::optional<NumberReading> ReadPlainDecimal(std::u16string_view text);
+std::optional<NumberReading> ReadPlainDecimal(std::string_view ascii);
 
 }  // namespace kj

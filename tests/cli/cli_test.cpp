@@ -98,10 +98,16 @@ TEST(Cli, FailedConversionSaysWhyAndLeavesTheDestinationAlone) {
         {"depth beyond a double",
          {{"X5.txt", X5Records(1) + "2,1e400,5,0,0,0,0,0,0,0,0\r\n"},
           {"X100.txt", "1,1,3" + std::string(41, ',') + "\r\n"}},
-         U8(u8"X5.txt の 2 番目のレコードの数値「1e400」が扱える範囲を超えています。\n")},
+         U8(u8"X5.txt の 2 番目のレコード、2 "
+            u8"番目の項目の数値「1e400」が扱える範囲を超えています。\n")},
         {"layer depth beyond a double",
          {{"X1.txt", "1,1e400,a,1\r\n"}},
-         U8(u8"数値「1e400」が扱える範囲を超えています。\n")},
+         U8(u8"X1.txt の 1 番目のレコード、2 "
+            u8"番目の項目の数値「1e400」が扱える範囲を超えています。\n")},
+        {"point value beyond a double",
+         {{"X100.txt", "1,1,3" + std::string(12, ',') + "1e400" + std::string(29, ',') + "\r\n"}},
+         U8(u8"X100.txt の 1 番目のレコード、15 "
+            u8"番目の項目の数値「1e400」が扱える範囲を超えています。\n")},
     };
     for (const BadSite& site : sites) {
         SCOPED_TRACE(site.name);
@@ -173,7 +179,11 @@ TEST(Cli, ShowRejectsAMalformedFile) {
     }
     const CliRun absent = RunCli({"show", Utf8(dir / "absent.dat")});
     EXPECT_EQ(absent.exit_code, 1);
-    EXPECT_THAT(absent.err, HasSubstr(U8(u8"を読み込めません。")));
+    EXPECT_EQ(absent.err, U8(u8"液状化判定ﾌｧｲﾙ「") + Utf8(dir / "absent.dat") +
+                              U8(u8"」を読み込めません（ファイルまたはフォルダがありません）。\n"));
+    const CliRun folder = RunCli({"show", Utf8(dir.path())});
+    EXPECT_EQ(folder.exit_code, 1);
+    EXPECT_THAT(folder.err, HasSubstr(U8(u8"を読み込めません（同じ名前のフォルダがあります）。")));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "text/number_reading.h"
+
 namespace kj {
 namespace {
 
@@ -29,46 +31,54 @@ void PrintTo(const MergedRow& row, std::ostream* os) {
         << std::string(row.x100.begin(), row.x100.end()) << "}";
 }
 
+// The X5 table as the reader gives it, and the X100 rows as they come.
 struct Tables {
-    TextTable x5_depths{u""}, x5_values{u""}, x100_depths{u""};
-    std::vector<X100Row> x100_values{X100Row{}};
-    PointTextTable merged_depths;
-    PointValueTable merged_values;
+    X5Table x5;
+    std::vector<X100Row> x100;
 
-    Tables(const std::vector<SourceRow>& x5, const std::vector<SourceRow>& x100) {
-        for (const SourceRow& row : x5) {
-            x5_depths.push_back(row.depth);
-            x5_values.push_back(row.tag);
+    Tables(const std::vector<SourceRow>& x5_rows, const std::vector<SourceRow>& x100_rows) {
+        for (const SourceRow& row : x5_rows) {
+            const int record = ++x5.count;
+            x5.rows.push_back({{row.depth, {kX5File, record, 2}}, {row.tag, {kX5File, record, 3}}});
+            const NumberReading number = ReadNumber(row.depth);
+            if (x5.depth_beyond_double.place.record != 0) continue;
+            if (number.overflow) {
+                x5.depth_beyond_double = x5.rows.back().depth;
+            } else {
+                x5.depth_values.push_back(number.value);
+            }
         }
-        for (const SourceRow& row : x100) {
-            x100_depths.push_back(row.depth);
-            X100Row values;
-            for (int c = 0; c < 5; ++c) values[c] = row.tag + static_cast<char16_t>(u'1' + c);
-            x100_values.push_back(values);
+        for (const SourceRow& row : x100_rows) {
+            X100Row x100_row;
+            x100_row.record = static_cast<int>(x100.size()) + 1;
+            x100_row.depth = {row.depth, {kX100File, x100_row.record, 3}};
+            x100_row.depth_number = ReadNumber(row.depth);
+            for (int c = 0; c < 5; ++c) {
+                x100_row.values[c] = {row.tag + static_cast<char16_t>(u'1' + c), {}};
+            }
+            x100.push_back(x100_row);
         }
-        merged_depths.resize(x5.size() + x100.size() + 1);
-        merged_values.resize(x5.size() + x100.size() + 1);
     }
 
-    Result<int> Merge() {
-        return MergeByDepth(static_cast<int>(x5_depths.size()) - 1,
-                            static_cast<int>(x100_depths.size()) - 1, x5_depths, x5_values,
-                            x100_depths, x100_values, merged_depths, merged_values);
+    Result<MergedPoints> Merge() const {
+        DepthMerge merge(x5);
+        for (const X100Row& row : x100) merge.Take(row, true);
+        merge.Finish(static_cast<int>(x100.size()));
+        return merge.Merged();
     }
 
     // The merged rows, checking that the five X100 columns came from one row.
-    std::vector<MergedRow> Rows(int count) const {
+    static std::vector<MergedRow> Rows(const MergedPoints& merged) {
         std::vector<MergedRow> rows;
-        for (int d = 1; d <= count; ++d) {
-            const PointValues& values = merged_values[d];
-            std::u16string tag =
-                values[1].empty() ? u"" : values[1].substr(0, values[1].size() - 1);
+        for (const PointRow& row : merged.rows) {
+            const std::u16string& first = row.values[1].text;
+            std::u16string tag = first.empty() ? u"" : first.substr(0, first.size() - 1);
             for (int c = 1; c <= 5; ++c) {
                 const std::u16string expected =
                     tag.empty() ? u"" : tag + static_cast<char16_t>(u'0' + c);
-                EXPECT_EQ(values[c], expected) << "row " << d << " column " << c;
+                EXPECT_EQ(row.values[c].text, expected) << "column " << c;
             }
-            rows.push_back({merged_depths[d], values[0], tag});
+            rows.push_back({row.depth.text, row.values[0].text, tag});
         }
         return rows;
     }
@@ -90,10 +100,10 @@ class MergeByDepthTest : public testing::TestWithParam<MergeCase> {};
 
 TEST_P(MergeByDepthTest, MergesByNumericDepth) {
     const MergeCase& c = GetParam();
-    Tables tables(c.x5, c.x100);
-    const Result<int> count = tables.Merge();
-    ASSERT_TRUE(count.ok());
-    EXPECT_EQ(tables.Rows(count.value()), c.merged);
+    const Result<MergedPoints> merged = Tables(c.x5, c.x100).Merge();
+    ASSERT_TRUE(merged.ok());
+    EXPECT_EQ(merged.value().count, static_cast<int>(c.merged.size()));
+    EXPECT_EQ(Tables::Rows(merged.value()), c.merged);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,18 +144,20 @@ std::u16string Text(const std::string& ascii) {
     return {ascii.begin(), ascii.end()};
 }
 
-TEST(MergeByDepth, DisjointTablesGiveOneRowEach) {
+// Only the first 50 rows are kept, and they carry the places of their texts.
+TEST(MergeByDepth, DisjointTablesGiveOneRowEachAndKeepTheFirst50) {
     std::vector<SourceRow> x5, x100;
     for (int i = 1; i <= 40; ++i) x5.push_back({Text(std::to_string(i)), u"a"});
     for (int i = 0; i < 30; ++i) x100.push_back({Text(std::to_string(i) + ".5"), u"q"});
-    Tables tables(x5, x100);
-    const Result<int> count = tables.Merge();
-    ASSERT_TRUE(count.ok());
-    EXPECT_EQ(count.value(), 70);
-    EXPECT_EQ(tables.merged_depths[1], u"0.5");
-    EXPECT_EQ(tables.merged_depths[2], u"1");
-    EXPECT_EQ(tables.merged_depths[60], u"30");
-    EXPECT_EQ(tables.merged_depths[70], u"40");
+    const Result<MergedPoints> merged = Tables(x5, x100).Merge();
+    ASSERT_TRUE(merged.ok());
+    EXPECT_EQ(merged.value().count, 70);
+    ASSERT_EQ(merged.value().rows.size(), 50u);
+    EXPECT_EQ(merged.value().rows[0].depth.text, u"0.5");
+    EXPECT_EQ(merged.value().rows[0].depth.place, (SourcePlace{kX100File, 1, 3}));
+    EXPECT_EQ(merged.value().rows[1].depth.text, u"1");
+    EXPECT_EQ(merged.value().rows[1].values[0].place, (SourcePlace{kX5File, 1, 3}));
+    EXPECT_EQ(merged.value().rows[49].depth.text, u"25");
 }
 
 TEST(MergeByDepth, ComparedDepthBeyondDoubleFailsNamingIt) {
@@ -153,20 +165,78 @@ TEST(MergeByDepth, ComparedDepthBeyondDoubleFailsNamingIt) {
         std::vector<SourceRow> x5, x100;
         const char* file;
         int record;
+        int item;
         std::u16string value;
     };
     const Case cases[] = {
-        {{{u"1e400", u"a"}}, {{u"1", u"q"}}, "X5.txt", 1, u"1e400"},
-        {{{u"5", u"a"}}, {{u"1", u"q"}, {u"-2D999", u"r"}}, "X100.txt", 2, u"-2D999"},
+        {{{u"1e400", u"a"}}, {{u"1", u"q"}}, kX5File, 1, 2, u"1e400"},
+        {{{u"5", u"a"}}, {{u"1", u"q"}, {u"-2D999", u"r"}}, kX100File, 2, 3, u"-2D999"},
+        // Both at once: the X5 depth is read first.
+        {{{u"1", u"a"}, {u"2e400", u"b"}},
+         {{u"1", u"q"}, {u"3e400", u"r"}},
+         kX5File,
+         2,
+         2,
+         u"2e400"},
     };
     for (const Case& c : cases) {
-        Tables tables(c.x5, c.x100);
-        const Result<int> count = tables.Merge();
-        ASSERT_FALSE(count.ok());
-        EXPECT_EQ(count.failure().kind, FailureKind::NumberOutOfRange);
-        EXPECT_EQ(count.failure().file, c.file);
-        EXPECT_EQ(count.failure().record, c.record);
-        EXPECT_EQ(count.failure().value, c.value);
+        const Result<MergedPoints> merged = Tables(c.x5, c.x100).Merge();
+        ASSERT_FALSE(merged.ok());
+        EXPECT_EQ(merged.failure().kind, FailureKind::NumberOutOfRange);
+        EXPECT_EQ(merged.failure().file, c.file);
+        EXPECT_EQ(merged.failure().record, c.record);
+        EXPECT_EQ(merged.failure().item, c.item);
+        EXPECT_EQ(merged.failure().value, c.value);
+    }
+}
+
+// Once X5 has run out, X100 rows beyond the 50th may come only as a number.
+TEST(MergeByDepth, RowsPassedAfterX5HasRunOutAreCounted) {
+    std::vector<SourceRow> x100;
+    for (int i = 1; i <= 60; ++i) x100.push_back({Text(std::to_string(i)), u"q"});
+    const Tables tables({{u"0.5", u"a"}}, x100);
+    DepthMerge merge(tables.x5);
+    for (int j = 0; j < 55; ++j) merge.Take(tables.x100[j], true);
+    EXPECT_FALSE(merge.WantsDepths());
+    merge.TakePassed(5);
+    merge.Finish(60);
+    const Result<MergedPoints> merged = merge.Merged();
+    ASSERT_TRUE(merged.ok());
+    EXPECT_EQ(merged.value().count, 61);
+    EXPECT_EQ(merged.value().rows.size(), 50u);
+}
+
+// Depths are compared only while both tables have rows left.
+TEST(MergeByDepth, DepthsNoLongerComparedCannotFail) {
+    const std::vector<std::pair<std::vector<SourceRow>, std::vector<SourceRow>>> cases = {
+        {{{u"1", u"a"}, {u"1e400", u"b"}}, {{u"0.5", u"q"}}},
+        {{{u"1", u"a"}}, {{u"2", u"q"}, {u"1e400", u"r"}}},
+        {{{u"1e400", u"a"}}, {}},
+    };
+    for (const auto& [x5, x100] : cases) EXPECT_TRUE(Tables(x5, x100).Merge().ok());
+}
+
+// Records that turn out to be the blank tail of X100.txt are undone, with any
+// failure they led to: here the blank depth of record 2 (0) passes X5's -1,
+// which brings up X5's depth beyond a double.
+TEST(MergeByDepth, UnsettledRowsOfTheBlankTailAreUndone) {
+    const Tables tables({{u"-1", u"a"}, {u"1e400", u"b"}}, {{u"-2", u"q"}, {u"", u""}, {u"", u""}});
+    for (int records : {1, 2, 3}) {
+        DepthMerge merge(tables.x5);
+        merge.Take(tables.x100[0], true);
+        merge.Take(tables.x100[1], records >= 2);
+        merge.Take(tables.x100[2], false);
+        merge.Finish(records);
+        const Result<MergedPoints> merged = merge.Merged();
+        if (records == 1) {
+            ASSERT_TRUE(merged.ok());
+            EXPECT_EQ(Tables::Rows(merged.value()),
+                      (std::vector<MergedRow>{
+                          {u"-2", u"", u"q"}, {u"-1", u"a", u""}, {u"1e400", u"b", u""}}));
+        } else {
+            ASSERT_FALSE(merged.ok()) << records;
+            EXPECT_EQ(merged.failure().record, 2);
+        }
     }
 }
 

@@ -104,7 +104,7 @@ TEST(RunConversion, FailedRunLeavesAnExistingDestinationUnchanged) {
     };
     const Case cases[] = {
         {"X5.txt", Records(2, 11) + "3,3,3\r\n", FailureKind::TruncatedRecord, 3},
-        {"X1.txt", Records(1, 4) + "2,1e400,1,1\r\n", FailureKind::NumberOutOfRange, 0},
+        {"X1.txt", Records(1, 4) + "2,1e400,1,1\r\n", FailureKind::NumberOutOfRange, 2},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -113,9 +113,8 @@ TEST(RunConversion, FailedRunLeavesAnExistingDestinationUnchanged) {
         const Result<ConversionSummary> result = RunConversion(dir / "site", dir / "out.dat");
         ASSERT_FALSE(result.ok()) << c.file;
         EXPECT_EQ(result.failure().kind, c.kind) << c.file;
-        if (c.record > 0) {
-            EXPECT_EQ(result.failure().record, c.record);
-        }
+        EXPECT_EQ(result.failure().file, c.file);
+        EXPECT_EQ(result.failure().record, c.record);
         EXPECT_EQ(ReadBytes(dir / "out.dat"), "earlier judgement");
     }
 }

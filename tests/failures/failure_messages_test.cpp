@@ -15,6 +15,9 @@ TEST(DescribeFailure, NamesTheFileRecordOrValueAtFault) {
     const Case cases[] = {
         {{FailureKind::TruncatedRecord, "X5.txt", 12, {}, {}},
          u"X5.txt の 12 番目のレコードの途中でファイルが終わっています。"},
+        {{FailureKind::NumberOutOfRange, "X100.txt", 12, u"1e400", {}, {}, 15},
+         u"X100.txt の 12 番目のレコード、15 "
+         u"番目の項目の数値「1e400」が扱える範囲を超えています。"},
         {{FailureKind::NumberOutOfRange, "X100.txt", 3, u"1e400", {}},
          u"X100.txt の 3 番目のレコードの数値「1e400」が扱える範囲を超えています。"},
         {{FailureKind::NumberOutOfRange, {}, 0, u"-1D999", {}},
@@ -37,6 +40,13 @@ TEST(DescribeFailure, NamesTheFileRecordOrValueAtFault) {
           {},
           std::make_error_code(std::errc::permission_denied)},
          u"フォルダ「C:\\OUT」を作成できません（アクセスが拒否されました）。"},
+        {{FailureKind::JudgementFileUnreadable,
+          "/out/a.dat",
+          0,
+          {},
+          {},
+          std::make_error_code(std::errc::permission_denied)},
+         u"液状化判定ﾌｧｲﾙ「/out/a.dat」を読み込めません（アクセスが拒否されました）。"},
         {{FailureKind::TooManyPoints, {}, 32768, {}, {}},
          u"X5.txt と X100.txt のレコード数の合計 32768 件が 32,767 件を超えています。"},
     };

@@ -1,7 +1,8 @@
 // Hostile source folders fed to kalvor-judge-cli convert. Each run ends in
 // success with a well-formed file or in a clear failure (exit 1 and a Japanese
-// message), within a second and 64 MiB, and a failure neither creates nor
-// changes the destination.
+// message), within a second and 16 MiB, and a failure neither creates nor
+// changes the destination. The conversion keeps only what it writes, so its
+// memory does not grow with its input.
 
 #include <gtest/gtest.h>
 
@@ -26,9 +27,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr long kProgramMemoryKiB = 16 * 1024;
 // An emulator's own start and memory come on top (hostile/CMakeLists.txt).
 constexpr std::chrono::milliseconds kTimeLimit{1000 + KJ_HOSTILE_EMULATOR_START_MS};
-constexpr long kMemoryLimitKiB = 64 * 1024 + KJ_HOSTILE_EMULATOR_MEMORY_KIB;
+constexpr long kMemoryLimitKiB = kProgramMemoryKiB + KJ_HOSTILE_EMULATOR_MEMORY_KIB;
 constexpr std::string_view kOldDestination = "bytes of an older file, kept on failure";
 
 // A Japanese character in UTF-8: kana (U+3040-U+30FF) or a kanji (U+4E00-U+9FFF).
@@ -128,6 +130,23 @@ TEST(HostileFolders, FiftyMegabytesOfCommasFailsAsTooManyRecords) {
     TempDir source;
     WriteBytes(source / "X1.txt", std::string(50 * 1024 * 1024, ','));
     EXPECT_FALSE(Convert(source.path()));
+}
+
+// A legal file larger than the memory allowed: its long items are dropped as
+// they are read, never held.
+TEST(HostileFolders, LegalFileLargerThanTheMemoryLimit) {
+    TempDir source;
+    {
+        // Gone before the conversion runs: a child starts as a copy of this
+        // process, and its peak memory would count the text.
+        std::string x1;
+        const std::string filler(2100, '7');
+        for (int r = 1; r <= 32767; ++r) x1 += std::to_string(r) + ",1.5," + filler + ",4\r\n";
+        ASSERT_GT(x1.size(), static_cast<std::size_t>(kProgramMemoryKiB) * 1024 * 4);
+        WriteBytes(source / "X1.txt", x1);
+    }
+    const JudgementFileContents contents = Contents(Convert(source.path()));
+    EXPECT_EQ(contents.layer_depths.size(), 50u);
 }
 
 TEST(HostileFolders, RecordCountLimit) {

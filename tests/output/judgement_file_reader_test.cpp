@@ -14,15 +14,24 @@ namespace {
 
 using test::Sjis;
 
+SourceText Text(std::u16string text) {
+    return {std::move(text), {}};
+}
+
+PointRow Point(std::u16string depth, std::array<std::u16string, 6> values) {
+    PointRow row{Text(std::move(depth)), {}};
+    for (size_t c = 0; c < values.size(); ++c) row.values[c] = Text(std::move(values[c]));
+    return row;
+}
+
 // A well-formed file: a Japanese title, two layers, two points.
 std::string ValidFile() {
     RecordBuffer file;
     WriteTitleRecord(file, u"液状化 test");
-    EXPECT_FALSE(WriteLayerSection(file, 2, {u"", u"1.5", u"3"}));
-    EXPECT_FALSE(WritePointSection(file, 2, {u"", u"1", u"2.5"},
-                                   {PointValues{},
-                                    {u"0.5", u"", u"", u"", u"", u""},
-                                    {u"", u"1", u"2", u"3", u"4", u"0.25"}}));
+    EXPECT_FALSE(WriteLayerSection(file, 2, {Text(u"1.5"), Text(u"3")}));
+    EXPECT_FALSE(WritePointSection(file, 2,
+                                   {Point(u"1", {u"0.5", u"", u"", u"", u"", u""}),
+                                    Point(u"2.5", {u"", u"1", u"2", u"3", u"4", u"0.25"})}));
     return file.bytes();
 }
 

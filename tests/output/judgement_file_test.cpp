@@ -31,24 +31,29 @@ std::string Header(const char* tag, unsigned char count) {
     return tag + Spaces(8) + std::string{'\0', static_cast<char>(count)} + Spaces(65);
 }
 
+// Texts of no source file, as most of these tests need them.
+SourceText Text(std::u16string text) {
+    return {std::move(text), {}};
+}
+
 struct Tables {
     std::u16string title;
     int layer_count = 0;
-    std::vector<std::u16string> layer_depths{u""};
+    std::vector<SourceText> layer_depths;
     int point_count = 0;
-    PointTextTable point_depths{u""};
-    PointValueTable point_values{PointValues{}};
+    std::vector<PointRow> points;
 
-    void AddPoint(std::u16string depth, PointValues values) {
+    void AddPoint(std::u16string depth, std::array<std::u16string, 6> values) {
         ++point_count;
-        point_depths.push_back(std::move(depth));
-        point_values.push_back(std::move(values));
+        PointRow row{Text(std::move(depth)), {}};
+        for (size_t c = 0; c < values.size(); ++c) row.values[c] = Text(std::move(values[c]));
+        points.push_back(std::move(row));
     }
 };
 
 MaybeFailure Write(const std::filesystem::path& file, const Tables& t) {
     return WriteJudgementFile(file, t.title, t.layer_count, t.layer_depths, t.point_count,
-                              t.point_depths, t.point_values);
+                              t.points);
 }
 
 TEST(JudgementFile, EmptyTablesGiveThreeRecords) {
@@ -63,7 +68,7 @@ TEST(JudgementFile, LayersAndPointsAreLaidOutByColumn) {
     Tables t;
     t.title = u"Site A";
     t.layer_count = 2;
-    t.layer_depths = {u"", u"1.5", u"  "};
+    t.layer_depths = {Text(u"1.5"), Text(u"  ")};
     t.AddPoint(u"2", {u"0.5", u"", u"", u"", u"", u""});           // X5 only
     t.AddPoint(u"2.5", {u"", u"1", u"2.25", u"3", u"4", u"0.5"});  // X100 only
     t.AddPoint(u"3.125", {u"7", u"-1.5", u"12.345", u"0", u"1E-05", u"12345678"});
@@ -86,7 +91,7 @@ TEST(JudgementFile, SectionsAreCutToFiftyRecords) {
     TempDir dir;
     Tables t;
     t.layer_count = 60;  // counted records; the table holds only the 50 that were read
-    for (int k = 1; k <= 50; ++k) t.layer_depths.push_back(u"1");
+    for (int k = 1; k <= 50; ++k) t.layer_depths.push_back(Text(u"1"));
     for (int k = 1; k <= 70; ++k) t.AddPoint(u"2", {});
     ASSERT_FALSE(Write(dir / "out.dat", t));
     const std::string bytes = ReadBytes(dir / "out.dat");
@@ -114,7 +119,7 @@ TEST(JudgementFile, ReplacesALongerFileCompletely) {
     WriteBytes(dir / "out.dat", std::string(5000, 'x'));
     Tables t;
     t.layer_count = 1;
-    t.layer_depths.push_back(u"1");
+    t.layer_depths.push_back(Text(u"1"));
     ASSERT_FALSE(Write(dir / "out.dat", t));
     EXPECT_EQ(ReadBytes(dir / "out.dat").size(), 80u * 4);
 }
@@ -128,16 +133,42 @@ TEST(JudgementFile, MissingFolderFailsAndCreatesNothing) {
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
-TEST(JudgementFile, NumberOutOfRangeFailsAndLeavesTheOldFile) {
-    TempDir dir;
-    WriteBytes(dir / "out.dat", "old");
-    Tables t;
-    t.AddPoint(u"1", {u"", u"", u"", u"", u"", u"1e400"});
-    const auto failure = Write(dir / "out.dat", t);
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->kind, FailureKind::NumberOutOfRange);
-    EXPECT_EQ(failure->value, u"1e400");
-    EXPECT_EQ(ReadBytes(dir / "out.dat"), "old");
+// The first value beyond a double in file order fails, naming where it was
+// read; nothing is written.
+TEST(JudgementFile, NumberOutOfRangeFailsAtItsPlaceAndLeavesTheOldFile) {
+    auto at = [](const char* file, int record, int item, std::u16string text) {
+        return SourceText{std::move(text), {file, record, item}};
+    };
+    Tables values_only;
+    values_only.AddPoint(u"1", {u"", u"", u"", u"", u"", u"1"});
+    values_only.AddPoint(u"2", {u"", u"", u"", u"", u"", u"1"});
+    values_only.points[1].values[2] = at("X100.txt", 7, 18, u" 1e400 ");
+    values_only.points[1].values[5] = at("X100.txt", 7, 35, u"2e400");
+
+    Tables layer_first = values_only;
+    layer_first.layer_count = 60;
+    layer_first.layer_depths = {Text(u"1"), at("X1.txt", 2, 2, u"-1D999")};
+    values_only.points[0].depth = at("X5.txt", 3, 2, u"1");
+
+    const struct {
+        const Tables& tables;
+        Failure expected;
+    } cases[] = {
+        {values_only, {FailureKind::NumberOutOfRange, "X100.txt", 7, u"1e400", {}, {}, 18}},
+        {layer_first, {FailureKind::NumberOutOfRange, "X1.txt", 2, u"-1D999", {}, {}, 2}},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        WriteBytes(dir / "out.dat", "old");
+        const auto failure = Write(dir / "out.dat", c.tables);
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->kind, c.expected.kind);
+        EXPECT_EQ(failure->file, c.expected.file);
+        EXPECT_EQ(failure->record, c.expected.record);
+        EXPECT_EQ(failure->item, c.expected.item);
+        EXPECT_EQ(failure->value, c.expected.value);
+        EXPECT_EQ(ReadBytes(dir / "out.dat"), "old");
+    }
 }
 
 TEST(TitleRecord, TitleFillsFortyBytesWithoutSplittingACharacter) {

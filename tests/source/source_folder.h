@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "source/source_file.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
@@ -31,6 +33,9 @@ class SourceFolder : public testing::Test {
         WriteBytes(dir_ / name, bytes);
     }
     std::filesystem::path folder() const { return dir_.path(); }
+    std::optional<std::filesystem::path> Found(const char* name) const {
+        return FindSourceFile(folder(), name);
+    }
 
     TempDir dir_;
 };

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
+#include <random>
+#include <string>
 
 namespace kj {
 namespace {
@@ -56,6 +60,48 @@ TEST(ReadNumber, FlagsOverflow) {
     EXPECT_FALSE(ReadNumber(u"1e308").overflow);
     EXPECT_FALSE(ReadNumber(u"0.001e310").overflow);
     EXPECT_TRUE(ReadNumber(std::u16string(400, u'9')).overflow);
+}
+
+// Plain decimal numbers, short and long, read exactly as the C library reads
+// them: correctly rounded, whatever path the reading takes.
+TEST(ReadNumber, RoundsLikeTheCLibrary) {
+    std::mt19937 random(932);
+    auto digits = [&](std::size_t most) {
+        std::string text(random() % (most + 1), '0');
+        for (char& c : text) c = static_cast<char>('0' + random() % 10);
+        return text;
+    };
+    for (int round = 0; round < 100000; ++round) {
+        std::string text = random() % 4 == 0 ? "-" : "";
+        text += digits(round % 3 == 0 ? 25 : 9);
+        if (random() % 2) text += "." + digits(round % 5 == 0 ? 25 : 6);
+        if (text.find_first_of("0123456789") == std::string::npos) text += "7";
+        if (random() % 3 == 0) {
+            text += "e" + std::to_string(static_cast<int>(random() % 700) - 350);
+        }
+        errno = 0;
+        const double expected = std::strtod(text.c_str(), nullptr);
+        const bool underflow = expected == 0 && errno == ERANGE;  // read as 0, without sign
+        const std::u16string wide(text.begin(), text.end());
+        const NumberReading reading = ReadNumber(wide);
+        // The plain form, when it answers, answers alike from text and bytes.
+        const std::optional<NumberReading> plain = ReadPlainDecimal(wide);
+        const std::optional<NumberReading> plain_bytes = ReadPlainDecimal(std::string_view(text));
+        ASSERT_EQ(plain.has_value(), plain_bytes.has_value()) << text;
+        if (plain) {
+            ASSERT_EQ(plain->value, reading.value) << text;
+            ASSERT_EQ(plain_bytes->value, reading.value) << text;
+        }
+        if (std::isinf(expected)) {
+            EXPECT_TRUE(reading.overflow) << text;
+            continue;
+        }
+        ASSERT_FALSE(reading.overflow) << text;
+        ASSERT_EQ(reading.value, expected) << text;
+        if (!underflow) {
+            ASSERT_EQ(std::signbit(reading.value), std::signbit(expected)) << text;
+        }
+    }
 }
 
 }  // namespace

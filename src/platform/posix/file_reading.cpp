@@ -1,62 +1,62 @@
 #include "platform/file_reading.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <utility>
 
 namespace kj {
 namespace {
-
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
 
 std::error_code LastError() {
     return std::error_code(errno, std::generic_category());
 }
 
-// Reads to the end of the file; `expected` is only a first guess of the size,
-// since the file may change while it is read.
-std::error_code ReadToEnd(int fd, std::size_t expected, std::string& bytes) {
-    bytes.resize(expected + 1);  // one spare byte shows the end without another grow
-    std::size_t filled = 0;
-    while (true) {
-        if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
-        ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return LastError();
-        }
-        if (got == 0) break;
-        filled += static_cast<std::size_t>(got);
+}  // namespace
+
+FileReader::~FileReader() {
+    Close();
+}
+
+FileReader::FileReader(FileReader&& other) noexcept
+    : handle_(std::exchange(other.handle_, kNoFile)) {}
+
+FileReader& FileReader::operator=(FileReader&& other) noexcept {
+    if (this != &other) {
+        Close();
+        handle_ = std::exchange(other.handle_, kNoFile);
     }
-    bytes.resize(filled);
+    return *this;
+}
+
+std::error_code FileReader::Open(const std::filesystem::path& file) {
+    Close();
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return LastError();
+    handle_ = fd;
     return {};
 }
 
-}  // namespace
+std::error_code FileReader::Read(std::span<char> into, std::size_t& got) {
+    got = 0;
+    if (handle_ == kNoFile) return std::make_error_code(std::errc::bad_file_descriptor);
+    const std::size_t wanted = std::min<std::size_t>(into.size(), SSIZE_MAX);
+    while (true) {
+        const ssize_t read = ::read(static_cast<int>(handle_), into.data(), wanted);
+        if (read >= 0) {
+            got = static_cast<std::size_t>(read);
+            return {};
+        }
+        if (errno != EINTR) return LastError();
+    }
+}
 
-std::error_code ReadWholeFile(const std::filesystem::path& file, std::string& bytes) {
-    bytes.clear();
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) return LastError();
-    struct stat status {};
-    if (::fstat(fd.get(), &status) != 0) return LastError();
-    std::error_code error = ReadToEnd(fd.get(), static_cast<std::size_t>(status.st_size), bytes);
-    if (error) bytes.clear();
-    return error;
+// A file opened only for reading loses nothing when closing fails.
+void FileReader::Close() {
+    if (handle_ != kNoFile) ::close(static_cast<int>(std::exchange(handle_, kNoFile)));
 }
 
 }  // namespace kj

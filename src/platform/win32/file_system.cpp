@@ -35,6 +35,18 @@ bool IsHiddenFile(const fs::path& path) {
            (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
 }
 
+fs::path WithStoredName(const fs::path& path) {
+    // A name with wildcards would list other files; Windows stores none such.
+    const std::wstring name = path.filename().native();
+    if (name.empty() || name.find_first_of(L"*?") != std::wstring::npos) return path;
+    WIN32_FIND_DATAW found;
+    const HANDLE listing = ::FindFirstFileExW(path.c_str(), FindExInfoBasic, &found,
+                                              FindExSearchNameMatch, nullptr, 0);
+    if (listing == INVALID_HANDLE_VALUE) return path;
+    ::FindClose(listing);
+    return path.parent_path() / found.cFileName;
+}
+
 bool CanEnterFolder(const fs::path& folder) {
     const win32::QuietDriveErrors quiet;
     const UniqueHandle handle = OpenToExamine(folder, FILE_TRAVERSE | SYNCHRONIZE);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "source/source_file.h"
 #include "source/source_folder.h"
 #include "source/source_readers.h"
 
@@ -9,7 +10,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::SourceFolder;
 using FindSourceFileTest = SourceFolder;
-using CountRecordsTest = SourceFolder;
+using ReadersTest = SourceFolder;
 
 TEST_F(FindSourceFileTest, PrefersTheExactNameThenTheSmallestNameIgnoringCase) {
     Write("a/X5.txt", "");
@@ -39,20 +40,15 @@ TEST_F(FindSourceFileTest, FindsOnlyOrdinaryFilesThatAreNotHidden) {
     EXPECT_EQ(FindSourceFile(folder() / "d", "X5.txt"), folder() / "d" / "X5.txt");
 }
 
-TEST_F(CountRecordsTest, PresentFileThatCannotBeReadFailsWithTheReason) {
+TEST_F(ReadersTest, PresentFileThatCannotBeReadFailsWithTheReason) {
     if (!fs::exists("/proc/self/mem")) GTEST_SKIP() << "needs /proc/self/mem";
     // An ordinary file whose first bytes cannot be read, even by root.
     fs::create_symlink("/proc/self/mem", folder() / "X5.txt");
-    Result<int> count = CountRecords(folder() / "X5.txt", 11);
-    ASSERT_FALSE(count.ok());
-    EXPECT_EQ(count.failure().kind, FailureKind::SourceUnreadable);
-    EXPECT_EQ(count.failure().file, "X5.txt");
-    EXPECT_TRUE(count.failure().error);  // the system's reason travels with the failure
-
-    TextTable depths(1), values(1);
-    MaybeFailure failure = ReadX5Table(folder(), depths, values);
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->kind, FailureKind::SourceUnreadable);
+    const Result<X5Table> x5 = ReadX5Table({Found("X5.txt")});
+    ASSERT_FALSE(x5.ok());
+    EXPECT_EQ(x5.failure().kind, FailureKind::SourceUnreadable);
+    EXPECT_EQ(x5.failure().file, "X5.txt");
+    EXPECT_TRUE(x5.failure().error);  // the system's reason travels with the failure
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "source/source_file.h"
 #include "source/source_folder.h"
 #include "source/source_readers.h"
 
@@ -11,7 +12,7 @@ namespace fs = std::filesystem;
 using test::Records;
 using test::SourceFolder;
 using FindSourceFileTest = SourceFolder;
-using CountRecordsTest = SourceFolder;
+using ReadersTest = SourceFolder;
 
 TEST_F(FindSourceFileTest, FindsOnlyOrdinaryFilesThatAreNotHidden) {
     fs::create_directories(folder() / "a" / "X5.txt");
@@ -26,23 +27,20 @@ TEST_F(FindSourceFileTest, FindsOnlyOrdinaryFilesThatAreNotHidden) {
     ::SetFileAttributesW((folder() / "c" / "X5.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
-TEST_F(CountRecordsTest, PresentFileThatCannotBeReadFailsWithTheReason) {
+TEST_F(ReadersTest, PresentFileThatCannotBeReadFailsWithTheReason) {
     Write("X5.txt", Records(2, 11));
+    const std::optional<fs::path> x5_file = Found("X5.txt");
     // Another program holds the file open and lets nobody else read it.
     const HANDLE locked = ::CreateFileW((folder() / "X5.txt").c_str(), GENERIC_READ, 0, nullptr,
                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(locked, INVALID_HANDLE_VALUE);
-    const Result<int> count = CountRecords(folder() / "X5.txt", 11);
-    TextTable depths(3), values(3);
-    const MaybeFailure failure = ReadX5Table(folder(), depths, values);
+    const Result<X5Table> x5 = ReadX5Table({x5_file});
     ::CloseHandle(locked);
 
-    ASSERT_FALSE(count.ok());
-    EXPECT_EQ(count.failure().kind, FailureKind::SourceUnreadable);
-    EXPECT_EQ(count.failure().file, "X5.txt");
-    EXPECT_EQ(count.failure().error, std::errc::device_or_resource_busy);
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->kind, FailureKind::SourceUnreadable);
+    ASSERT_FALSE(x5.ok());
+    EXPECT_EQ(x5.failure().kind, FailureKind::SourceUnreadable);
+    EXPECT_EQ(x5.failure().file, "X5.txt");
+    EXPECT_EQ(x5.failure().error, std::errc::device_or_resource_busy);
 }
 
 }  // namespace

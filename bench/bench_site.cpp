@@ -1,0 +1,60 @@
+#include "bench_site.h"
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace kj::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+// `count` CRLF records of `items` items; item `depth_item` is a rising depth,
+// the others are values of the width the source program writes.
+void WriteRecords(const fs::path& file, int count, int items, int depth_item, double step,
+                  double offset) {
+    std::ofstream out(file, std::ios::binary);
+    char buffer[32];
+    for (int r = 1; r <= count; ++r) {
+        for (int i = 1; i <= items; ++i) {
+            if (i > 1) out << ',';
+            if (i == 1) {
+                out << r;
+            } else if (i == depth_item) {
+                std::snprintf(buffer, sizeof buffer, "%.2f", offset + r * step);
+                out << buffer;
+            } else {
+                std::snprintf(buffer, sizeof buffer, "%.3f", (r * 37 + i * 11) % 1000 / 100.0);
+                out << buffer;
+            }
+        }
+        out << "\r\n";
+    }
+}
+
+}  // namespace
+
+std::uintmax_t WriteSite(const fs::path& folder, const SiteSize& size) {
+    std::ofstream(folder / "titl01.txt", std::ios::binary)
+        << "\"Benchmark site\"\r\n\"second line\"\r\n";
+    WriteRecords(folder / "X1.txt", size.layers, 4, 2, 0.5, 0);
+    WriteRecords(folder / "X5.txt", size.x5_records, 11, 2, 0.1, 0);
+    WriteRecords(folder / "X100.txt", size.x100_records, 44, 3, 0.1, 0.05);
+    std::uintmax_t bytes = 0;
+    for (const char* name : {"titl01.txt", "X1.txt", "X5.txt", "X100.txt"}) {
+        bytes += fs::file_size(folder / name);
+    }
+    return bytes;
+}
+
+std::uintmax_t WriteLongLayerFile(const fs::path& file, int records, std::size_t filler_bytes) {
+    std::ofstream out(file, std::ios::binary);
+    const std::string filler(filler_bytes, '7');
+    for (int r = 1; r <= records; ++r) {
+        out << r << ',' << r * 0.5 << ',' << filler << ",1\r\n";
+    }
+    out.close();
+    return fs::file_size(file);
+}
+
+}  // namespace kj::bench

@@ -1,0 +1,46 @@
+// make_bench_site KIND FOLDER: writes a source folder for measuring the
+// conversion as a whole process (bench/whole-process).
+//
+//   largest   the largest folder the conversion accepts (5.5 MB)
+//   typical   20 layers, 40 + 40 points
+//   long      an X1.txt of 32,767 records of long lines, about 200 MB
+//   commas    an X1.txt of 50 MB of commas, which fails as too many records
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "bench_site.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int Usage() {
+    std::cerr << "usage: make_bench_site largest|typical|long|commas FOLDER\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) return Usage();
+    const std::string_view kind = argv[1];
+    const fs::path folder = argv[2];
+    fs::create_directories(folder);
+    if (kind == "largest") {
+        kj::bench::WriteSite(folder, kj::bench::kLargest);
+    } else if (kind == "typical") {
+        kj::bench::WriteSite(folder, kj::bench::kTypical);
+    } else if (kind == "long") {
+        // 32,767 records of about 6.4 KB: 210 MB.
+        kj::bench::WriteLongLayerFile(folder / "X1.txt", 32767, 6400);
+    } else if (kind == "commas") {
+        std::ofstream(folder / "X1.txt", std::ios::binary) << std::string(50 * 1024 * 1024, ',');
+    } else {
+        return Usage();
+    }
+    return 0;
+}

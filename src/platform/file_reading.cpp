@@ -1,0 +1,31 @@
+#include "platform/file_reading.h"
+
+#include <algorithm>
+
+namespace kj {
+
+std::error_code ReadWholeFile(const std::filesystem::path& file, std::string& bytes) {
+    bytes.clear();
+    FileReader reader;
+    if (std::error_code error = reader.Open(file)) return error;
+    // The size is only a first guess, since the file may change while it is
+    // read; one spare byte shows the end without growing the buffer.
+    std::error_code no_size;
+    const std::uintmax_t size = std::filesystem::file_size(file, no_size);
+    bytes.resize(no_size ? 64 * 1024 : static_cast<std::size_t>(size) + 1);
+    std::size_t filled = 0;
+    while (true) {
+        if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
+        std::size_t got = 0;
+        if (std::error_code error = reader.Read(std::span(bytes).subspan(filled), got)) {
+            bytes.clear();
+            return error;
+        }
+        if (got == 0) break;
+        filled += got;
+    }
+    bytes.resize(filled);
+    return {};
+}
+
+}  // namespace kj
