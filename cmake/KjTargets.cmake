@@ -32,14 +32,30 @@ function(kj_library name)
   endif()
 endfunction()
 
-# kj_test(NAME SOURCES ... [DEPENDS ...]): one GoogleTest program, its tests
-# registered with ctest one by one.
+# kj_emulated(TEST...): tests that run under the cross build's emulator
+# (Wine) get its settings and the fixture that prepares it; elsewhere nothing.
+function(kj_emulated)
+  if(CMAKE_CROSSCOMPILING_EMULATOR)
+    set_tests_properties(${ARGN} PROPERTIES ENVIRONMENT "${KJ_EMULATOR_ENVIRONMENT}"
+                                            FIXTURES_REQUIRED emulator)
+  endif()
+endfunction()
+
+# kj_test(NAME SOURCES ... [DEPENDS ...]): one GoogleTest program. Natively
+# its tests are registered with ctest one by one; under an emulator the
+# program is one ctest test, since starting the emulator once per test would
+# cost far more than the tests themselves.
 function(kj_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPENDS} kj_test_support GTest::gtest_main GTest::gmock)
-  target_compile_definitions(${name} PRIVATE KJ_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_compile_definitions(${name}
+                             PRIVATE KJ_SOURCE_DIR="${KJ_TEST_PATH_PREFIX}${PROJECT_SOURCE_DIR}")
   kj_warnings(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "KJ_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(CMAKE_CROSSCOMPILING)
+    add_test(NAME ${name} COMMAND ${name})
+    kj_emulated(${name})
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()

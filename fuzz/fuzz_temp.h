@@ -1,11 +1,11 @@
 #pragma once
 
-// One scratch folder per fuzz process, under TMPDIR (or /tmp), removed when
-// the process ends normally, and reading back what a target wrote there.
+// One scratch folder per fuzz process, under the system's temporary folder
+// (TMPDIR, or /tmp, on POSIX), removed when the process ends normally, and
+// reading back what a target wrote there.
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,8 +16,7 @@ namespace kj::fuzz {
 class ScratchFolder {
   public:
     explicit ScratchFolder(const char* name) {
-        const char* base = std::getenv("TMPDIR");
-        path_ = std::filesystem::path(base && *base ? base : "/tmp") /
+        path_ = std::filesystem::temp_directory_path() /
                 (std::string("kj-fuzz-") + name + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);

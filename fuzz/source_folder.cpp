@@ -118,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const fs::path destination = target / "judge.dat";
-    const fs::path folder = (flags & 0x20) ? fs::path(source.string() + "/") : source;
+    const fs::path folder = (flags & 0x20) ? source / "" : source;
     const kj::Result<kj::ConversionSummary> result = kj::RunConversion(folder, destination);
     if (result.ok()) {
         CheckWritten(destination, result.value(), present);

@@ -5,6 +5,7 @@
 #include "cli/convert_command.h"
 #include "cli/show_command.h"
 #include "cli/usage_text.h"
+#include "platform/native_path.h"
 #include "platform/utf8.h"
 
 namespace kj::cli {
@@ -29,11 +30,11 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
             return WrongArguments(u"convert には SOURCE_FOLDER と DESTINATION_FILE が必要です。",
                                   err);
         }
-        return ConvertCommand(args[1], args[2], out, err);
+        return ConvertCommand(PathFromUtf8(args[1]), PathFromUtf8(args[2]), out, err);
     }
     if (command == "show") {
         if (args.size() != 2) return WrongArguments(u"show には JUDGEMENT_FILE が必要です。", err);
-        return ShowCommand(args[1], out, err);
+        return ShowCommand(PathFromUtf8(args[1]), out, err);
     }
     return WrongArguments(u"不明なコマンドです: " + FromUtf8(command), err);
 }

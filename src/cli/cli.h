@@ -12,8 +12,8 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
 
-// Runs the command named by `args` (the arguments after the program name);
-// writes UTF-8 to `out` and `err`; returns the exit code.
+// Runs the command named by `args` (the arguments after the program name, in
+// UTF-8); writes UTF-8 to `out` and `err`; returns the exit code.
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace kj::cli

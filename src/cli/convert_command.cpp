@@ -5,6 +5,7 @@
 #include "cli/cli.h"
 #include "conversion/run_conversion.h"
 #include "failures/failure_messages.h"
+#include "platform/native_path.h"
 #include "platform/utf8.h"
 
 namespace kj::cli {
@@ -17,7 +18,7 @@ int ConvertCommand(const std::filesystem::path& source_folder,
         return kExitFailed;
     }
     const ConversionSummary& summary = result.value();
-    out << destination.string() << ToUtf8(u": LAYER ") << summary.layer_records
+    out << ToUtf8(PathText(destination) + u": LAYER ") << summary.layer_records
         << ToUtf8(u" 件、POINT ") << summary.point_records << ToUtf8(u" 件を書き出しました。")
         << '\n';
     return kExitOk;

@@ -1,12 +1,11 @@
 // kalvor-judge-cli: converts a source folder into a judgement file, or shows one.
 
-#include <iostream>
-#include <string>
-#include <vector>
-
 #include "cli/cli.h"
+#include "platform/command_line.h"
+#include "platform/console.h"
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    return kj::cli::RunCommandLine(args, std::cout, std::cerr);
+    kj::StandardStreams streams;
+    return kj::cli::RunCommandLine(kj::CommandLineArguments(argc, argv), streams.out(),
+                                   streams.err());
 }

@@ -8,6 +8,7 @@
 #include "failures/failure_messages.h"
 #include "output/judgement_file_reader.h"
 #include "platform/file_reading.h"
+#include "platform/native_path.h"
 #include "platform/utf8.h"
 
 namespace kj::cli {
@@ -54,7 +55,7 @@ int ShowCommand(const std::filesystem::path& file, std::ostream& out, std::ostre
     }
     const JudgementFileReading reading = ReadJudgementFile(bytes);
     if (const auto* error = std::get_if<JudgementFileError>(&reading)) {
-        err << file.string() << ": " << ToUtf8(DescribeJudgementFileError(*error)) << '\n';
+        err << ToUtf8(PathText(file) + u": " + DescribeJudgementFileError(*error)) << '\n';
         return kExitFailed;
     }
     const auto& contents = std::get<JudgementFileContents>(reading);

@@ -53,9 +53,13 @@ std::u16string SystemReason(int error_number) {
 // Why the operating system refused, when it said.
 std::u16string Reason(const Failure& failure) {
     if (failure.error) {
-        // System error codes map onto the portable conditions of <cerrno>.
+        // System error codes map onto the portable conditions of <cerrno> where
+        // there is one; any other is named by the system's own number.
         const std::error_condition condition = failure.error.default_error_condition();
-        return u"（" + SystemReason(condition.value()) + u"）";
+        if (condition.category() == std::generic_category()) {
+            return u"（" + SystemReason(condition.value()) + u"）";
+        }
+        return u"（システムエラー " + Number(failure.error.value()) + u"）";
     }
     if (failure.detail.empty()) return u"";
     return u"（" + FromUtf8(failure.detail) + u"）";

@@ -19,12 +19,6 @@ bool IsAsciiLetter(char16_t c) {
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
 }
 
-bool CanList(const fs::path& folder) {
-    std::error_code error;
-    fs::directory_iterator listing(folder, error);
-    return !error;
-}
-
 bool IsSeparator(char16_t c) {
     return c == u'\\' || c == u'/';
 }
@@ -32,10 +26,7 @@ bool IsSeparator(char16_t c) {
 // The folder reached from `base` (a folder under `root`) by the path text
 // `rest`: "." stays, ".." goes up but never above the drive's root.
 fs::path Walk(const fs::path& root, const fs::path& base, std::u16string_view rest) {
-    std::vector<fs::path> parts;
-    for (const fs::path& part : base.lexically_relative(root)) {
-        if (part != ".") parts.push_back(part);
-    }
+    std::vector<fs::path> parts = NamesBelow(base, root);
     std::size_t start = 0;
     while (start <= rest.size()) {
         std::size_t end = start;
@@ -76,7 +67,7 @@ const std::vector<Drive>& Drives::table() const {
 
 bool Drives::IsReady(char letter) const {
     const Drive* drive = Find(letter);
-    return drive != nullptr && CanList(drive->root);
+    return drive != nullptr && CanListFolder(drive->root);
 }
 
 char Drives::CurrentDrive() const {
@@ -132,10 +123,10 @@ std::optional<fs::path> Drives::Resolve(std::u16string_view path_text) const {
         const bool from_root = !rest.empty() && IsSeparator(rest.front());
         return Walk(drive->root, from_root ? drive->root : CurrentFolder(drive->letter), rest);
     }
-    if (!path_text.empty() && path_text.front() == u'/') return PathFromText(path_text);
+    if (IsNativeAbsolute(path_text)) return PathFromText(path_text);
     const Drive* drive = Find(current_);
     if (drive == nullptr) return std::nullopt;
-    const bool from_root = !path_text.empty() && path_text.front() == u'\\';
+    const bool from_root = !path_text.empty() && IsSeparator(path_text.front());
     return Walk(drive->root, from_root ? drive->root : CurrentFolder(current_), path_text);
 }
 
@@ -146,8 +137,7 @@ std::u16string Drives::ShowFolder(const fs::path& folder) const {
     if (drive == nullptr) return PathText(full);
     std::u16string text = {static_cast<char16_t>(drive->letter), u':', u'\\'};
     bool first = true;
-    for (const fs::path& part : full.lexically_relative(drive->root)) {
-        if (part == ".") continue;
+    for (const fs::path& part : NamesBelow(full, drive->root)) {
         if (!first) text += u'\\';
         text += PathText(part);
         first = false;
@@ -166,18 +156,18 @@ bool Drives::StartIn(const fs::path& folder) {
 
 std::optional<fs::path> Drives::NearestFolder(const fs::path& gone) const {
     const fs::path full = AbsoluteNormalFolder(gone);
-    if (const Drive* drive = Holding(full); drive != nullptr && CanList(drive->root)) {
+    if (const Drive* drive = Holding(full); drive != nullptr && CanListFolder(drive->root)) {
         fs::path folder = full;
-        while (folder != drive->root && !CanList(folder)) folder = folder.parent_path();
+        while (folder != drive->root && !CanListFolder(folder)) folder = folder.parent_path();
         return folder;
     }
     std::vector<const Drive*> candidates;
     if (const Drive* current = Find(current_)) candidates.push_back(current);
     for (const Drive& drive : table_) candidates.push_back(&drive);
     for (const Drive* drive : candidates) {
-        if (!CanList(drive->root)) continue;
+        if (!CanListFolder(drive->root)) continue;
         const fs::path folder = CurrentFolder(drive->letter);
-        return CanList(folder) ? folder : drive->root;
+        return CanListFolder(folder) ? folder : drive->root;
     }
     return std::nullopt;
 }

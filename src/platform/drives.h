@@ -1,9 +1,9 @@
 #pragma once
 
-// Drive letters on a platform without them. A drive table maps letters to
-// native folders; the process has a current drive and each drive a current
-// folder (its root until set). The process's working directory is kept in
-// step with the current drive's current folder.
+// Drive letters, the system's own on Windows and emulated elsewhere. A drive
+// table maps letters to native folders; the process has a current drive and
+// each drive a current folder (its root until set). The process's working
+// directory is kept in step with the current drive's current folder.
 
 #include <filesystem>
 #include <optional>
@@ -27,8 +27,10 @@ class Drives {
 
     // The system's own drives (platform/<system>/system_drives.cpp). On POSIX:
     // C: is "/", D:, E:, ... the file systems mounted under /media, /run/media
-    // and /mnt in the order of their mount points. The current drive and its
-    // folder come from the working directory.
+    // and /mnt in the order of their mount points. On Windows: every drive the
+    // system has, each at its root "X:\" and its own current folder as Windows
+    // keeps it. The current drive and its folder come from the working
+    // directory.
     static Drives FromSystem();
 
     const std::vector<Drive>& table() const;
@@ -65,9 +67,10 @@ class Drives {
     std::optional<Drive> DriveHolding(const std::filesystem::path& path) const;
 
     // A path text as typed or shown: "X:\a\b" from drive X's root, "X:a\b"
-    // from drive X's current folder, "\" and "/" both separate; a native
-    // absolute path passes unchanged; anything else is taken from the current
-    // drive's current folder. Nothing when the drive is not in the table.
+    // from drive X's current folder, "\" and "/" both separate; a path on no
+    // drive (IsNativeAbsolute) passes unchanged; anything else is taken from
+    // the current drive's current folder. Nothing when the drive is not in the
+    // table.
     std::optional<std::filesystem::path> Resolve(std::u16string_view path_text) const;
 
     // A native folder as a path text: "/home/u/data" is "C:\home\u\data"; a

@@ -12,11 +12,21 @@ namespace kj {
 bool IsOrdinaryFile(const std::filesystem::path& path);
 
 // True for a file the system hides from listings: on POSIX one whose name
-// begins with ".".
+// begins with "."; on Windows one marked hidden or as a system file.
 bool IsHiddenFile(const std::filesystem::path& path);
+
+// The path with its last name as the folder stores it. On Windows a name
+// found regardless of case may be stored in other letters ("X5.TXT" for
+// "x5.txt"); on POSIX a name found is stored as it was asked for.
+std::filesystem::path WithStoredName(const std::filesystem::path& path);
 
 // True when the folder exists and may be entered.
 bool CanEnterFolder(const std::filesystem::path& folder);
+
+// True when the folder's entries can be listed: a drive's root is ready. A
+// removable drive without a medium answers false at once, without asking
+// the user to insert one.
+bool CanListFolder(const std::filesystem::path& folder);
 
 // Opens the file for reading and writing and closes it again: a missing file
 // is created empty, an existing one is neither truncated nor changed. When

@@ -1,7 +1,10 @@
 #include "platform/folder_paths.h"
 
 #include <algorithm>
+#include <iterator>
 #include <system_error>
+
+#include "platform/native_path.h"
 
 namespace kj {
 
@@ -21,8 +24,18 @@ fs::path AbsoluteNormalFolder(const fs::path& folder) {
 
 bool IsUnder(const fs::path& path, const fs::path& root) {
     const auto [root_end, path_end] =
-        std::mismatch(root.begin(), root.end(), path.begin(), path.end());
+        std::mismatch(root.begin(), root.end(), path.begin(), path.end(), SameNativeName);
     return root_end == root.end();
+}
+
+std::vector<fs::path> NamesBelow(const fs::path& path, const fs::path& root) {
+    auto name = path.begin();
+    for (auto level = root.begin(); level != root.end() && name != path.end(); ++level) ++name;
+    std::vector<fs::path> names;
+    for (; name != path.end(); ++name) {
+        if (!name->empty() && *name != ".") names.push_back(*name);
+    }
+    return names;
 }
 
 }  // namespace kj

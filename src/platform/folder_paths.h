@@ -4,6 +4,7 @@
 // however they were written.
 
 #include <filesystem>
+#include <vector>
 
 namespace kj {
 
@@ -13,7 +14,12 @@ std::filesystem::path NormalFolder(const std::filesystem::path& folder);
 // Absolute and normal; a relative folder is taken from the working directory.
 std::filesystem::path AbsoluteNormalFolder(const std::filesystem::path& folder);
 
-// Whether the path is the root or lies beneath it; both in normal form.
+// Whether the path is the root or lies beneath it; both in normal form. Names
+// compare as the system compares them (on Windows regardless of case).
 bool IsUnder(const std::filesystem::path& path, const std::filesystem::path& root);
+
+// The names of `path` below `root`, which holds it (IsUnder), outermost first.
+std::vector<std::filesystem::path> NamesBelow(const std::filesystem::path& path,
+                                              const std::filesystem::path& root);
 
 }  // namespace kj

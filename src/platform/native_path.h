@@ -14,4 +14,16 @@ std::filesystem::path PathFromText(std::u16string_view text);
 // Bytes of a POSIX name that are not UTF-8 become U+FFFD.
 std::u16string PathText(const std::filesystem::path& path);
 
+// A path given as UTF-8, such as a program argument. On POSIX the bytes are
+// the path as they are, UTF-8 or not.
+std::filesystem::path PathFromUtf8(std::string_view utf8);
+
+// Whether a path text names a place without any drive: on POSIX one that
+// begins with "/", on Windows a network path ("\\server\share").
+bool IsNativeAbsolute(std::u16string_view text);
+
+// Whether two names of one folder level name the same entry, as the system
+// compares them: byte for byte on POSIX, regardless of letter case on Windows.
+bool SameNativeName(const std::filesystem::path& a, const std::filesystem::path& b);
+
 }  // namespace kj

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "platform/file_system.h"
+#include "platform/native_path.h"
 #include "source/source_tables.h"
 
 namespace kj {
@@ -12,11 +13,12 @@ bool IsPresent(const std::filesystem::path& file) {
     return !IsHiddenFile(file) && IsOrdinaryFile(file);
 }
 
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+// The source names are ASCII: letters from A to Z are all the case there is.
+bool EqualIgnoringCase(std::u16string_view a, std::string_view b) {
+    auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c; };
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lower(a[i]) != lower(b[i])) return false;
+        if (lower(a[i]) != lower(static_cast<unsigned char>(b[i]))) return false;
     }
     return true;
 }
@@ -28,17 +30,17 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 // choice does not depend on the order of the folder listing.
 std::optional<std::filesystem::path> FindSourceFile(const std::filesystem::path& folder,
                                                     std::string_view name) {
-    std::filesystem::path exact = folder / name;
-    if (IsPresent(exact)) return exact;
+    std::filesystem::path exact = folder / PathFromUtf8(name);
+    if (IsPresent(exact)) return WithStoredName(exact);
 
     std::optional<std::filesystem::path> best;
     std::error_code error;
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
          it.increment(error)) {
         const std::filesystem::path& candidate = it->path();
-        std::string candidate_name = candidate.filename().native();
-        if (!EqualIgnoringCase(candidate_name, name) || !IsPresent(candidate)) continue;
-        if (!best || candidate_name < best->filename().native()) best = candidate;
+        const std::filesystem::path candidate_name = candidate.filename();
+        if (!EqualIgnoringCase(PathText(candidate_name), name) || !IsPresent(candidate)) continue;
+        if (!best || candidate_name.native() < best->filename().native()) best = candidate;
     }
     return best;
 }

@@ -4,7 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/utf8.h"
+#include "platform/file_system.h"
+#include "platform/native_path.h"
 #include "utilities/case_folding.h"
 
 namespace kj {
@@ -38,9 +39,9 @@ bool Match(std::u16string_view name, std::u16string_view pattern) {
     return p == pattern.size();
 }
 
-bool IsListed(const std::filesystem::directory_entry& entry) {
-    std::error_code error;
-    return entry.is_regular_file(error) && entry.path().filename().string().front() != '.';
+// Folders, hidden and system files are never listed.
+bool IsListed(const std::filesystem::path& file) {
+    return IsOrdinaryFile(file) && !IsHiddenFile(file);
 }
 
 }  // namespace
@@ -57,18 +58,22 @@ int ListFiles(std::u16string_view pattern, std::vector<std::u16string>& names,
               const Drives& drives) {
     const auto native = drives.Resolve(pattern);
     if (!native) return 0;
-    const std::u16string name_pattern = FromUtf8(native->filename().string());
-    std::vector<std::string> found;
+    const std::u16string name_pattern = PathText(native->filename());
+    std::vector<std::filesystem::path> found;
     std::error_code error;
     std::filesystem::directory_iterator it(native->parent_path(), error), end;
     for (; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (IsListed(*it) && MatchesWildcard(FromUtf8(name), name_pattern)) found.push_back(name);
+        const std::filesystem::path name = it->path().filename();
+        if (MatchesWildcard(PathText(name), name_pattern) && IsListed(it->path())) {
+            found.push_back(name);
+        }
     }
     if (found.empty()) return 0;
-    std::sort(found.begin(), found.end());
+    // In the order of the names' native forms: bytes on POSIX, UTF-16 on Windows.
+    std::sort(found.begin(), found.end(),
+              [](const auto& a, const auto& b) { return a.native() < b.native(); });
     if (names.size() < found.size() + 1) names.resize(found.size() + 1);
-    for (size_t i = 0; i < found.size(); ++i) names[i + 1] = FromUtf8(found[i]);
+    for (size_t i = 0; i < found.size(); ++i) names[i + 1] = PathText(found[i]);
     return static_cast<int>(found.size());
 }
 

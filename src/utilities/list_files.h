@@ -11,7 +11,8 @@ namespace kj {
 // The names (without folder) of the ordinary, non-hidden files that match
 // `pattern`, a path text whose last part may hold "*" and "?" (letters match
 // regardless of case, "*.*" matches every name), stored in `names` from entry
-// 1 in byte order of the names; `names` grows when it has too little room.
+// 1 in the order of the names' native forms (bytes on POSIX, UTF-16 on
+// Windows); `names` grows when it has too little room.
 // Returns the count; with no match, 0 and `names` untouched.
 int ListFiles(std::u16string_view pattern, std::vector<std::u16string>& names,
               const Drives& drives);

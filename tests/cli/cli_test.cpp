@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/native_path.h"
+#include "platform/utf8.h"
 #include "support/file_bytes.h"
 #include "support/run_cli.h"
 #include "support/temp_dir.h"
@@ -21,17 +23,25 @@ std::string U8(const char8_t* text) {
     return reinterpret_cast<const char*>(text);
 }
 
+// A path as the program takes it and prints it.
+std::string Utf8(const fs::path& path) {
+    return ToUtf8(PathText(path));
+}
+
+fs::path Example() {
+    return SourceDir() / "examples" / "sample-site";
+}
+
 TEST(Cli, ConvertsTheExampleByteForByteAndShowsIt) {
     TempDir dir;
-    const fs::path out = dir / "判定.dat";
-    const CliRun run =
-        RunCli({"convert", (SourceDir() / "examples/sample-site").string(), out.string()});
+    const fs::path out = dir / u8"判定.dat";
+    const CliRun run = RunCli({"convert", Utf8(Example()), Utf8(out)});
     ASSERT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_EQ(run.out, out.string() + U8(u8": LAYER 12 件、POINT 17 件を書き出しました。\n"));
+    EXPECT_EQ(run.out, Utf8(out) + U8(u8": LAYER 12 件、POINT 17 件を書き出しました。\n"));
     EXPECT_THAT(run.err, IsEmpty());
     EXPECT_EQ(ReadBytes(out), ReadBytes(SourceDir() / "examples/sample-site.expected.dat"));
 
-    const CliRun show = RunCli({"show", out.string()});
+    const CliRun show = RunCli({"show", Utf8(out)});
     ASSERT_EQ(show.exit_code, 0) << show.err;
     EXPECT_THAT(show.out, HasSubstr(U8(u8"タイトル: 表層地盤 液状化判定 東町三丁目 No.2\n")));
     EXPECT_THAT(show.out, HasSubstr("   12  0000019.30\n"));
@@ -39,6 +49,24 @@ TEST(Cli, ConvertsTheExampleByteForByteAndShowsIt) {
     EXPECT_THAT(show.out, HasSubstr("   10  0000007.00  0000007.00  0000000.22  0000000.25  "
                                     "0000000.29  0000000.76  000000.893\n"));
     EXPECT_THAT(show.out, HasSubstr("    1  0000001.00  0000004.00  -           -           -  "));
+}
+
+// Folder and file names in Japanese, and in characters code page 932 cannot
+// hold, reach the program whole and come back whole in what it prints.
+TEST(Cli, ConvertsUnderNamesOfAnyScript) {
+    for (const char8_t* name : {u8"データ", u8"Ωé😀"}) {
+        TempDir dir;
+        const fs::path site = dir / name / "site";
+        fs::create_directories(site.parent_path());
+        fs::copy(Example(), site);
+        const fs::path out = dir / name / (std::u8string(name) + u8" 判定.dat");
+
+        const CliRun run = RunCli({"convert", Utf8(site), Utf8(out)});
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+        EXPECT_EQ(run.out, Utf8(out) + U8(u8": LAYER 12 件、POINT 17 件を書き出しました。\n"));
+        EXPECT_EQ(ReadBytes(out), ReadBytes(SourceDir() / "examples/sample-site.expected.dat"));
+        EXPECT_EQ(RunCli({"show", Utf8(out)}).exit_code, 0);
+    }
 }
 
 std::string X5Records(int count) {
@@ -87,14 +115,14 @@ TEST(Cli, FailedConversionSaysWhyAndLeavesTheDestinationAlone) {
         for (const auto& [file, bytes] : site.files) WriteBytes(dir / "site" / file, bytes);
         const fs::path out = dir / "out.dat";
 
-        const CliRun fresh = RunCli({"convert", (dir / "site").string(), out.string()});
+        const CliRun fresh = RunCli({"convert", Utf8(dir / "site"), Utf8(out)});
         EXPECT_EQ(fresh.exit_code, 1);
         EXPECT_EQ(fresh.err, site.message);
         EXPECT_THAT(fresh.out, IsEmpty());
         EXPECT_FALSE(fs::exists(out));
 
         WriteBytes(out, "earlier judgement");
-        const CliRun again = RunCli({"convert", (dir / "site").string(), out.string()});
+        const CliRun again = RunCli({"convert", Utf8(dir / "site"), Utf8(out)});
         EXPECT_EQ(again.exit_code, 1);
         EXPECT_EQ(ReadBytes(out), "earlier judgement");
         EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2)
@@ -105,17 +133,16 @@ TEST(Cli, FailedConversionSaysWhyAndLeavesTheDestinationAlone) {
 TEST(Cli, MissingFoldersAreReported) {
     TempDir dir;
     fs::create_directory(dir / "site");
-    const CliRun no_source =
-        RunCli({"convert", (dir / "absent").string(), (dir / "out.dat").string()});
+    const CliRun no_source = RunCli({"convert", Utf8(dir / "absent"), Utf8(dir / "out.dat")});
     EXPECT_EQ(no_source.exit_code, 1);
-    EXPECT_EQ(no_source.err, U8(u8"変換元フォルダ「") + (dir / "absent").string() +
-                                 U8(u8"」が見つかりません。\n"));
+    EXPECT_EQ(no_source.err,
+              U8(u8"変換元フォルダ「") + Utf8(dir / "absent") + U8(u8"」が見つかりません。\n"));
 
-    const fs::path out = dir / "no-such-folder/out.dat";
-    const CliRun no_destination_folder = RunCli({"convert", (dir / "site").string(), out.string()});
+    const fs::path out = dir / "no-such-folder" / "out.dat";
+    const CliRun no_destination_folder = RunCli({"convert", Utf8(dir / "site"), Utf8(out)});
     EXPECT_EQ(no_destination_folder.exit_code, 1);
     EXPECT_THAT(no_destination_folder.err,
-                HasSubstr(U8(u8"変換先ファイル「") + out.string() + U8(u8"」に書き込めません")));
+                HasSubstr(U8(u8"変換先ファイル「") + Utf8(out) + U8(u8"」に書き込めません")));
     EXPECT_FALSE(fs::exists(dir / "no-such-folder"));
 }
 
@@ -145,16 +172,16 @@ TEST(Cli, ShowRejectsAMalformedFile) {
     };
     for (const std::string& bytes : malformed) {
         WriteBytes(dir / "bad.dat", bytes);
-        const CliRun run = RunCli({"show", (dir / "bad.dat").string()});
+        const CliRun run = RunCli({"show", Utf8(dir / "bad.dat")});
         EXPECT_EQ(run.exit_code, 1);
-        EXPECT_THAT(run.err, HasSubstr((dir / "bad.dat").string() + ": "));
+        EXPECT_THAT(run.err, HasSubstr(Utf8(dir / "bad.dat") + ": "));
         EXPECT_THAT(run.out, IsEmpty());
     }
-    const CliRun absent = RunCli({"show", (dir / "absent.dat").string()});
+    const CliRun absent = RunCli({"show", Utf8(dir / "absent.dat")});
     EXPECT_EQ(absent.exit_code, 1);
-    EXPECT_EQ(absent.err, U8(u8"液状化判定ﾌｧｲﾙ「") + (dir / "absent.dat").string() +
+    EXPECT_EQ(absent.err, U8(u8"液状化判定ﾌｧｲﾙ「") + Utf8(dir / "absent.dat") +
                               U8(u8"」を読み込めません（ファイルまたはフォルダがありません）。\n"));
-    const CliRun folder = RunCli({"show", dir.path().string()});
+    const CliRun folder = RunCli({"show", Utf8(dir.path())});
     EXPECT_EQ(folder.exit_code, 1);
     EXPECT_THAT(folder.err, HasSubstr(U8(u8"を読み込めません（同じ名前のフォルダがあります）。")));
 }

@@ -283,7 +283,8 @@ struct Machine {
         Failure failure{};
         if (text == kFolderFailure) {
             failure = {FailureKind::FolderNotCreated, PathFromText(u"C:\\OUT2\\SUB")};
-            failure.error = std::make_error_code(std::errc::not_a_directory);
+            // The system's own reason for refusing a folder inside a file.
+            std::filesystem::create_directory(c / "OUT2" / "SUB", failure.error);
         } else if (text == kMissingSourceFailure) {
             failure = {FailureKind::SourceFolderMissing, PathFromText(u"C:\\NOSRC")};
         } else if (text == kDestinationIsSourceFailure) {

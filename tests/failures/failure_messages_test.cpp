@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <system_error>
 
 namespace kj {
@@ -23,7 +22,7 @@ TEST(DescribeFailure, NamesTheFileRecordOrValueAtFault) {
          u"X100.txt の 3 番目のレコードの数値「1e400」が扱える範囲を超えています。"},
         {{FailureKind::NumberOutOfRange, {}, 0, u"-1D999", {}},
          u"数値「-1D999」が扱える範囲を超えています。"},
-        {{FailureKind::SourceFolderMissing, "/data/現場", 0, {}, {}},
+        {{FailureKind::SourceFolderMissing, u8"/data/現場", 0, {}, {}},
          u"変換元フォルダ「/data/現場」が見つかりません。"},
         {{FailureKind::DestinationUnwritable, "/out/a.dat", 0, {}, "No space left on device"},
          u"変換先ファイル「/out/a.dat」に書き込めません（No space left on device）。"},
@@ -39,7 +38,7 @@ TEST(DescribeFailure, NamesTheFileRecordOrValueAtFault) {
           0,
           {},
           {},
-          std::error_code(EACCES, std::system_category())},
+          std::make_error_code(std::errc::permission_denied)},
          u"フォルダ「C:\\OUT」を作成できません（アクセスが拒否されました）。"},
         {{FailureKind::JudgementFileUnreadable,
           "/out/a.dat",

@@ -12,14 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/command_line.h"
+#include "platform/native_path.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
     std::vector<fs::path> inputs;
-    for (int i = 1; i < argc; ++i) {
-        const fs::path folder = fs::absolute(argv[i]);
+    for (const std::string& argument : kj::CommandLineArguments(argc, argv)) {
+        const fs::path folder = fs::absolute(kj::PathFromUtf8(argument));
         if (!fs::is_directory(folder)) continue;  // a target with no findings yet
         for (const fs::directory_entry& entry : fs::directory_iterator(folder))
             if (entry.is_regular_file()) inputs.push_back(entry.path());
@@ -30,7 +33,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (const fs::path& input : inputs) {
-        std::cout << input.string() << std::endl;
+        std::cout << reinterpret_cast<const char*>(input.u8string().c_str()) << std::endl;
         std::ifstream in(input, std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in),
                                 std::istreambuf_iterator<char>()};

@@ -16,6 +16,8 @@
 #include <variant>
 
 #include "output/judgement_file_reader.h"
+#include "platform/native_path.h"
+#include "platform/utf8.h"
 #include "support/file_bytes.h"
 #include "support/run_cli.h"
 #include "support/temp_dir.h"
@@ -25,8 +27,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::chrono::milliseconds kTimeLimit{1000};
-constexpr long kMemoryLimitKiB = 16 * 1024;
+constexpr long kProgramMemoryKiB = 16 * 1024;
+// An emulator's own start and memory come on top (hostile/CMakeLists.txt).
+constexpr std::chrono::milliseconds kTimeLimit{1000 + KJ_HOSTILE_EMULATOR_START_MS};
+constexpr long kMemoryLimitKiB = kProgramMemoryKiB + KJ_HOSTILE_EMULATOR_MEMORY_KIB;
 constexpr std::string_view kOldDestination = "bytes of an older file, kept on failure";
 
 // A Japanese character in UTF-8: kana (U+3040-U+30FF) or a kanji (U+4E00-U+9FFF).
@@ -57,7 +61,8 @@ using Written = std::optional<std::string>;
 Written Convert(const fs::path& source) {
     TempDir target;
     const fs::path destination = target / "judge.dat";
-    const std::vector<std::string> args{"convert", source.string(), destination.string()};
+    const std::vector<std::string> args{"convert", ToUtf8(PathText(source)),
+                                        ToUtf8(PathText(destination))};
 
     const CliRun first = RunCli(args);
     ExpectWithinLimits(first);
@@ -137,7 +142,7 @@ TEST(HostileFolders, LegalFileLargerThanTheMemoryLimit) {
         std::string x1;
         const std::string filler(2100, '7');
         for (int r = 1; r <= 32767; ++r) x1 += std::to_string(r) + ",1.5," + filler + ",4\r\n";
-        ASSERT_GT(x1.size(), static_cast<std::size_t>(kMemoryLimitKiB) * 1024 * 4);
+        ASSERT_GT(x1.size(), static_cast<std::size_t>(kProgramMemoryKiB) * 1024 * 4);
         WriteBytes(source / "X1.txt", x1);
     }
     const JudgementFileContents contents = Contents(Convert(source.path()));
@@ -207,7 +212,8 @@ TEST(HostileFolders, NeverClosedQuote) {
 }
 
 // A folder, or a link to one, under a source file's name is no source file:
-// the run goes as if the name were absent.
+// the run goes as if the name were absent. (Windows lets only some users make
+// links; without one the folder alone is tried.)
 TEST(HostileFolders, SourceNameThatIsAFolderIsAbsent) {
     TempDir without;
     CopySampleSite(without / "site");
@@ -222,7 +228,8 @@ TEST(HostileFolders, SourceNameThatIsAFolderIsAbsent) {
     fs::remove(with / "site" / "X5.txt");
     WriteBytes(with / "site" / "X100.txt" / "inner.txt", "1,2,3");
     fs::create_directory(with / "elsewhere");
-    fs::create_directory_symlink(with / "elsewhere", with / "site" / "X5.txt");
+    std::error_code no_links;
+    fs::create_directory_symlink(with / "elsewhere", with / "site" / "X5.txt", no_links);
     EXPECT_EQ(Convert(with / "site"), expected);
 }
 

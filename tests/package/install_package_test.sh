@@ -10,7 +10,8 @@ trap 'rm -rf "$work"' EXIT
 
 (cd "$build_dir" && cpack -G DEB -B "$work/package" >/dev/null)
 deb=$(ls "$work"/package/*.deb)
-dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets' || { echo "Depends lacks Qt" >&2; exit 1; }
+dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' ||
+  { echo "Depends lacks Qt Widgets" >&2; exit 1; }
 dpkg -x "$deb" "$work/root"
 for file in usr/bin/kalvor-judge usr/bin/kalvor-judge-cli \
             usr/share/applications/kalvor-judge.desktop \

@@ -84,7 +84,7 @@ TEST_F(PathChecksTest, IsValidFileNameCreatesAMissingFileEmpty) {
 
     // Relative to the current drive's folder, and a Japanese name.
     EXPECT_TRUE(IsValidFileName(u"液状化判定.dat", drives_));
-    EXPECT_TRUE(fs::is_regular_file(c_ / "液状化判定.dat"));
+    EXPECT_TRUE(fs::is_regular_file(c_ / u8"液状化判定.dat"));
 }
 
 TEST_F(PathChecksTest, IsValidFileNameLeavesAnExistingFileAlone) {

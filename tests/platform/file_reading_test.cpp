@@ -44,8 +44,11 @@ TEST(FileReader, FailuresGiveTheSystemsReason) {
     EXPECT_TRUE(reader.Read(piece, got)) << "nothing is open";
     EXPECT_EQ(got, 0u);
 
-    ASSERT_FALSE(reader.Open(dir / "folder"));
-    EXPECT_EQ(reader.Read(piece, got), std::errc::is_a_directory);
+    // A folder is refused as a folder: on POSIX when it is read, on Windows
+    // already when it is opened.
+    std::error_code folder = reader.Open(dir / "folder");
+    if (!folder) folder = reader.Read(piece, got);
+    EXPECT_EQ(folder, std::errc::is_a_directory);
 }
 
 TEST(ReadWholeFile, ReadsEveryByteOrSaysWhyNot) {

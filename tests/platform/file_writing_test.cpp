@@ -18,8 +18,8 @@ using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
 
-std::vector<std::string> Names(const fs::path& folder) {
-    std::vector<std::string> names;
+std::vector<fs::path> Names(const fs::path& folder) {
+    std::vector<fs::path> names;
     for (const auto& entry : fs::directory_iterator(folder))
         names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
@@ -31,18 +31,38 @@ TEST(FileWriting, CreatesTheFileWithExactlyTheBytes) {
     const std::string bytes("A\0B\xFF\r\n", 6);
     EXPECT_FALSE(WriteFileAtomically(dir / "out.dat", bytes));
     EXPECT_EQ(ReadBytes(dir / "out.dat"), bytes);
-    EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"out.dat"});  // no temporary left
+    EXPECT_EQ(Names(dir.path()), std::vector<fs::path>{"out.dat"});  // no temporary left
 }
 
-TEST(FileWriting, ReplacesALongerFileAndKeepsItsPermissions) {
+TEST(FileWriting, ReplacesALongerFile) {
     TempDir dir;
     WriteBytes(dir / "out.dat", std::string(1000, 'x'));
-    fs::permissions(dir / "out.dat",
-                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_FALSE(WriteFileAtomically(dir / "out.dat", "short"));
     EXPECT_EQ(ReadBytes(dir / "out.dat"), "short");
-    EXPECT_EQ(fs::status(dir / "out.dat").permissions(),
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(Names(dir.path()), std::vector<fs::path>{"out.dat"});
+}
+
+TEST(FileWriting, WritesUnderNamesOfAnyScript) {
+    TempDir dir;
+    const fs::path folder = dir / u"データ Ωé😀";
+    fs::create_directory(folder);
+    EXPECT_FALSE(WriteFileAtomically(folder / u"判定 😀.dat", "new"));
+    EXPECT_FALSE(WriteFileAtomically(folder / u"判定 😀.dat", "newer"));
+    EXPECT_EQ(ReadBytes(folder / u"判定 😀.dat"), "newer");
+    EXPECT_EQ(Names(folder), std::vector<fs::path>{u"判定 😀.dat"});
+}
+
+TEST(FileWriting, RelativeDestinationIsTakenFromTheWorkingDirectory) {
+    TempDir dir;
+    const fs::path working = fs::current_path();
+    fs::current_path(dir.path());
+    const std::error_code created = WriteFileAtomically("out.dat", "new");
+    const std::error_code replaced = WriteFileAtomically("out.dat", "newer");
+    fs::current_path(working);
+    EXPECT_FALSE(created);
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(ReadBytes(dir / "out.dat"), "newer");
+    EXPECT_EQ(Names(dir.path()), std::vector<fs::path>{"out.dat"});
 }
 
 TEST(FileWriting, MissingFolderFailsAndCreatesNothing) {
@@ -55,8 +75,8 @@ TEST(FileWriting, MissingFolderFailsAndCreatesNothing) {
 TEST(FileWriting, FailedReplaceRemovesTheTemporaryFile) {
     TempDir dir;
     WriteBytes(dir / "target" / "inside.txt", "kept");  // a folder stands where the file would go
-    EXPECT_TRUE(WriteFileAtomically(dir / "target", "bytes"));
-    EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"target"});
+    EXPECT_EQ(WriteFileAtomically(dir / "target", "bytes"), std::errc::is_a_directory);
+    EXPECT_EQ(Names(dir.path()), std::vector<fs::path>{"target"});
     EXPECT_EQ(ReadBytes(dir / "target" / "inside.txt"), "kept");
 }
 

@@ -7,25 +7,15 @@
 #include <vector>
 
 #include "source/source_file.h"
+#include "source/source_folder.h"
 #include "support/file_bytes.h"
-#include "support/temp_dir.h"
 
 namespace kj {
 namespace {
 
 namespace fs = std::filesystem;
-
-// `count` lines of `items` items each, item i of record r written as "r.i".
-std::string Records(int count, int items, const char* line_end = "\r\n") {
-    std::string bytes;
-    for (int r = 1; r <= count; ++r) {
-        for (int i = 1; i <= items; ++i) {
-            bytes += std::to_string(r) + "." + std::to_string(i);
-            bytes += i < items ? "," : line_end;
-        }
-    }
-    return bytes;
-}
+using test::Records;
+using test::SourceFolder;
 
 // Takes the X100 rows as they come, as the merge would, wanting every depth.
 class RecordedRows final : public X100Rows {
@@ -37,50 +27,11 @@ class RecordedRows final : public X100Rows {
     std::vector<X100Row> rows;
 };
 
-class SourceFolder : public testing::Test {
-  protected:
-    void Write(const fs::path& name, std::string_view bytes) {
-        test::WriteBytes(dir_ / name, bytes);
-    }
-    fs::path folder() const { return dir_.path(); }
-    std::optional<fs::path> Found(const char* name) const { return FindSourceFile(folder(), name); }
-
-    test::TempDir dir_;
-};
-
 using FindSourceFileTest = SourceFolder;
-
-TEST_F(FindSourceFileTest, PrefersTheExactNameThenTheSmallestNameIgnoringCase) {
-    Write("a/X5.txt", "");
-    Write("a/x5.txt", "");
-    Write("b/x5.txt", "");
-    Write("b/X5.TXT", "");
-    Write("b/X5.txt.bak", "");
-    EXPECT_EQ(FindSourceFile(folder() / "a", "X5.txt"), folder() / "a" / "X5.txt");
-    EXPECT_EQ(FindSourceFile(folder() / "b", "X5.txt"), folder() / "b" / "X5.TXT");
-    EXPECT_EQ(FindSourceFile(folder() / "b", "X1.txt"), std::nullopt);
-    EXPECT_EQ(FindSourceFile(folder() / "missing", "X5.txt"), std::nullopt);
-}
-
-TEST_F(FindSourceFileTest, FindsOnlyOrdinaryFilesThatAreNotHidden) {
-    fs::create_directories(folder() / "a" / "X5.txt");
-    fs::create_directories(folder() / "b" / "X5.txt");
-    Write("b/x5.txt", "");
-    Write("c/.hidden.txt", "");
-    Write("d/target", "");
-    fs::create_directory_symlink(folder() / "a" / "X5.txt", folder() / "c" / "X5.txt");
-    fs::create_symlink(folder() / "d" / "target", folder() / "d" / "X5.txt");
-
-    EXPECT_EQ(FindSourceFile(folder() / "a", "X5.txt"), std::nullopt) << "a folder";
-    EXPECT_EQ(FindSourceFile(folder() / "b", "X5.txt"), folder() / "b" / "x5.txt");
-    EXPECT_EQ(FindSourceFile(folder() / "c", "X5.txt"), std::nullopt) << "a link to a folder";
-    EXPECT_EQ(FindSourceFile(folder() / "c", ".hidden.txt"), std::nullopt);
-    EXPECT_EQ(FindSourceFile(folder() / "d", "X5.txt"), folder() / "d" / "X5.txt");
-}
 
 TEST_F(FindSourceFileTest, FolderWithOrWithoutTrailingSeparatorReachesTheSameFiles) {
     Write("X5.txt", Records(2, 11));
-    const fs::path with_separator = folder().native() + "/";
+    const fs::path with_separator = folder() / "";
     const SourceFiles files = FindSourceFiles(with_separator);
     ASSERT_TRUE(files.x5);
     EXPECT_FALSE(files.x100);
@@ -268,17 +219,6 @@ TEST_F(ReadersTest, MoreThan32767RecordsFail) {
     EXPECT_EQ(layers.failure().kind, FailureKind::TooManyRecords);
     EXPECT_EQ(layers.failure().file, "X1.txt");
     EXPECT_EQ(layers.failure().record, 32768);
-}
-
-TEST_F(ReadersTest, PresentFileThatCannotBeReadFailsWithTheReason) {
-    if (!fs::exists("/proc/self/mem")) GTEST_SKIP() << "needs /proc/self/mem";
-    // An ordinary file whose first bytes cannot be read, even by root.
-    fs::create_symlink("/proc/self/mem", folder() / "X5.txt");
-    const Result<X5Table> x5 = ReadX5Table({Found("X5.txt")});
-    ASSERT_FALSE(x5.ok());
-    EXPECT_EQ(x5.failure().kind, FailureKind::SourceUnreadable);
-    EXPECT_EQ(x5.failure().file, "X5.txt");
-    EXPECT_TRUE(x5.failure().error);  // the system's reason travels with the failure
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "support/file_bytes.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -24,8 +23,7 @@ std::string Sjis(std::u16string_view text) {
 }
 
 std::filesystem::path SourceDir() {
-    if (const char* dir = std::getenv("KJ_SOURCE_DIR")) return dir;
-    return KJ_SOURCE_DIR;
+    return std::filesystem::path(u8"" KJ_SOURCE_DIR);
 }
 
 }  // namespace kj::test

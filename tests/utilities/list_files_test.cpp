@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/file_bytes.h"
+#include "support/hidden_file.h"
 #include "support/temp_dir.h"
 
 namespace kj {
@@ -37,8 +38,8 @@ TEST(MatchesWildcard, MatchesLikeWindows) {
 
 TEST(ListFiles, ListsMatchingOrdinaryFilesInNameOrder) {
     test::TempDir dir;
-    for (const char* name : {"b.txt", "A.TXT", "c.dat", ".hidden.txt"})
-        test::WriteBytes(dir / name, "x");
+    for (const char* name : {"b.txt", "A.TXT", "c.dat"}) test::WriteBytes(dir / name, "x");
+    test::WriteHiddenFile(dir.path(), "hidden.txt");
     std::filesystem::create_directory(dir / "folder.txt");
     Drives drives({{'C', dir.path()}});
 

@@ -17,9 +17,19 @@ bool IsHiddenFile(const std::filesystem::path& path) {
     return !name.empty() && name.front() == '.';
 }
 
+std::filesystem::path WithStoredName(const std::filesystem::path& path) {
+    return path;
+}
+
 bool CanEnterFolder(const std::filesystem::path& folder) {
     std::error_code error;
     return std::filesystem::is_directory(folder, error) && ::access(folder.c_str(), X_OK) == 0;
+}
+
+bool CanListFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::directory_iterator listing(folder, error);
+    return !error;
 }
 
 std::error_code OpenOrCreateFile(const std::filesystem::path& file, bool* created) {

@@ -12,8 +12,8 @@ namespace kj::test {
 
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args) {
     TempDir dir;
-    const std::string out_file = (dir / "out").string();
-    const std::string err_file = (dir / "err").string();
+    const std::filesystem::path out_file = dir / "out";
+    const std::filesystem::path err_file = dir / "err";
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);

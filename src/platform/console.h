@@ -1,0 +1,30 @@
+#pragma once
+
+// The program's standard output and error, for text in UTF-8.
+
+#include <iosfwd>
+#include <memory>
+
+namespace kj {
+
+// What is written to out() and err() arrives as UTF-8 bytes, exactly as
+// written, in a file or a pipe on every system. A Windows console shows it as
+// the characters it holds, whatever the console's code page; on POSIX the
+// terminal is taken to read UTF-8. Everything is written out at the latest
+// when the object goes.
+class StandardStreams {
+  public:
+    StandardStreams();
+    ~StandardStreams();
+    StandardStreams(const StandardStreams&) = delete;
+    StandardStreams& operator=(const StandardStreams&) = delete;
+
+    std::ostream& out();
+    std::ostream& err();
+
+  private:
+    class Streams;
+    std::unique_ptr<Streams> streams_;
+};
+
+}  // namespace kj

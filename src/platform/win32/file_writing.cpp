@@ -1,0 +1,104 @@
+#include "platform/file_writing.h"
+
+#include <algorithm>
+#include <atomic>
+#include <string>
+
+#include "platform/win32/windows_support.h"
+
+namespace kj {
+namespace {
+
+namespace fs = std::filesystem;
+using win32::UniqueHandle;
+
+// A name no other writer in this process or another one is using at the
+// same moment; CREATE_NEW below makes sure of it.
+fs::path TemporaryName(const fs::path& destination, int attempt) {
+    static std::atomic<unsigned> counter{0};
+    // Kept short enough that the temporary name stays within the system's
+    // limit on file names whenever the destination's own name does.
+    const std::wstring base = destination.filename().native().substr(0, 200);
+    const std::wstring name = L"." + base + L".tmp-" + std::to_wstring(::GetCurrentProcessId()) +
+                              L"-" + std::to_wstring(counter++) + L"-" + std::to_wstring(attempt);
+    return destination.parent_path() / name;
+}
+
+// Opens a new temporary file beside the destination; an invalid handle with
+// the system's error set when the folder does not take one.
+UniqueHandle OpenTemporary(const fs::path& destination, fs::path& temporary) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = TemporaryName(destination, attempt);
+        UniqueHandle file(::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (file.valid() || ::GetLastError() != ERROR_FILE_EXISTS) return file;
+    }
+    return UniqueHandle(INVALID_HANDLE_VALUE);
+}
+
+bool WriteAll(HANDLE file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const DWORD wanted = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 30));
+        DWORD written = 0;
+        if (!::WriteFile(file, bytes.data(), wanted, &written, nullptr)) return false;
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+// Puts the written file in the destination's place. An existing destination
+// is replaced by ReplaceFileW, which keeps its attributes, its security and
+// its creation time, as an edit in place would; the C library's rename
+// refuses an existing destination altogether.
+bool PutInPlace(const fs::path& temporary, const fs::path& destination, bool destination_exists) {
+    if (destination_exists) {
+        if (::ReplaceFileW(destination.c_str(), temporary.c_str(), nullptr,
+                           REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
+            return true;
+        }
+        // Either the destination went away since it was looked at, and is now
+        // simply new, or ReplaceFileW removed it and then failed to rename the
+        // new file: the move below is then the only way to keep the content.
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_FILE_NOT_FOUND && error != ERROR_UNABLE_TO_MOVE_REPLACEMENT) {
+            return false;
+        }
+    }
+    return ::MoveFileExW(temporary.c_str(), destination.c_str(),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+}  // namespace
+
+std::error_code WriteFileAtomically(const fs::path& given_destination, std::string_view bytes) {
+    // Both calls that put the file in place want full paths.
+    std::error_code error;
+    const fs::path destination = fs::absolute(given_destination, error);
+    if (error) return error;
+    const DWORD attributes = ::GetFileAttributesW(destination.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        return std::make_error_code(std::errc::is_a_directory);
+    }
+
+    fs::path temporary;
+    UniqueHandle file = OpenTemporary(destination, temporary);
+    if (!file.valid()) return win32::LastWindowsError();
+
+    bool written = WriteAll(file.get(), bytes) && ::FlushFileBuffers(file.get());
+    if (!written) error = win32::LastWindowsError();
+    if (!file.Close() && written) {
+        written = false;
+        error = win32::LastWindowsError();
+    }
+    if (written && !PutInPlace(temporary, destination, attributes != INVALID_FILE_ATTRIBUTES)) {
+        written = false;
+        error = win32::LastWindowsError();
+    }
+    if (!written) {
+        ::DeleteFileW(temporary.c_str());
+        return error;
+    }
+    return {};
+}
+
+}  // namespace kj

@@ -1,0 +1,35 @@
+#include "platform/native_path.h"
+
+#include "platform/utf8.h"
+#include "platform/win32/windows_support.h"
+
+namespace kj {
+
+// On Windows a path is UTF-16 already, as wchar_t.
+
+std::filesystem::path PathFromText(std::u16string_view text) {
+    return std::filesystem::path(std::wstring(text.begin(), text.end()));
+}
+
+std::u16string PathText(const std::filesystem::path& path) {
+    const std::wstring& native = path.native();
+    return std::u16string(native.begin(), native.end());
+}
+
+std::filesystem::path PathFromUtf8(std::string_view utf8) {
+    return PathFromText(FromUtf8(utf8));
+}
+
+bool IsNativeAbsolute(std::u16string_view text) {
+    auto separator = [](char16_t c) { return c == u'\\' || c == u'/'; };
+    return text.size() >= 2 && separator(text[0]) && separator(text[1]);
+}
+
+bool SameNativeName(const std::filesystem::path& a, const std::filesystem::path& b) {
+    const std::wstring& x = a.native();
+    const std::wstring& y = b.native();
+    return ::CompareStringOrdinal(x.data(), static_cast<int>(x.size()), y.data(),
+                                  static_cast<int>(y.size()), TRUE) == CSTR_EQUAL;
+}
+
+}  // namespace kj

@@ -1,0 +1,54 @@
+#include "platform/file_writing.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <filesystem>
+
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
+
+namespace kj {
+namespace {
+
+namespace fs = std::filesystem;
+
+DWORD Attributes(const fs::path& file) {
+    return ::GetFileAttributesW(file.c_str());
+}
+
+std::size_t Entries(const fs::path& folder) {
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+bool UnderWine() {
+    return ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+TEST(FileWritingOnWindows, AReplacedFileKeepsItsAttributes) {
+    if (UnderWine()) GTEST_SKIP() << "Wine's ReplaceFileW does not carry the attributes over";
+    test::TempDir dir;
+    const fs::path file = dir / "out.dat";
+    test::WriteBytes(file, "old");
+    ASSERT_TRUE(::SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_HIDDEN));
+    EXPECT_FALSE(WriteFileAtomically(file, "new"));
+    EXPECT_EQ(test::ReadBytes(file), "new");
+    EXPECT_TRUE(Attributes(file) & FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_EQ(Entries(dir.path()), 1u);
+}
+
+TEST(FileWritingOnWindows, AReadOnlyDestinationIsRefusedAndKept) {
+    test::TempDir dir;
+    const fs::path file = dir / "out.dat";
+    test::WriteBytes(file, "old");
+    ASSERT_TRUE(::SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(WriteFileAtomically(file, "new"), std::errc::permission_denied);
+    EXPECT_EQ(test::ReadBytes(file), "old");
+    EXPECT_TRUE(Attributes(file) & FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(Entries(dir.path()), 1u) << "no temporary file is left";
+    ::SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+}  // namespace
+}  // namespace kj

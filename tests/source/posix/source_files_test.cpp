@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "source/source_file.h"
+#include "source/source_folder.h"
+#include "source/source_readers.h"
+
+namespace kj {
+namespace {
+
+namespace fs = std::filesystem;
+using test::SourceFolder;
+using FindSourceFileTest = SourceFolder;
+using ReadersTest = SourceFolder;
+
+TEST_F(FindSourceFileTest, PrefersTheExactNameThenTheSmallestNameIgnoringCase) {
+    Write("a/X5.txt", "");
+    Write("a/x5.txt", "");
+    Write("b/x5.txt", "");
+    Write("b/X5.TXT", "");
+    Write("b/X5.txt.bak", "");
+    EXPECT_EQ(FindSourceFile(folder() / "a", "X5.txt"), folder() / "a" / "X5.txt");
+    EXPECT_EQ(FindSourceFile(folder() / "b", "X5.txt"), folder() / "b" / "X5.TXT");
+    EXPECT_EQ(FindSourceFile(folder() / "b", "X1.txt"), std::nullopt);
+    EXPECT_EQ(FindSourceFile(folder() / "missing", "X5.txt"), std::nullopt);
+}
+
+TEST_F(FindSourceFileTest, FindsOnlyOrdinaryFilesThatAreNotHidden) {
+    fs::create_directories(folder() / "a" / "X5.txt");
+    fs::create_directories(folder() / "b" / "X5.txt");
+    Write("b/x5.txt", "");
+    Write("c/.hidden.txt", "");
+    Write("d/target", "");
+    fs::create_directory_symlink(folder() / "a" / "X5.txt", folder() / "c" / "X5.txt");
+    fs::create_symlink(folder() / "d" / "target", folder() / "d" / "X5.txt");
+
+    EXPECT_EQ(FindSourceFile(folder() / "a", "X5.txt"), std::nullopt) << "a folder";
+    EXPECT_EQ(FindSourceFile(folder() / "b", "X5.txt"), folder() / "b" / "x5.txt");
+    EXPECT_EQ(FindSourceFile(folder() / "c", "X5.txt"), std::nullopt) << "a link to a folder";
+    EXPECT_EQ(FindSourceFile(folder() / "c", ".hidden.txt"), std::nullopt);
+    EXPECT_EQ(FindSourceFile(folder() / "d", "X5.txt"), folder() / "d" / "X5.txt");
+}
+
+TEST_F(ReadersTest, PresentFileThatCannotBeReadFailsWithTheReason) {
+    if (!fs::exists("/proc/self/mem")) GTEST_SKIP() << "needs /proc/self/mem";
+    // An ordinary file whose first bytes cannot be read, even by root.
+    fs::create_symlink("/proc/self/mem", folder() / "X5.txt");
+    const Result<X5Table> x5 = ReadX5Table({Found("X5.txt")});
+    ASSERT_FALSE(x5.ok());
+    EXPECT_EQ(x5.failure().kind, FailureKind::SourceUnreadable);
+    EXPECT_EQ(x5.failure().file, "X5.txt");
+    EXPECT_TRUE(x5.failure().error);  // the system's reason travels with the failure
+}
+
+}  // namespace
+}  // namespace kj

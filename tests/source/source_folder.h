@@ -1,0 +1,43 @@
+#pragma once
+
+// A temporary source folder for the source tests, and records to fill it.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "source/source_file.h"
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
+
+namespace kj::test {
+
+// `count` lines of `items` items each, item i of record r written as "r.i".
+inline std::string Records(int count, int items, const char* line_end = "\r\n") {
+    std::string bytes;
+    for (int r = 1; r <= count; ++r) {
+        for (int i = 1; i <= items; ++i) {
+            bytes += std::to_string(r) + "." + std::to_string(i);
+            bytes += i < items ? "," : line_end;
+        }
+    }
+    return bytes;
+}
+
+class SourceFolder : public testing::Test {
+  protected:
+    void Write(const std::filesystem::path& name, std::string_view bytes) {
+        WriteBytes(dir_ / name, bytes);
+    }
+    std::filesystem::path folder() const { return dir_.path(); }
+    std::optional<std::filesystem::path> Found(const char* name) const {
+        return FindSourceFile(folder(), name);
+    }
+
+    TempDir dir_;
+};
+
+}  // namespace kj::test

@@ -1,0 +1,17 @@
+#include "support/hidden_file.h"
+
+#include <windows.h>
+
+#include "support/file_bytes.h"
+
+namespace kj::test {
+
+std::filesystem::path WriteHiddenFile(const std::filesystem::path& folder,
+                                      const std::string& name) {
+    const std::filesystem::path file = folder / name;
+    WriteBytes(file, "hidden");
+    ::SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_HIDDEN);
+    return file;
+}
+
+}  // namespace kj::test
