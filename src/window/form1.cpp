@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "execute/form_events.h"
 #include "window/background_panel.h"
 #include "window/caption_frame.h"
 #include "window/drive_list.h"
@@ -172,8 +173,9 @@ void Form1::Load() {
     }
     conversion_done_ = 0;
     destination_edit_->setText(
-        QString::fromStdU16String(drives_.ShowFolder(destination_folders_->Folder())));
-    source_edit_->setText(QString::fromStdU16String(drives_.ShowFolder(source_folders_->Folder())));
+        QString::fromStdU16String(FolderBoxText(drives_, destination_folders_->Folder())));
+    source_edit_->setText(
+        QString::fromStdU16String(FolderBoxText(drives_, source_folders_->Folder())));
     destination_folders_->setFocus();
 }
 
