@@ -47,23 +47,33 @@ bool FolderList::MoveTo(const fs::path& folder, bool open) {
     if (!CanListFolder(normal) || !drives_.DriveHolding(normal)) return false;
     const bool changes = !SameFolder(normal, folder_);
     folder_ = normal;
-    if (open) Fill();
+    if (open) Fill(folder_);
     HighlightFolder();
     if (changes && on_change_) on_change_();
     return true;
 }
 
-void FolderList::Fill() {
-    const std::optional<Drive> drive = drives_.DriveHolding(folder_);
+void FolderList::Fill(const fs::path& opened) {
+    opened_ = opened;
+    const std::optional<Drive> drive = drives_.DriveHolding(opened_);
     entries_ =
-        drive ? FolderEntries(NormalFolder(drive->root), folder_) : std::vector<FolderEntry>{};
+        drive ? FolderEntries(NormalFolder(drive->root), opened_) : std::vector<FolderEntry>{};
+    // A list read again keeps its scrolling; a folder opened is brought into view.
+    const LRESULT top = ::SendMessageW(window_, LB_GETTOPINDEX, 0, 0);
     ::SendMessageW(window_, WM_SETREDRAW, FALSE, 0);
     ::SendMessageW(window_, LB_RESETCONTENT, 0, 0);
     for (const FolderEntry& entry : entries_) {
         ::SendMessageW(window_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.name.c_str()));
     }
+    ::SendMessageW(window_, LB_SETTOPINDEX, static_cast<WPARAM>(top), 0);
     ::SendMessageW(window_, WM_SETREDRAW, TRUE, 0);
     ::InvalidateRect(window_, nullptr, TRUE);
+}
+
+void FolderList::Refresh() {
+    if (opened_.empty() || !CanListFolder(opened_)) return;
+    Fill(opened_);
+    HighlightFolder();
 }
 
 void FolderList::HighlightFolder() {

@@ -33,6 +33,10 @@ class FolderList {
     // holds it.
     bool SetFolder(const std::filesystem::path& folder);
 
+    // Reads the opened folder's subfolders again, for folders made or
+    // removed since; the highlight stays on the list's folder.
+    void Refresh();
+
     // Notifications of the list box.
     void HighlightMoved();
     void OpenHighlighted();
@@ -42,12 +46,13 @@ class FolderList {
 
   private:
     bool MoveTo(const std::filesystem::path& folder, bool open);
-    void Fill();
+    void Fill(const std::filesystem::path& opened);
     void HighlightFolder();
 
     HWND window_;
     const Drives& drives_;
     std::filesystem::path folder_;
+    std::filesystem::path opened_;  // the folder whose way and subfolders are shown
     std::vector<FolderEntry> entries_;
     std::function<void()> on_change_;
 };

@@ -67,6 +67,7 @@ class Form1 : public ExecuteView {
     void OnSourceFolderChosen();
     void OnDrop(HDROP drop, int target);
     void CheckFolders();
+    void RefreshLists();
     LRESULT OnStaticColour(HDC dc, HWND control);
 
     Drives& drives_;

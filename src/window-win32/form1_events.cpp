@@ -89,9 +89,14 @@ LRESULT Form1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
             if (LOWORD(wparam) == WA_INACTIVE) {
                 const HWND focus = ::GetFocus();
                 if (focus != nullptr && ::IsChild(window_, focus)) focus_ = focus;
-            } else if (focus_ != nullptr) {
-                ::SetFocus(focus_);
-                return 0;
+            } else {
+                // Back from Explorer or elsewhere, where folders and files may
+                // have been made or removed.
+                RefreshLists();
+                if (focus_ != nullptr) {
+                    ::SetFocus(focus_);
+                    return 0;
+                }
             }
             break;
         case WM_DPICHANGED: {
@@ -134,7 +139,11 @@ bool Form1::TakeKey(const MSG& message) {
 void Form1::OnCommand(int id, int code) {
     switch (id) {
         case kCommand1:
-            if (code == BN_CLICKED) ExecuteCommand(*this, boxes_, drives_, conversion_done_);
+            if (code == BN_CLICKED) {
+                ExecuteCommand(*this, boxes_, drives_, conversion_done_);
+                // The judgement file, and any folder made for it, show at once.
+                RefreshLists();
+            }
             break;
         case kCommand2:
             if (code == BN_CLICKED) ::DestroyWindow(window_);
@@ -188,6 +197,12 @@ void Form1::CheckFolders() {
     for (Win32DriveFolderLists* lists : {destination_lists_.get(), source_lists_.get()}) {
         if (!CanListFolder(lists->Folder())) FolderGone(drives_, *lists);
     }
+}
+
+void Form1::RefreshLists() {
+    destination_folders_->Refresh();
+    source_folders_->Refresh();
+    destination_files_->SetFolder(destination_folders_->Folder());
 }
 
 LRESULT Form1::OnStaticColour(HDC dc, HWND control) {
