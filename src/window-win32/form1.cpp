@@ -22,7 +22,7 @@ constexpr UINT_PTR kFolderCheckTimer = 1;
 HICON ProgramIcon(HINSTANCE instance, int size_metric) {
     const int size = ::GetSystemMetrics(size_metric);
     return static_cast<HICON>(
-        ::LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+        ::LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, LR_SHARED));
 }
 
 void RegisterForm(HINSTANCE instance, WNDPROC procedure) {
