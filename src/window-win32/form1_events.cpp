@@ -111,7 +111,6 @@ LRESULT Form1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
             ::DestroyWindow(window_);
             return 0;
         case WM_DESTROY:
-            ::KillTimer(window_, 1);
             ::PostQuitMessage(0);
             return 0;
         default:
