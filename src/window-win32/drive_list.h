@@ -19,7 +19,8 @@ class DriveList {
     char Letter() const;
     // Selects a drive's entry; a list raises no Change event for this.
     void ShowQuietly(char letter);
-    // The height of the closed list, in pixels, and of the open one below it.
+    // Places the closed list, in pixels, its row sized to fill that height;
+    // the open list reaches some rows below it.
     void Place(int left, int top, int width, int height);
 
   private:
