@@ -13,6 +13,15 @@ std::u16string FolderBoxText(const Drives& drives, const fs::path& folder) {
     return drives.ShowFolder(folder);
 }
 
+void ShowStartFolders(const Drives& drives, DriveFolderLists& destination,
+                      DriveFolderLists& source) {
+    const char current = drives.CurrentDrive();
+    for (DriveFolderLists* lists : {&destination, &source}) {
+        lists->ShowDriveQuietly(current);
+        lists->SetFolder(drives.CurrentFolder(current));
+    }
+}
+
 void DriveChosen(Drives& drives, DriveFolderLists& lists) {
     const char letter = lists.ShownDrive();
     if (!drives.IsReady(letter) || !lists.SetFolder(drives.CurrentFolder(letter))) {

@@ -36,6 +36,11 @@ class DriveFolderLists {
 // "C:\DATA\SITE" for any other folder.
 std::u16string FolderBoxText(const Drives& drives, const std::filesystem::path& folder);
 
+// The lists at start: both drive lists on the process's current drive, both
+// folder lists on that drive's current folder.
+void ShowStartFolders(const Drives& drives, DriveFolderLists& destination,
+                      DriveFolderLists& source);
+
 // The Change event of a drive list. The folder list moves to the drive's
 // current folder. A drive that cannot be read (no medium, gone) leaves the
 // folder list where it was, and the drive list goes back, quietly, to the

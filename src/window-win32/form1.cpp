@@ -162,14 +162,7 @@ void Form1::Layout(UINT dpi) {
 }
 
 void Form1::ShowCurrentFolder() {
-    // Both drive lists show the current drive, both folder lists its current
-    // folder, the file list what that folder holds.
-    const char current = drives_.CurrentDrive();
-    destination_drives_->ShowQuietly(current);
-    source_drives_->ShowQuietly(current);
-    const std::filesystem::path folder = drives_.CurrentFolder(current);
-    destination_folders_->SetFolder(folder);
-    source_folders_->SetFolder(folder);
+    ShowStartFolders(drives_, *destination_lists_, *source_lists_);
     destination_files_->SetFolder(destination_folders_->Folder());
 }
 

@@ -71,6 +71,17 @@ class FormEventsTest : public ::testing::Test {
     ListsDouble lists_{drives_};
 };
 
+TEST_F(FormEventsTest, BothSidesStartOnTheCurrentDrivesCurrentFolder) {
+    ASSERT_TRUE(drives_.SetCurrentDrive('D'));
+    ASSERT_TRUE(drives_.SetCurrentFolder(d_ / "data"));
+    ListsDouble source(drives_);
+    ShowStartFolders(drives_, lists_, source);
+    for (const ListsDouble* side : {&lists_, &source}) {
+        EXPECT_EQ(side->drive, 'D');
+        EXPECT_EQ(side->folder, Normal(d_ / "data"));
+    }
+}
+
 TEST_F(FormEventsTest, DriveChosenMovesTheListsToTheDrivesCurrentFolderAndMakesItCurrent) {
     ASSERT_TRUE(drives_.SetCurrentDrive('D'));
     ASSERT_TRUE(drives_.SetCurrentFolder(d_ / "data"));
