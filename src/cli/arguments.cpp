@@ -1,8 +1,8 @@
 #include "cli/arguments.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
-#include <string_view>
+#include <string>
+#include <vector>
 
 #include "cli/usage_text.h"
 #include "platform/utf8.h"
@@ -10,6 +10,7 @@
 namespace kj::cli {
 namespace {
 
+// The most conversions at once, and what a wrong count is told.
 constexpr int kMaxJobs = 256;
 constexpr char16_t kJobsValue[] = u"-j（--jobs）には 1 から 256 までの整数を指定します。";
 

@@ -1,5 +1,6 @@
 #include "cli/convert_all_command.h"
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <system_error>
@@ -116,33 +117,21 @@ void ReportSkipped(const BatchPlan& plan, std::size_t& next, std::size_t end, Ba
     return failure;
 }
 
-}  // namespace
+int Fail(const std::u16string& message, std::ostream& err) {
+    err << ToUtf8(message) << '\n';
+    return kExitFailed;
+}
 
-int ConvertAllCommand(const fs::path& parent, const fs::path& destination_folder,
-                      const ConvertAllOptions& options, std::ostream& out, std::ostream& err) {
-    const Result<BatchPlan> planned = PlanBatch(parent, destination_folder);
-    if (!planned.ok()) {
-        err << ToUtf8(DescribeFailure(planned.failure())) << '\n';
-        return kExitFailed;
+int Refuse(const BatchPlan& plan, std::ostream& err) {
+    for (const BatchClash& clash : plan.clashes) {
+        err << ToUtf8(DescribeClash(plan, clash)) << '\n';
     }
-    const BatchPlan& plan = planned.value();
-    if (!plan.clashes.empty()) {
-        for (const BatchClash& clash : plan.clashes)
-            err << ToUtf8(DescribeClash(plan, clash)) << '\n';
-        err << ToUtf8(u"変換先が重なるため、何も書き出していません。") << '\n';
-        return kExitFailed;
-    }
+    return Fail(u"変換先が重なるため、何も書き出していません。", err);
+}
 
-    std::size_t to_convert = 0;
-    for (const BatchFolder& folder : plan.folders) to_convert += folder.has_sources ? 1 : 0;
-    bool made_folder = false;
-    if (to_convert > 0) {
-        if (MaybeFailure failure = MakeFolder(destination_folder, made_folder)) {
-            err << ToUtf8(DescribeFailure(*failure)) << '\n';
-            return kExitFailed;
-        }
-    }
-
+// Converts the planned folders and prints a line for every subfolder.
+Tally RunBatch(const BatchPlan& plan, std::size_t to_convert, const ConvertAllOptions& options,
+               std::ostream& out, std::ostream& err) {
     BatchPrinter printer(err, options.progress_line, to_convert);
     Tally tally;
     std::size_t next = 0;
@@ -164,16 +153,39 @@ int ConvertAllCommand(const fs::path& parent, const fs::path& destination_folder
     ConvertFolders(plan.folders, options.jobs, reports);
     ReportSkipped(plan, next, plan.folders.size(), printer, out, tally);
     printer.Finish();
+    return tally;
+}
 
+std::u16string Summary(const Tally& tally) {
+    return u"変換 " + Number(tally.converted) + u" 件、失敗 " + Number(tally.failed) +
+           u" 件、スキップ " + Number(tally.skipped) + u" 件（変換元ファイルのないフォルダ）。";
+}
+
+}  // namespace
+
+int ConvertAllCommand(const fs::path& parent, const fs::path& destination_folder,
+                      const ConvertAllOptions& options, std::ostream& out, std::ostream& err) {
+    const Result<BatchPlan> planned = PlanBatch(parent, destination_folder);
+    if (!planned.ok()) return Fail(DescribeFailure(planned.failure()), err);
+    const BatchPlan& plan = planned.value();
+    if (!plan.clashes.empty()) return Refuse(plan, err);
+
+    const auto to_convert = static_cast<std::size_t>(
+        std::count_if(plan.folders.begin(), plan.folders.end(),
+                      [](const BatchFolder& folder) { return folder.has_sources; }));
+    bool made_folder = false;
+    if (to_convert > 0) {
+        if (MaybeFailure failure = MakeFolder(destination_folder, made_folder)) {
+            return Fail(DescribeFailure(*failure), err);
+        }
+    }
+    const Tally tally = RunBatch(plan, to_convert, options, out, err);
     // A folder made for a batch of which nothing was written is not left behind.
     if (made_folder && tally.converted == 0) {
         std::error_code error;
         fs::remove(destination_folder, error);
     }
-    out << ToUtf8(u"変換 " + Number(tally.converted) + u" 件、失敗 " + Number(tally.failed) +
-                  u" 件、スキップ " + Number(tally.skipped) +
-                  u" 件（変換元ファイルのないフォルダ）。")
-        << '\n';
+    out << ToUtf8(Summary(tally)) << '\n';
     return tally.failed > 0 ? kExitFailed : kExitOk;
 }
 
