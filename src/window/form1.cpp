@@ -7,8 +7,10 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "execute/form_events.h"
 #include "window/background_panel.h"
 #include "window/caption_frame.h"
+#include "window/drive_folder_lists.h"
 #include "window/drive_list.h"
 #include "window/file_list.h"
 #include "window/folder_list.h"
@@ -135,14 +137,9 @@ void Form1::SetTabOrder() {
 }
 
 void Form1::ShowCurrentFolder() {
-    // Both drive lists show the current drive, both folder lists its current
-    // folder, the file list what that folder holds.
-    const char current = drives_.CurrentDrive();
-    destination_drives_->ShowQuietly(current);
-    source_drives_->ShowQuietly(current);
-    const std::filesystem::path folder = drives_.CurrentFolder(current);
-    destination_folders_->SetFolder(folder);
-    source_folders_->SetFolder(folder);
+    QtDriveFolderLists destination(*destination_drives_, *destination_folders_);
+    QtDriveFolderLists source(*source_drives_, *source_folders_);
+    ShowStartFolders(drives_, destination, source);
     destination_files_->SetFolder(destination_folders_->Folder());
 }
 
@@ -172,8 +169,9 @@ void Form1::Load() {
     }
     conversion_done_ = 0;
     destination_edit_->setText(
-        QString::fromStdU16String(drives_.ShowFolder(destination_folders_->Folder())));
-    source_edit_->setText(QString::fromStdU16String(drives_.ShowFolder(source_folders_->Folder())));
+        QString::fromStdU16String(FolderBoxText(drives_, destination_folders_->Folder())));
+    source_edit_->setText(
+        QString::fromStdU16String(FolderBoxText(drives_, source_folders_->Folder())));
     destination_folders_->setFocus();
 }
 

@@ -59,10 +59,6 @@ class Form1 : public QWidget, public ExecuteView {
     void OnBackgroundMouseMove();
     void OnExecute();
 
-    // Drops: the folder list moves to the folder, its drive list follows.
-    void MoveFolderList(DriveList& drives, FolderList& folders, const std::filesystem::path& to);
-    void DropOnDestination(const std::filesystem::path& path);
-
     Drives& drives_;
     MessageBoxes& boxes_;
     std::int16_t conversion_done_ = 0;

@@ -4,30 +4,26 @@
 #include <QMimeData>
 #include <QUrl>
 #include <QWidget>
-#include <system_error>
+#include <vector>
 
-#include "platform/folder_paths.h"
 #include "window/native_path.h"
 
 namespace kj {
 
-PathDrop::PathDrop(QWidget* target, const Drives& drives, Takes takes, Handler on_drop)
-    : QObject(target), drives_(drives), takes_(takes), on_drop_(std::move(on_drop)) {
+PathDrop::PathDrop(QWidget* target, const Drives& drives, DropSide side, Handler on_drop)
+    : QObject(target), drives_(drives), side_(side), on_drop_(std::move(on_drop)) {
     target->setAcceptDrops(true);
     target->installEventFilter(this);
 }
 
-std::optional<std::filesystem::path> PathDrop::TakenPath(const QMimeData* data) const {
-    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return std::nullopt;
-    const QUrl url = data->urls().front();
-    if (!url.isLocalFile()) return std::nullopt;
-    const std::filesystem::path path = ToNativePath(url.toLocalFile());
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (error || !drives_.DriveHolding(path)) return std::nullopt;
-    if (std::filesystem::is_directory(status)) return path;
-    if (takes_ == Takes::FoldersAndFiles && std::filesystem::is_regular_file(status)) return path;
-    return std::nullopt;
+std::optional<DroppedPath> PathDrop::Taken(const QMimeData* data) const {
+    if (data == nullptr || !data->hasUrls()) return std::nullopt;
+    std::vector<std::filesystem::path> paths;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile()) return std::nullopt;
+        paths.push_back(ToNativePath(url.toLocalFile()));
+    }
+    return TakeDrop(drives_, paths, side_);
 }
 
 bool PathDrop::eventFilter(QObject*, QEvent* event) {
@@ -35,7 +31,7 @@ bool PathDrop::eventFilter(QObject*, QEvent* event) {
         case QEvent::DragEnter:
         case QEvent::DragMove: {
             auto* drag = static_cast<QDropEvent*>(event);
-            if (TakenPath(drag->mimeData())) {
+            if (Taken(drag->mimeData())) {
                 drag->acceptProposedAction();
             } else {
                 drag->ignore();
@@ -44,13 +40,13 @@ bool PathDrop::eventFilter(QObject*, QEvent* event) {
         }
         case QEvent::Drop: {
             auto* drop = static_cast<QDropEvent*>(event);
-            const auto path = TakenPath(drop->mimeData());
-            if (!path) {
+            const auto taken = Taken(drop->mimeData());
+            if (!taken) {
                 drop->ignore();
                 return true;
             }
             drop->acceptProposedAction();
-            on_drop_(*path);
+            on_drop_(*taken);
             return true;
         }
         default:

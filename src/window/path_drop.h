@@ -1,15 +1,14 @@
 #pragma once
 
 // Dropping a folder or a file from the desktop onto a control. The filter
-// accepts a drag only when it carries exactly one local path of a kind the
-// control takes, on a drive of the table; anything else is refused, so the
-// no-drop cursor shows.
+// accepts a drag only when it carries local paths the shared drop rules take
+// for this side; anything else is refused, so the no-drop cursor shows.
 
 #include <QObject>
-#include <filesystem>
 #include <functional>
 #include <optional>
 
+#include "execute/form_events.h"
 #include "platform/drives.h"
 
 class QMimeData;
@@ -21,20 +20,19 @@ class PathDrop : public QObject {
     Q_OBJECT
 
   public:
-    enum class Takes { Folders, FoldersAndFiles };
-    using Handler = std::function<void(const std::filesystem::path&)>;
+    using Handler = std::function<void(const DroppedPath&)>;
 
     // Installs itself on `target`, which then accepts drops.
-    PathDrop(QWidget* target, const Drives& drives, Takes takes, Handler on_drop);
+    PathDrop(QWidget* target, const Drives& drives, DropSide side, Handler on_drop);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    std::optional<std::filesystem::path> TakenPath(const QMimeData* data) const;
+    std::optional<DroppedPath> Taken(const QMimeData* data) const;
 
     const Drives& drives_;
-    Takes takes_;
+    DropSide side_;
     Handler on_drop_;
 };
 

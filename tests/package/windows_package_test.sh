@@ -17,22 +17,26 @@ fail() { echo "$*" >&2; exit 1; }
 zip=$(ls "$work"/package/kalvor-judge-*-windows-x64.zip)
 (cd "$work" && cmake -E tar xf "$zip")
 root=$(ls -d "$work"/kalvor-judge-*-windows-x64)
-for file in kalvor-judge-cli.exe README.txt LICENSE.txt; do
+for file in kalvor-judge.exe kalvor-judge-cli.exe README.txt LICENSE.txt; do
   [ -f "$root/$file" ] || fail "The package lacks $file"
 done
 [ "$(head -c 3 "$root/README.txt" | od -An -tx1 | tr -d ' ')" = efbbbf ] ||
   fail "README.txt has no UTF-8 byte-order mark"
 grep -q $'\r$' "$root/README.txt" || fail "README.txt has no CR LF line ends"
 
-imports=$("$objdump" -p "$root/kalvor-judge-cli.exe" | sed -n 's/^\s*DLL Name: //p' | sort -f)
-echo "Imports: $(echo $imports)"
-for dll in $imports; do
-  case ${dll^^} in
-    KERNEL32.DLL | MSVCRT.DLL | SHELL32.DLL) ;;
-    *) fail "kalvor-judge-cli.exe needs $dll, which Windows does not bring" ;;
-  esac
+for program in kalvor-judge.exe kalvor-judge-cli.exe; do
+  imports=$("$objdump" -p "$root/$program" | sed -n 's/^\s*DLL Name: //p' | sort -f)
+  echo "$program imports: $(echo $imports)"
+  for dll in $imports; do
+    case ${dll^^} in
+      KERNEL32.DLL | MSVCRT.DLL | SHELL32.DLL | USER32.DLL | GDI32.DLL | COMCTL32.DLL) ;;
+      *) fail "$program needs $dll, which Windows does not bring" ;;
+    esac
+  done
+  "$objdump" -h "$root/$program" | grep -q '\.debug' && fail "$program is not stripped"
 done
-"$objdump" -h "$root/kalvor-judge-cli.exe" | grep -q '\.debug' && fail "The program is not stripped"
+# The window carries its icon, manifest and version in its resources.
+"$objdump" -h "$root/kalvor-judge.exe" | grep -q '\.rsrc' || fail "kalvor-judge.exe has no resources"
 
 # Wine sees the build machine's root as drive Z:.
 "$emulator" "$root/kalvor-judge-cli.exe" convert "Z:$source_dir/examples/sample-site" \

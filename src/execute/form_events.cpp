@@ -1,0 +1,78 @@
+#include "execute/form_events.h"
+
+#include <system_error>
+
+#include "platform/folder_paths.h"
+#include "platform/native_path.h"
+
+namespace kj {
+
+namespace fs = std::filesystem;
+
+std::u16string FolderBoxText(const Drives& drives, const fs::path& folder) {
+    return drives.ShowFolder(folder);
+}
+
+void ShowStartFolders(const Drives& drives, DriveFolderLists& destination,
+                      DriveFolderLists& source) {
+    const char current = drives.CurrentDrive();
+    for (DriveFolderLists* lists : {&destination, &source}) {
+        lists->ShowDriveQuietly(current);
+        lists->SetFolder(drives.CurrentFolder(current));
+    }
+}
+
+void DriveChosen(Drives& drives, DriveFolderLists& lists) {
+    const char letter = lists.ShownDrive();
+    if (!drives.IsReady(letter) || !lists.SetFolder(drives.CurrentFolder(letter))) {
+        if (const std::optional<Drive> shown = drives.DriveHolding(lists.Folder())) {
+            lists.ShowDriveQuietly(shown->letter);
+        }
+    }
+    // Should this fail, the list already shows the drive it would go back to.
+    drives.SetCurrentDrive(lists.ShownDrive());
+}
+
+void FolderChosen(Drives& drives, const fs::path& folder) {
+    drives.SetCurrentFolder(folder);
+}
+
+bool MoveLists(const Drives& drives, DriveFolderLists& lists, const fs::path& to) {
+    if (!lists.SetFolder(to)) return false;
+    if (const std::optional<Drive> holder = drives.DriveHolding(lists.Folder())) {
+        lists.ShowDriveQuietly(holder->letter);
+    }
+    return true;
+}
+
+void FolderGone(Drives& drives, DriveFolderLists& lists) {
+    const std::optional<fs::path> nearest = drives.NearestFolder(lists.Folder());
+    if (!nearest) return;
+    MoveLists(drives, lists, *nearest);
+    if (!drives.IsReady(drives.CurrentDrive())) drives.SetCurrentDrive(lists.ShownDrive());
+}
+
+std::optional<DroppedPath> TakeDrop(const Drives& drives, const std::vector<fs::path>& paths,
+                                    DropSide side) {
+    if (paths.size() != 1) return std::nullopt;
+    const fs::path& path = paths.front();
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (error || !drives.DriveHolding(path)) return std::nullopt;
+    if (fs::is_directory(status)) return DroppedPath{path, std::nullopt};
+    if (side != DropSide::Destination || !fs::is_regular_file(status)) return std::nullopt;
+    // A file: the lists go to its folder, the box names the file there.
+    const fs::path file = NormalFolder(path);
+    std::u16string text = FolderBoxText(drives, file.parent_path());
+    if (!text.ends_with(u'\\')) text += u'\\';
+    text += PathText(file.filename());
+    return DroppedPath{file.parent_path(), std::move(text)};
+}
+
+void BackgroundMouseMoved(ExecuteView& view, std::int16_t& conversion_done) {
+    if (conversion_done != 1) return;
+    view.SetStatusText(u"");
+    conversion_done = 0;
+}
+
+}  // namespace kj

@@ -1,0 +1,31 @@
+// kalvor-judge.exe: the converter's window on Windows.
+
+#include "platform/drives.h"
+#include "window-win32/form1.h"
+#include "window-win32/win32_message_boxes.h"
+#include "window-win32/windows_api.h"
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+    // The manifest asks for the common controls of version 6: the system's
+    // current look for buttons, boxes and lists.
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES};
+    ::InitCommonControlsEx(&controls);
+
+    kj::Drives drives = kj::Drives::FromSystem();
+    kj::win32::Win32MessageBoxes boxes;
+    kj::win32::Form1 form1(instance, drives, boxes);
+    if (form1.window() == nullptr) return 1;
+    boxes.SetOwner(form1.window());
+    ::ShowWindow(form1.window(), show);
+    ::UpdateWindow(form1.window());
+
+    MSG message;
+    while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (form1.TakeKey(message)) continue;
+        // Tab, the arrow keys and mnemonics move through the controls.
+        if (::IsDialogMessageW(form1.window(), &message)) continue;
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
