@@ -1,11 +1,15 @@
-// make_bench_site KIND FOLDER: writes a source folder for measuring the
-// conversion as a whole process (bench/whole-process).
+// make_bench_site KIND FOLDER [COUNT]: writes a source folder for measuring
+// the conversion as a whole process (bench/whole-process, bench/convert-all).
 //
 //   largest   the largest folder the conversion accepts (5.5 MB)
 //   typical   20 layers, 40 + 40 points
 //   long      an X1.txt of 32,767 records of long lines, about 200 MB
 //   commas    an X1.txt of 50 MB of commas, which fails as too many records
+//   many      COUNT typical folders (default 1,000), site0001, site0002, ...,
+//             as one convert-all run takes them
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -19,15 +23,29 @@ namespace {
 namespace fs = std::filesystem;
 
 int Usage() {
-    std::cerr << "usage: make_bench_site largest|typical|long|commas FOLDER\n";
+    std::cerr << "usage: make_bench_site largest|typical|long|commas FOLDER\n"
+                 "       make_bench_site many FOLDER [COUNT]\n";
     return 2;
+}
+
+int WriteMany(const fs::path& parent, int count) {
+    if (count < 1) return Usage();
+    for (int i = 1; i <= count; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "site%04d", i);
+        fs::create_directories(parent / name);
+        kj::bench::WriteSite(parent / name, kj::bench::kTypical);
+    }
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) return Usage();
+    if (argc < 3) return Usage();
     const std::string_view kind = argv[1];
+    if (kind == "many") return WriteMany(argv[2], argc > 3 ? std::atoi(argv[3]) : 1000);
+    if (argc != 3) return Usage();
     const fs::path folder = argv[2];
     fs::create_directories(folder);
     if (kind == "largest") {

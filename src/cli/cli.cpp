@@ -1,42 +1,49 @@
 #include "cli/cli.h"
 
 #include <ostream>
+#include <type_traits>
+#include <variant>
 
+#include "cli/arguments.h"
+#include "cli/convert_all_command.h"
 #include "cli/convert_command.h"
 #include "cli/show_command.h"
-#include "cli/usage_text.h"
 #include "platform/native_path.h"
 #include "platform/utf8.h"
 
 namespace kj::cli {
-namespace {
 
-int WrongArguments(const std::u16string& reason, std::ostream& err) {
-    err << ToUtf8(reason) << "\n\n" << ToUtf8(UsageSynopsis());
-    return kExitUsage;
-}
-
-}  // namespace
-
-int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.empty()) return WrongArguments(u"コマンドが指定されていません。", err);
-    const std::string& command = args[0];
-    if (command == "--help" || command == "-h") {
-        out << ToUtf8(HelpText());
-        return kExitOk;
-    }
-    if (command == "convert") {
-        if (args.size() != 3) {
-            return WrongArguments(u"convert には SOURCE_FOLDER と DESTINATION_FILE が必要です。",
-                                  err);
-        }
-        return ConvertCommand(PathFromUtf8(args[1]), PathFromUtf8(args[2]), out, err);
-    }
-    if (command == "show") {
-        if (args.size() != 2) return WrongArguments(u"show には JUDGEMENT_FILE が必要です。", err);
-        return ShowCommand(PathFromUtf8(args[1]), out, err);
-    }
-    return WrongArguments(u"不明なコマンドです: " + FromUtf8(command), err);
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                   bool progress_line) {
+    const ParsedArguments parsed = ParseArguments(args);
+    return std::visit(
+        [&](const auto& request) {
+            using Request = std::decay_t<decltype(request)>;
+            if constexpr (std::is_same_v<Request, HelpRequest>) {
+                out << ToUtf8(request.text);
+                return kExitOk;
+            } else if constexpr (std::is_same_v<Request, ArgumentError>) {
+                err << ToUtf8(request.reason) << "\n\n" << ToUtf8(request.usage);
+                return kExitUsage;
+            } else if constexpr (std::is_same_v<Request, ConvertRequest>) {
+                return ConvertCommand(PathFromUtf8(request.source_folder),
+                                      PathFromUtf8(request.destination), out, err);
+            } else if constexpr (std::is_same_v<Request, ConvertAllRequest>) {
+                ConvertAllOptions options{request.jobs, progress_line};
+                return ConvertAllCommand(PathFromUtf8(request.parent_folder),
+                                         PathFromUtf8(request.destination_folder), options, out,
+                                         err);
+            } else if constexpr (std::is_same_v<Request, ShowRequest>) {
+                std::optional<std::filesystem::path> csv_file;
+                if (request.csv_output) csv_file = PathFromUtf8(*request.csv_output);
+                return ShowCommand(PathFromUtf8(request.file),
+                                   request.csv ? ShowForm::Csv : ShowForm::Table, csv_file, out,
+                                   err);
+            } else {
+                return kExitUsage;
+            }
+        },
+        parsed);
 }
 
 }  // namespace kj::cli

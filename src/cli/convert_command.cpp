@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "cli/cli.h"
+#include "cli/written_counts.h"
 #include "conversion/run_conversion.h"
 #include "failures/failure_messages.h"
 #include "platform/native_path.h"
@@ -17,10 +18,7 @@ int ConvertCommand(const std::filesystem::path& source_folder,
         err << ToUtf8(DescribeFailure(result.failure())) << '\n';
         return kExitFailed;
     }
-    const ConversionSummary& summary = result.value();
-    out << ToUtf8(PathText(destination) + u": LAYER ") << summary.layer_records
-        << ToUtf8(u" 件、POINT ") << summary.point_records << ToUtf8(u" 件を書き出しました。")
-        << '\n';
+    out << ToUtf8(PathText(destination) + u": " + DescribeWrittenCounts(result.value())) << '\n';
     return kExitOk;
 }
 

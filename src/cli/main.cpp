@@ -1,4 +1,5 @@
-// kalvor-judge-cli: converts a source folder into a judgement file, or shows one.
+// kalvor-judge-cli: converts a source folder, or every one under a folder, into
+// judgement files, or shows one.
 
 #include "cli/cli.h"
 #include "platform/command_line.h"
@@ -7,5 +8,5 @@
 int main(int argc, char** argv) {
     kj::StandardStreams streams;
     return kj::cli::RunCommandLine(kj::CommandLineArguments(argc, argv), streams.out(),
-                                   streams.err());
+                                   streams.err(), streams.err_is_terminal());
 }

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "cli/cli.h"
+#include "cli/judgement_csv.h"
 #include "failures/failure_messages.h"
 #include "output/judgement_file_reader.h"
 #include "platform/file_reading.h"
+#include "platform/file_writing.h"
 #include "platform/native_path.h"
 #include "platform/utf8.h"
 
@@ -43,9 +45,28 @@ void PrintPoints(const JudgementFileContents& contents, std::ostream& out) {
     }
 }
 
+int WriteCsv(const JudgementFileContents& contents,
+             const std::optional<std::filesystem::path>& csv_file, std::ostream& out,
+             std::ostream& err) {
+    const std::string csv = JudgementCsv(contents);
+    if (!csv_file) {
+        out << csv;
+        return kExitOk;
+    }
+    if (const std::error_code error = WriteFileAtomically(*csv_file, csv)) {
+        Failure failure{FailureKind::DestinationUnwritable, *csv_file};
+        failure.error = error;
+        err << ToUtf8(DescribeFailure(failure)) << '\n';
+        return kExitFailed;
+    }
+    return kExitOk;
+}
+
 }  // namespace
 
-int ShowCommand(const std::filesystem::path& file, std::ostream& out, std::ostream& err) {
+int ShowCommand(const std::filesystem::path& file, ShowForm form,
+                const std::optional<std::filesystem::path>& csv_file, std::ostream& out,
+                std::ostream& err) {
     std::string bytes;
     if (const std::error_code error = ReadWholeFile(file, bytes)) {
         Failure failure{FailureKind::JudgementFileUnreadable, file};
@@ -59,6 +80,7 @@ int ShowCommand(const std::filesystem::path& file, std::ostream& out, std::ostre
         return kExitFailed;
     }
     const auto& contents = std::get<JudgementFileContents>(reading);
+    if (form == ShowForm::Csv) return WriteCsv(contents, csv_file, out, err);
     out << ToUtf8(u"タイトル: ") << ToUtf8(contents.title) << "\n\n";
     PrintLayers(contents, out);
     out << '\n';

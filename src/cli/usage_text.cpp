@@ -1,32 +1,72 @@
 #include "cli/usage_text.h"
 
 namespace kj::cli {
+namespace {
 
-std::u16string UsageSynopsis() {
-    return u"使い方:\n"
-           u"  kalvor-judge-cli convert SOURCE_FOLDER DESTINATION_FILE\n"
-           u"  kalvor-judge-cli show JUDGEMENT_FILE\n"
-           u"  kalvor-judge-cli --help\n";
+constexpr char16_t kConvertUsage[] = u"  kalvor-judge-cli convert SOURCE_FOLDER DESTINATION_FILE\n";
+constexpr char16_t kConvertAllUsage[] =
+    u"  kalvor-judge-cli convert-all [-j N] PARENT_FOLDER DESTINATION_FOLDER\n";
+constexpr char16_t kShowUsage[] = u"  kalvor-judge-cli show [--csv [-o OUT.csv]] JUDGEMENT_FILE\n";
+
+constexpr char16_t kConvertHelp[] =
+    u"  convert SOURCE_FOLDER DESTINATION_FILE\n"
+    u"      変換元フォルダ SOURCE_FOLDER の titl01.txt、X1.txt、X5.txt、X100.txt を読み、\n"
+    u"      X5 と X100 の深度表を深度順にまとめて、液状化判定ﾌｧｲﾙ DESTINATION_FILE を\n"
+    u"      書き出します。DESTINATION_FILE のフォルダは存在していなければなりません。\n"
+    u"      成功すると書き出したファイルと LAYER・POINT のレコード数を 1 行で表示します。\n"
+    u"      ファイルに入りきらず先頭 50 件に切り詰めた部分があれば、元の件数も示します。\n"
+    u"      失敗すると理由を表示し、変換先ファイルには手を付けません。\n";
+
+constexpr char16_t kConvertAllHelp[] =
+    u"  convert-all [-j N] PARENT_FOLDER DESTINATION_FOLDER\n"
+    u"      PARENT_FOLDER のすぐ下のフォルダのうち変換元ファイル（titl01.txt、X1.txt、\n"
+    u"      X5.txt、X100.txt のいずれか）のあるものをすべて変換し、それぞれを\n"
+    u"      DESTINATION_FOLDER の中の <フォルダ名>.dat に書き出します。DESTINATION_FOLDER が\n"
+    u"      なければ作ります。フォルダ名の順に 1 フォルダ 1 行で結果を表示し、失敗した\n"
+    u"      フォルダがあっても残りを続け、最後に件数をまとめて表示します。\n"
+    u"      変換先が重なる（名前が大文字と小文字だけ違うフォルダがある、変換先が\n"
+    u"      変換元ファイルや変換するフォルダである）ときは、何も書き出さずに終わります。\n"
+    u"      -j N       同時に行う変換の数（既定ではプロセッサの数）。\n";
+
+constexpr char16_t kShowHelp[] =
+    u"  show [--csv [-o OUT.csv]] JUDGEMENT_FILE\n"
+    u"      液状化判定ﾌｧｲﾙ JUDGEMENT_FILE の構造（80 バイトのレコード、TITLE・LAYER・\n"
+    u"      POINT の位置、件数のバイト）を確かめ、タイトル、層の深度、深度ポイントの\n"
+    u"      6 つの値を表にして表示します。\n"
+    u"      --csv      表の代わりに、表計算ソフトで開ける CSV（UTF-8、BOM 付き、\n"
+    u"                 改行 CRLF）を書き出します。数値は先頭の 0 を除いて書きます。\n"
+    u"      -o OUT.csv CSV を標準出力ではなくファイル OUT.csv に書き出します。\n";
+
+constexpr char16_t kExitCodes[] =
+    u"終了コード: 0 成功、1 変換または確認の失敗（convert-all では一つでも失敗）、2 引数の誤り\n";
+
+std::u16string Usage(const char16_t* lines) {
+    return std::u16string(u"使い方:\n") + lines;
 }
 
-std::u16string HelpText() {
-    return UsageSynopsis() +
+}  // namespace
+
+std::u16string UsageSynopsis(const std::string& command) {
+    if (command == "convert") return Usage(kConvertUsage);
+    if (command == "convert-all") return Usage(kConvertAllUsage);
+    if (command == "show") return Usage(kShowUsage);
+    return Usage(kConvertUsage) + kConvertAllUsage + kShowUsage +
+           u"  kalvor-judge-cli [COMMAND] --help\n";
+}
+
+std::u16string HelpText(const std::string& command) {
+    if (command == "convert")
+        return Usage(kConvertUsage) + u"\n" + kConvertHelp + u"\n" + kExitCodes;
+    if (command == "convert-all") {
+        return Usage(kConvertAllUsage) + u"\n" + kConvertAllHelp + u"\n" + kExitCodes;
+    }
+    if (command == "show") return Usage(kShowUsage) + u"\n" + kShowHelp + u"\n" + kExitCodes;
+    return UsageSynopsis("") + u"\nコマンド:\n" + kConvertHelp + kConvertAllHelp + kShowHelp +
            u"\n"
-           u"コマンド:\n"
-           u"  convert SOURCE_FOLDER DESTINATION_FILE\n"
-           u"      変換元フォルダ SOURCE_FOLDER の titl01.txt、X1.txt、X5.txt、X100.txt を読み、\n"
-           u"      X5 と X100 の深度表を深度順にまとめて、液状化判定ﾌｧｲﾙ DESTINATION_FILE を\n"
-           u"      書き出します。DESTINATION_FILE のフォルダは存在していなければなりません。\n"
-           u"      成功すると書き出したファイルと LAYER・POINT のレコード数を 1 行で表示します。\n"
-           u"      失敗すると理由を表示し、変換先ファイルには手を付けません。\n"
-           u"  show JUDGEMENT_FILE\n"
-           u"      液状化判定ﾌｧｲﾙ JUDGEMENT_FILE の構造（80 バイトのレコード、TITLE・LAYER・\n"
-           u"      POINT の位置、件数のバイト）を確かめ、タイトル、層の深度、深度ポイントの\n"
-           u"      6 つの値を表にして表示します。\n"
-           u"\n"
+           u"コマンドごとの説明は kalvor-judge-cli COMMAND --help で表示します。\n"
            u"パスはこの計算機のふつうのパスで指定します。\n"
-           u"\n"
-           u"終了コード: 0 成功、1 変換または確認の失敗、2 引数の誤り\n";
+           u"\n" +
+           kExitCodes;
 }
 
 }  // namespace kj::cli

@@ -4,9 +4,11 @@
 
 namespace kj::cli {
 
-// The short form shown after wrong arguments.
-std::u16string UsageSynopsis();
-// The whole help text of --help.
-std::u16string HelpText();
+// The short form shown after wrong arguments: of one command ("convert",
+// "convert-all", "show"), or of them all for "".
+std::u16string UsageSynopsis(const std::string& command);
+// The whole help text of --help: of one command, or of the program for "" or
+// the program's name.
+std::u16string HelpText(const std::string& command);
 
 }  // namespace kj::cli

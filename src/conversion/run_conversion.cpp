@@ -79,7 +79,8 @@ Result<ConversionSummary> RunConversion(const fs::path& source_folder, const fs:
         return *failure;
     }
     return ConversionSummary{std::min(layers.value().count, kMaxSectionRecords),
-                             std::min(points.value().count, kMaxSectionRecords)};
+                             std::min(points.value().count, kMaxSectionRecords),
+                             layers.value().count, points.value().count};
 }
 
 }  // namespace kj

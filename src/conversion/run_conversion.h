@@ -7,10 +7,14 @@
 
 namespace kj {
 
-// What a conversion wrote.
+// What a conversion wrote, and what it read: the file holds at most 50
+// records of each section, so a front end can tell the user what was left
+// out when a count read is above the count written.
 struct ConversionSummary {
     int layer_records = 0;  // LAYER records written (at most 50)
     int point_records = 0;  // POINT records written (at most 50)
+    int layers_read = 0;    // records of X1.txt
+    int points_merged = 0;  // rows of the X5 and X100 tables merged by depth
 };
 
 // One conversion: reads the source folder, merges the X5 and X100 depth

@@ -22,6 +22,10 @@ class StandardStreams {
     std::ostream& out();
     std::ostream& err();
 
+    // Whether the standard error is shown on a terminal (a console on
+    // Windows), where a line may be redrawn in place.
+    bool err_is_terminal() const;
+
   private:
     class Streams;
     std::unique_ptr<Streams> streams_;

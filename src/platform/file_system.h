@@ -3,10 +3,28 @@
 // Questions about files and folders on native paths, and the probe that
 // opens a file.
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace kj {
+
+// What makes a file the one it is, by whatever path or link it is reached:
+// its volume and its number there; and how many names (hard links) it has.
+struct FileIdentity {
+    std::uint64_t volume = 0;
+    std::uint64_t file = 0;
+    std::uint64_t names = 0;
+
+    bool SameFile(const FileIdentity& other) const {
+        return volume == other.volume && file == other.file;
+    }
+};
+
+// The identity of the file the path names, links followed; none when it
+// cannot be examined.
+std::optional<FileIdentity> IdentifyFile(const std::filesystem::path& path);
 
 // True when the path names an ordinary file, a symbolic link to one included.
 bool IsOrdinaryFile(const std::filesystem::path& path);

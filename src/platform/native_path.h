@@ -26,4 +26,11 @@ bool IsNativeAbsolute(std::u16string_view text);
 // compares them: byte for byte on POSIX, regardless of letter case on Windows.
 bool SameNativeName(const std::filesystem::path& a, const std::filesystem::path& b);
 
+// A name's letters in one case, so that names a file system that ignores case
+// takes for one entry have the same form: on Windows as the system maps
+// letters for its file names, every script included; on POSIX, where the
+// system compares bytes, ASCII letters only, which catches the names that
+// would clash on a case-insensitive volume or once copied to Windows.
+std::u16string CaseFoldedName(const std::filesystem::path& name);
+
 }  // namespace kj

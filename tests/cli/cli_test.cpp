@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/native_path.h"
@@ -77,6 +79,49 @@ std::string X5Records(int count) {
     return text;
 }
 
+// The line names what the file's 50 records left out, section by section.
+TEST(Cli, ConvertSaysWhatWasCut) {
+    auto layers = [](int count) {
+        std::string text;
+        for (int r = 1; r <= count; ++r) text += "1," + std::to_string(r) + ",a,1\r\n";
+        return text;
+    };
+    // Depths between those of X5Records, so that no row is shared.
+    auto x100 = [](int count) {
+        std::string text;
+        for (int r = 1; r <= count; ++r) {
+            const std::string depth = std::to_string(r) + ".5";
+            text += "1," + depth + "," + depth + std::string(41, ',') + "\r\n";
+        }
+        return text;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> files;
+        const char8_t* counts;
+    } cases[] = {
+        {"both cut",
+         {{"X1.txt", layers(73)}, {"X5.txt", X5Records(40)}, {"X100.txt", x100(80)}},
+         u8"LAYER 50 件（X1.txt の 73 件のうち先頭 50 件）、"
+         u8"POINT 50 件（X5 と X100 を合わせた 120 件のうち先頭 50 件）を書き出しました。\n"},
+        {"points alone cut",
+         {{"X1.txt", layers(3)}, {"X5.txt", X5Records(30)}, {"X100.txt", x100(21)}},
+         u8"LAYER 3 件、POINT 50 件（X5 と X100 を合わせた 51 件のうち先頭 50 "
+         u8"件）を書き出しました。\n"},
+        {"exactly fifty",
+         {{"X1.txt", layers(50)}, {"X5.txt", X5Records(50)}},
+         u8"LAYER 50 件、POINT 50 件を書き出しました。\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        for (const auto& [file, bytes] : c.files) WriteBytes(dir / "site" / file, bytes);
+        const CliRun run = RunCli({"convert", Utf8(dir / "site"), Utf8(dir / "out.dat")});
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+        EXPECT_EQ(run.out, Utf8(dir / "out.dat") + ": " + U8(c.counts));
+    }
+}
+
 struct BadSite {
     const char* name;
     std::vector<std::pair<std::string, std::string>> files;
@@ -146,20 +191,61 @@ TEST(Cli, MissingFoldersAreReported) {
     EXPECT_FALSE(fs::exists(dir / "no-such-folder"));
 }
 
-TEST(Cli, WrongArgumentsGiveTheUsageAndExitTwo) {
-    const std::vector<std::vector<std::string>> wrong = {
-        {},       {"convert"},        {"convert", "a"}, {"convert", "a", "b", "c"},
-        {"show"}, {"show", "a", "b"}, {"frob"}};
-    for (const auto& args : wrong) {
-        const CliRun run = RunCli(args);
-        EXPECT_EQ(run.exit_code, 2) << testing::PrintToString(args);
-        EXPECT_THAT(run.err, HasSubstr(U8(u8"使い方:")));
+struct WrongArguments {
+    std::vector<std::string> args;
+    const char8_t* reason;  // the first line of the message
+};
+
+TEST(Cli, WrongArgumentsSayWhyInJapaneseAndExitTwo) {
+    const WrongArguments wrong[] = {
+        {{}, u8"コマンドが指定されていません。"},
+        {{"frob"}, u8"不明なコマンドです: frob"},
+        {{"--frob"}, u8"不明なオプションです: --frob"},
+        {{"convert"}, u8"convert には SOURCE_FOLDER と DESTINATION_FILE が必要です。"},
+        {{"convert", "a"}, u8"convert には SOURCE_FOLDER と DESTINATION_FILE が必要です。"},
+        {{"convert", "a", "b", "c"}, u8"convert には余分な引数があります: c"},
+        {{"convert-all", "a"},
+         u8"convert-all には PARENT_FOLDER と DESTINATION_FOLDER が必要です。"},
+        {{"convert-all", "-j", "0", "a", "b"},
+         u8"-j（--jobs）には 1 から 256 までの整数を指定します。"},
+        {{"convert-all", "a", "b", "--jobs", "x"},
+         u8"-j（--jobs）には 1 から 256 までの整数を指定します。"},
+        {{"show"}, u8"show には JUDGEMENT_FILE が必要です。"},
+        {{"show", "a", "b"}, u8"show には余分な引数があります: b"},
+        {{"show", "--tsv", "a"}, u8"不明なオプションです: --tsv"},
+        {{"show", "-o", "x.csv", "a"}, u8"-o（--output）は --csv と一緒に指定します。"},
+        {{"show", "--csv", "a", "-o"}, u8"-o（--output）には書き出す CSV ファイルを指定します。"},
+    };
+    for (const WrongArguments& wrong_args : wrong) {
+        SCOPED_TRACE(testing::PrintToString(wrong_args.args));
+        const CliRun run = RunCli(wrong_args.args);
+        EXPECT_EQ(run.exit_code, 2);
+        EXPECT_EQ(run.err.substr(0, run.err.find('\n')), U8(wrong_args.reason));
+        EXPECT_THAT(run.err, HasSubstr(U8(u8"\n\n使い方:\n  kalvor-judge-cli ")));
         EXPECT_THAT(run.out, IsEmpty());
     }
+}
+
+TEST(Cli, HelpOfTheProgramAndOfEachCommandIsInJapanese) {
     const CliRun help = RunCli({"--help"});
     EXPECT_EQ(help.exit_code, 0);
+    EXPECT_THAT(help.err, IsEmpty());
     EXPECT_THAT(help.out, HasSubstr("convert SOURCE_FOLDER DESTINATION_FILE\n      "));
-    EXPECT_THAT(help.out, HasSubstr("show JUDGEMENT_FILE\n      "));
+    EXPECT_THAT(help.out, HasSubstr("convert-all [-j N] PARENT_FOLDER DESTINATION_FOLDER\n      "));
+    EXPECT_THAT(help.out, HasSubstr("show [--csv [-o OUT.csv]] JUDGEMENT_FILE\n      "));
+    EXPECT_THAT(help.out, HasSubstr(U8(u8"終了コード: 0 成功")));
+
+    for (const char* command : {"convert", "convert-all", "show"}) {
+        SCOPED_TRACE(command);
+        for (const char* flag : {"--help", "-h"}) {
+            const CliRun run = RunCli({command, flag});
+            EXPECT_EQ(run.exit_code, 0);
+            EXPECT_EQ(run.out.rfind(U8(u8"使い方:\n  kalvor-judge-cli ") + command + " ", 0), 0u)
+                << run.out;
+            EXPECT_THAT(run.out, HasSubstr(U8(u8"終了コード:")));
+            EXPECT_THAT(run.out, testing::Not(HasSubstr("Usage")));
+        }
+    }
 }
 
 TEST(Cli, ShowRejectsAMalformedFile) {
@@ -184,6 +270,168 @@ TEST(Cli, ShowRejectsAMalformedFile) {
     const CliRun folder = RunCli({"show", Utf8(dir.path())});
     EXPECT_EQ(folder.exit_code, 1);
     EXPECT_THAT(folder.err, HasSubstr(U8(u8"を読み込めません（同じ名前のフォルダがあります）。")));
+}
+
+// The bundled example as a spreadsheet opens it: compared byte for byte with
+// the golden file, on the standard output and through -o.
+TEST(Cli, ShowsTheExampleAsCsv) {
+    TempDir dir;
+    const fs::path judgement = SourceDir() / "examples/sample-site.expected.dat";
+    const std::string golden = ReadBytes(SourceDir() / "examples/sample-site.expected.csv");
+    ASSERT_FALSE(golden.empty());
+
+    const CliRun printed = RunCli({"show", "--csv", Utf8(judgement)});
+    ASSERT_EQ(printed.exit_code, 0) << printed.err;
+    EXPECT_EQ(printed.out, golden);
+
+    const fs::path csv = dir / u8"判定.csv";
+    WriteBytes(csv, "an earlier export");
+    const CliRun written = RunCli({"show", "--csv", "-o", Utf8(csv), Utf8(judgement)});
+    ASSERT_EQ(written.exit_code, 0) << written.err;
+    EXPECT_THAT(written.out, IsEmpty());
+    EXPECT_EQ(ReadBytes(csv), golden);
+}
+
+// A field written into a judgement file's record at `column` (1-based).
+void Patch(std::string& file, std::size_t record, std::size_t column, std::string_view text) {
+    file.replace(record * 80 + column - 1, text.size(), text);
+}
+
+TEST(Cli, CsvQuotesTextAndKeepsNumbersNumbers) {
+    TempDir dir;
+    std::string file = ReadBytes(SourceDir() / "examples/sample-site.expected.dat");
+    Patch(file, 0, 11, std::string("a,\"b\" c") + std::string(33, ' '));
+    Patch(file, 2, 11, "-000001.25");  // the first layer depth
+    WriteBytes(dir / "odd.dat", file);
+
+    const CliRun run = RunCli({"show", "--csv", Utf8(dir / "odd.dat")});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const std::string title = "\xEF\xBB\xBFTITLE,\"a,\"\"b\"\" c\"\r\n\r\n";
+    EXPECT_EQ(run.out.substr(0, title.size()), title);
+    EXPECT_THAT(run.out, HasSubstr(U8(u8"\r\nLAYER,深度\r\n1,-1.25\r\n")));
+    // X5 alone: the five X100 columns stay empty.
+    EXPECT_THAT(run.out, HasSubstr("\r\n1,1.00,4.00,,,,,\r\n"));
+    EXPECT_THAT(run.out, testing::Not(HasSubstr(",00")));
+}
+
+TEST(Cli, CsvOfAMalformedFileOrToAnUnwritablePlaceFails) {
+    TempDir dir;
+    WriteBytes(dir / "bad.dat", "TITLE");
+    const CliRun malformed =
+        RunCli({"show", "--csv", "-o", Utf8(dir / "out.csv"), Utf8(dir / "bad.dat")});
+    EXPECT_EQ(malformed.exit_code, 1);
+    EXPECT_THAT(malformed.err, HasSubstr(Utf8(dir / "bad.dat") + ": "));
+    EXPECT_FALSE(fs::exists(dir / "out.csv"));
+
+    const fs::path nowhere = dir / "no-such-folder" / "out.csv";
+    const CliRun unwritable = RunCli({"show", "--csv", "-o", Utf8(nowhere),
+                                      Utf8(SourceDir() / "examples/sample-site.expected.dat")});
+    EXPECT_EQ(unwritable.exit_code, 1);
+    EXPECT_THAT(unwritable.err, HasSubstr(U8(u8"「") + Utf8(nowhere) + U8(u8"」に書き込めません")));
+}
+
+// A tree of site folders as a site office keeps them.
+struct SiteTree {
+    TempDir dir;
+    fs::path parent = dir / u8"現場";
+
+    void Good(const char8_t* name) const {
+        fs::create_directories(parent);
+        fs::copy(Example(), parent / name);
+    }
+    void Files(const char8_t* name,
+               const std::vector<std::pair<std::string, std::string>>& files) const {
+        fs::create_directories(parent / name);
+        for (const auto& [file, bytes] : files) WriteBytes(parent / name / file, bytes);
+    }
+};
+
+std::vector<fs::path> Entries(const fs::path& folder) {
+    std::vector<fs::path> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Every folder gets its line in the order of the names, whatever the order
+// the conversions end in; a failure does not stop the others.
+TEST(Cli, ConvertAllConvertsEveryFolderAndGoesOnAfterAFailure) {
+    SiteTree tree;
+    tree.Files(u8"bad", {{"X5.txt", X5Records(11) + "12,12.00,5\r\n"}});
+    tree.Files(u8"empty", {{"notes.txt", "no source here"}});
+    tree.Good(u8"good");
+    tree.Good(u8"現場1");
+    WriteBytes(tree.parent / "loose.txt", "a file beside the folders");
+    const fs::path out = tree.dir / "out" / "dat";  // made, parents too
+
+    for (const char* jobs : {"1", "4"}) {
+        SCOPED_TRACE(jobs);
+        const CliRun run = RunCli({"convert-all", "-j", jobs, Utf8(tree.parent), Utf8(out)});
+        EXPECT_EQ(run.exit_code, 1);
+        const std::string counts = U8(u8": LAYER 12 件、POINT 17 件を書き出しました。\n");
+        EXPECT_EQ(run.out, U8(u8"empty: 変換元ファイルがないため飛ばしました。\n") +
+                               "good: " + Utf8(out / "good.dat") + counts + U8(u8"現場1: ") +
+                               Utf8(out / u8"現場1.dat") + counts +
+                               U8(u8"変換 2 件、失敗 1 件、スキップ 1 "
+                                  u8"件（変換元ファイルのないフォルダ）。\n"));
+        EXPECT_EQ(run.err,
+                  U8(u8"bad: X5.txt の 12 番目のレコードの途中でファイルが終わっています。\n"));
+        EXPECT_EQ(Entries(out), (std::vector<fs::path>{"good.dat", u8"現場1.dat"}));
+        const std::string expected = ReadBytes(SourceDir() / "examples/sample-site.expected.dat");
+        EXPECT_EQ(ReadBytes(out / "good.dat"), expected);
+        EXPECT_EQ(ReadBytes(out / u8"現場1.dat"), expected);
+    }
+}
+
+TEST(Cli, ConvertAllWithoutFailuresExitsZero) {
+    SiteTree tree;
+    tree.Good(u8"a");
+    const CliRun run = RunCli({"convert-all", Utf8(tree.parent), Utf8(tree.parent)});
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr(U8(u8"変換 1 件、失敗 0 件、スキップ 0 件")));
+    EXPECT_EQ(ReadBytes(tree.parent / "a.dat"),
+              ReadBytes(SourceDir() / "examples/sample-site.expected.dat"));
+}
+
+// A destination the batch would write twice, or that it reads, is refused
+// before anything is written, and no folder is made for it.
+TEST(Cli, ConvertAllRefusesClashingDestinations) {
+    {
+        SCOPED_TRACE("destination on a folder the batch converts");
+        SiteTree tree;
+        tree.Good(u8"a");
+        tree.Good(u8"a.dat");
+        const CliRun run = RunCli({"convert-all", Utf8(tree.parent), Utf8(tree.parent)});
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_EQ(run.err, U8(u8"フォルダ 「a」 の変換先「") + Utf8(tree.parent / "a.dat") +
+                               U8(u8"」は、変換するフォルダ 「a.dat」 です。\n"
+                                  u8"変換先が重なるため、何も書き出していません。\n"));
+        EXPECT_THAT(run.out, IsEmpty());
+        EXPECT_EQ(Entries(tree.parent), (std::vector<fs::path>{"a", "a.dat"}));
+    }
+    {
+        SCOPED_TRACE("names that differ in case alone");
+        SiteTree tree;
+        tree.Good(u8"Site");
+        fs::create_directory(tree.parent / "site");
+        if (Entries(tree.parent).size() == 1) GTEST_SKIP() << "this file system ignores case";
+        fs::copy(Example(), tree.parent / "site");
+        const fs::path out = tree.dir / "out";
+        const CliRun run = RunCli({"convert-all", Utf8(tree.parent), Utf8(out)});
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_THAT(run.err, HasSubstr(U8(u8"フォルダ 「Site」「site」 の変換先が同じファイル「")));
+        EXPECT_FALSE(fs::exists(out));
+    }
+}
+
+TEST(Cli, ConvertAllOfAMissingFolderFails) {
+    TempDir dir;
+    const CliRun run = RunCli({"convert-all", Utf8(dir / "absent"), Utf8(dir / "out")});
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err,
+              U8(u8"変換元フォルダ「") + Utf8(dir / "absent") + U8(u8"」が見つかりません。\n"));
+    EXPECT_FALSE(fs::exists(dir / "out"));
 }
 
 }  // namespace

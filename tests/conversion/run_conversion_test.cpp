@@ -56,6 +56,8 @@ TEST(RunConversion, SectionsAreCutToFiftyRecords) {
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result.value().layer_records, 50);
     EXPECT_EQ(result.value().point_records, 50);
+    EXPECT_EQ(result.value().layers_read, 60);
+    EXPECT_EQ(result.value().points_merged, 70);
     const std::string file = ReadBytes(dir / "out.dat");
     ASSERT_EQ(file.size(), 80u * (3 + 50 + 50));
     EXPECT_EQ(file.substr(80, 5), "LAYER");

@@ -1,5 +1,7 @@
 #include "platform/console.h"
 
+#include <unistd.h>
+
 #include <iostream>
 
 namespace kj {
@@ -20,6 +22,10 @@ std::ostream& StandardStreams::out() {
 
 std::ostream& StandardStreams::err() {
     return std::cerr;
+}
+
+bool StandardStreams::err_is_terminal() const {
+    return ::isatty(STDERR_FILENO) == 1;
 }
 
 }  // namespace kj

@@ -20,6 +20,14 @@ bool IsNativeAbsolute(std::u16string_view text) {
     return !text.empty() && text.front() == u'/';
 }
 
+std::u16string CaseFoldedName(const std::filesystem::path& name) {
+    std::u16string text = PathText(name);
+    for (char16_t& c : text) {
+        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+    }
+    return text;
+}
+
 bool SameNativeName(const std::filesystem::path& a, const std::filesystem::path& b) {
     return a.native() == b.native();
 }

@@ -37,6 +37,8 @@ class HandleBuffer : public std::streambuf {
     }
     ~HandleBuffer() override { sync(); }
 
+    bool is_console() const { return console_; }
+
   protected:
     int_type overflow(int_type c) override {
         if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
@@ -120,6 +122,10 @@ std::ostream& StandardStreams::out() {
 
 std::ostream& StandardStreams::err() {
     return streams_->err;
+}
+
+bool StandardStreams::err_is_terminal() const {
+    return streams_->err_buffer.is_console();
 }
 
 }  // namespace kj

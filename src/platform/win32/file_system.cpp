@@ -20,6 +20,18 @@ UniqueHandle OpenToExamine(const fs::path& path, DWORD access) {
 
 }  // namespace
 
+std::optional<FileIdentity> IdentifyFile(const fs::path& path) {
+    const UniqueHandle handle = OpenToExamine(path, 0);
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!handle.valid() || !::GetFileInformationByHandle(handle.get(), &information)) {
+        return std::nullopt;
+    }
+    return FileIdentity{
+        information.dwVolumeSerialNumber,
+        (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow,
+        information.nNumberOfLinks};
+}
+
 bool IsOrdinaryFile(const fs::path& path) {
     const UniqueHandle file = OpenToExamine(path, FILE_READ_ATTRIBUTES);
     BY_HANDLE_FILE_INFORMATION information{};

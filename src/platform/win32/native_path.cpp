@@ -25,6 +25,20 @@ bool IsNativeAbsolute(std::u16string_view text) {
     return text.size() >= 2 && separator(text[0]) && separator(text[1]);
 }
 
+// The invariant upper case is the mapping the file system's own comparison of
+// names follows.
+std::u16string CaseFoldedName(const std::filesystem::path& name) {
+    const std::wstring& native = name.native();
+    if (native.empty()) return {};
+    std::wstring folded(native.size(), L'\0');
+    const int size = static_cast<int>(native.size());
+    if (::LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, native.data(), size, folded.data(),
+                        size, nullptr, nullptr, 0) != size) {
+        folded = native;
+    }
+    return std::u16string(folded.begin(), folded.end());
+}
+
 bool SameNativeName(const std::filesystem::path& a, const std::filesystem::path& b) {
     const std::wstring& x = a.native();
     const std::wstring& y = b.native();

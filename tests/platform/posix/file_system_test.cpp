@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/native_path.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
@@ -54,6 +55,14 @@ TEST(FileSystem, OpenOrCreateMakesAMissingFileAndLeavesAnExistingOneAlone) {
     EXPECT_FALSE(created);
     EXPECT_EQ(OpenOrCreateFile(dir.path(), &created), std::errc::is_a_directory);
     EXPECT_FALSE(created);
+}
+
+// ASCII letters fold, as any case-insensitive volume folds them; other bytes
+// stay as they are.
+TEST(FileSystem, CaseFoldedNamesMeetInAsciiLetters) {
+    EXPECT_EQ(CaseFoldedName("Site.dat"), CaseFoldedName("SITE.DAT"));
+    EXPECT_EQ(CaseFoldedName(u8"現場A.dat"), CaseFoldedName(u8"現場a.dat"));
+    EXPECT_NE(CaseFoldedName(u8"Ω.dat"), CaseFoldedName(u8"ω.dat"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "platform/native_path.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
@@ -64,6 +65,14 @@ TEST(FileSystemOnWindows, FoldersThatCanBeEnteredAndListed) {
     EXPECT_FALSE(CanEnterFolder(dir / "file.txt"));
     EXPECT_FALSE(CanEnterFolder(dir / "absent"));
     EXPECT_FALSE(CanListFolder(dir / "absent"));
+}
+
+// Names the file system takes for one entry fold to one form, in any script.
+TEST(FileSystemOnWindows, CaseFoldedNamesMeetWhereTheFileSystemIgnoresCase) {
+    EXPECT_EQ(CaseFoldedName(u"Site.dat"), CaseFoldedName(u"SITE.DAT"));
+    EXPECT_EQ(CaseFoldedName(u"Ωé Ａ.dat"), CaseFoldedName(u"ωÉ ａ.DAT"));
+    EXPECT_NE(CaseFoldedName(u"現場1.dat"), CaseFoldedName(u"現場2.dat"));
+    EXPECT_NE(CaseFoldedName(u"a.dat"), CaseFoldedName(u"a.dat.dat"));
 }
 
 }  // namespace

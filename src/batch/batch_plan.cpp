@@ -1,0 +1,141 @@
+#include "batch/batch_plan.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "platform/file_system.h"
+#include "platform/native_path.h"
+#include "source/source_file.h"
+
+namespace kj {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool HasAny(const SourceFiles& files) {
+    return files.title || files.layers || files.x5 || files.x100;
+}
+
+Result<std::vector<BatchFolder>> ListSubfolders(const fs::path& parent,
+                                                const fs::path& destination_folder) {
+    std::error_code error;
+    if (!fs::is_directory(parent, error)) return Failure{FailureKind::SourceFolderMissing, parent};
+    std::vector<BatchFolder> folders;
+    fs::directory_iterator entries(parent, error);
+    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+        std::error_code kind_error;
+        if (!entries->is_directory(kind_error)) continue;
+        const fs::path name = entries->path().filename();
+        fs::path destination = destination_folder / name;
+        destination += u".dat";
+        folders.push_back({name, entries->path(), std::move(destination)});
+    }
+    if (error) {
+        Failure failure{FailureKind::SourceUnreadable, parent};
+        failure.error = error;
+        return failure;
+    }
+    std::sort(folders.begin(), folders.end(),
+              [](const BatchFolder& a, const BatchFolder& b) { return a.name < b.name; });
+    return folders;
+}
+
+// Destinations that differ in letter case alone are one file where case is
+// ignored: refused everywhere, so that a batch that runs on one system runs
+// on the others, and its files can be copied to Windows.
+void FindSameDestinations(const BatchPlan& plan, std::vector<BatchClash>& clashes) {
+    std::map<std::u16string, std::vector<std::size_t>> by_name;
+    for (std::size_t i = 0; i < plan.folders.size(); ++i) {
+        if (!plan.folders[i].has_sources) continue;
+        by_name[CaseFoldedName(plan.folders[i].destination.filename())].push_back(i);
+    }
+    for (auto& [name, folders] : by_name) {
+        if (folders.size() < 2) continue;
+        clashes.push_back({BatchClashKind::SameDestination,
+                           plan.folders[folders.front()].destination, std::move(folders)});
+    }
+}
+
+// With the destination folder the parent itself, "a" would be written over
+// the folder "a.dat" that the same batch reads.
+void FindDestinationsOnFolders(const BatchPlan& plan, const fs::path& parent,
+                               const fs::path& destination_folder,
+                               std::vector<BatchClash>& clashes) {
+    std::error_code error;
+    if (!fs::equivalent(parent, destination_folder, error)) return;
+    std::map<std::u16string, std::size_t> converted;
+    for (std::size_t i = 0; i < plan.folders.size(); ++i) {
+        if (plan.folders[i].has_sources) converted[CaseFoldedName(plan.folders[i].name)] = i;
+    }
+    for (std::size_t i = 0; i < plan.folders.size(); ++i) {
+        if (!plan.folders[i].has_sources) continue;
+        const auto found = converted.find(CaseFoldedName(plan.folders[i].destination.filename()));
+        if (found == converted.end()) continue;
+        clashes.push_back(
+            {BatchClashKind::DestinationIsFolder, plan.folders[i].destination, {i, found->second}});
+    }
+}
+
+// An existing destination may be a source file under another name: a
+// symbolic link to it, or a hard link, which only the file's identity tells.
+// The sources are examined only when some destination has more than one name
+// or is a link, which a batch run again over its own files never has.
+void FindDestinationsOnSources(const BatchPlan& plan, const std::vector<SourceFiles>& found,
+                               std::vector<BatchClash>& clashes) {
+    std::vector<std::pair<std::size_t, FileIdentity>> suspects;
+    for (std::size_t i = 0; i < plan.folders.size(); ++i) {
+        if (!plan.folders[i].has_sources) continue;
+        const fs::path& destination = plan.folders[i].destination;
+        const std::optional<FileIdentity> identity = IdentifyFile(destination);
+        if (!identity) continue;
+        std::error_code error;
+        if (identity->names > 1 || fs::is_symlink(fs::symlink_status(destination, error))) {
+            suspects.emplace_back(i, *identity);
+        }
+    }
+    if (suspects.empty()) return;
+
+    std::vector<std::pair<FileIdentity, std::size_t>> sources;
+    for (std::size_t i = 0; i < plan.folders.size(); ++i) {
+        const SourceFiles& files = found[i];
+        for (const std::optional<fs::path>* file :
+             {&files.title, &files.layers, &files.x5, &files.x100}) {
+            if (!*file) continue;
+            if (const std::optional<FileIdentity> identity = IdentifyFile(**file)) {
+                sources.emplace_back(*identity, i);
+            }
+        }
+    }
+    for (const auto& [index, identity] : suspects) {
+        for (const auto& [source, folder] : sources) {
+            if (!identity.SameFile(source)) continue;
+            clashes.push_back(
+                {BatchClashKind::DestinationIsSource, plan.folders[index].destination, {folder}});
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+Result<BatchPlan> PlanBatch(const fs::path& parent, const fs::path& destination_folder) {
+    Result<std::vector<BatchFolder>> folders = ListSubfolders(parent, destination_folder);
+    if (!folders.ok()) return folders.failure();
+    BatchPlan plan{std::move(folders.value()), {}};
+    std::vector<SourceFiles> found;
+    found.reserve(plan.folders.size());
+    for (BatchFolder& folder : plan.folders) {
+        found.push_back(FindSourceFiles(folder.source));
+        folder.has_sources = HasAny(found.back());
+    }
+    FindSameDestinations(plan, plan.clashes);
+    FindDestinationsOnFolders(plan, parent, destination_folder, plan.clashes);
+    FindDestinationsOnSources(plan, found, plan.clashes);
+    return plan;
+}
+
+}  // namespace kj

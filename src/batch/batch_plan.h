@@ -1,0 +1,46 @@
+#pragma once
+
+// Which subfolders of a folder a batch converts, into which files, and what
+// makes a batch unsafe to start.
+
+#include <filesystem>
+#include <vector>
+
+#include "failures/failure.h"
+
+namespace kj {
+
+struct BatchFolder {
+    std::filesystem::path name;         // the subfolder's name
+    std::filesystem::path source;       // the subfolder
+    std::filesystem::path destination;  // <destination folder>/<name>.dat
+    bool has_sources = false;           // holds a file the conversion reads; else skipped
+};
+
+enum class BatchClashKind {
+    SameDestination,      // two subfolders would write one file (names differing in case)
+    DestinationIsFolder,  // the destination is a subfolder this batch converts
+    DestinationIsSource,  // the destination is, however reached, a file a conversion reads
+};
+
+// A destination a batch must not write: `folders` are the indexes in
+// BatchPlan::folders of the subfolders concerned.
+struct BatchClash {
+    BatchClashKind kind{};
+    std::filesystem::path destination;
+    std::vector<std::size_t> folders;
+};
+
+struct BatchPlan {
+    std::vector<BatchFolder> folders;  // every direct subfolder, in the order of their names
+    std::vector<BatchClash> clashes;   // empty when the batch may run
+};
+
+// Lists the subfolders of `parent`, finds each one's source files as the
+// conversion finds them, and checks every destination in
+// `destination_folder` against the others and against the sources. Writes
+// nothing. Fails when `parent` is no folder or cannot be listed.
+Result<BatchPlan> PlanBatch(const std::filesystem::path& parent,
+                            const std::filesystem::path& destination_folder);
+
+}  // namespace kj

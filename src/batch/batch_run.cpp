@@ -1,0 +1,91 @@
+#include "batch/batch_run.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace kj {
+namespace {
+
+// The results as the threads finish them, handed to the caller in order.
+class Outcomes {
+  public:
+    explicit Outcomes(std::size_t count) : results_(count) {}
+
+    void Put(std::size_t index, Result<ConversionSummary> result) {
+        {
+            const std::lock_guard lock(mutex_);
+            results_[index].emplace(std::move(result));
+            ++done_;
+        }
+        changed_.notify_one();
+    }
+
+    // Waits until more conversions have ended than `seen`; returns how many.
+    std::size_t WaitBeyond(std::size_t seen) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return done_ > seen; });
+        return done_;
+    }
+
+    // The result at `index` once it is there, taken out.
+    std::optional<Result<ConversionSummary>> Take(std::size_t index) {
+        const std::lock_guard lock(mutex_);
+        std::optional<Result<ConversionSummary>> result = std::move(results_[index]);
+        results_[index].reset();
+        return result;
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::optional<Result<ConversionSummary>>> results_;
+    std::size_t done_ = 0;
+};
+
+}  // namespace
+
+unsigned PoolSize(unsigned jobs, std::size_t folders) {
+    if (jobs == 0) jobs = std::max(1u, std::thread::hardware_concurrency());
+    return static_cast<unsigned>(std::clamp<std::size_t>(folders, 1, jobs));
+}
+
+void ConvertFolders(const std::vector<BatchFolder>& folders, unsigned jobs,
+                    const BatchReports& reports) {
+    std::vector<std::size_t> work;
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        if (folders[i].has_sources) work.push_back(i);
+    }
+    Outcomes outcomes(work.size());
+    std::atomic<std::size_t> next{0};
+    {
+        // Each thread takes the next folder in order, so the early folders,
+        // whose lines come first, are the first ones done.
+        std::vector<std::jthread> pool;
+        for (unsigned t = 0; t < PoolSize(jobs, work.size()); ++t) {
+            pool.emplace_back([&] {
+                for (std::size_t k = next++; k < work.size(); k = next++) {
+                    const BatchFolder& folder = folders[work[k]];
+                    outcomes.Put(k, RunConversion(folder.source, folder.destination));
+                }
+            });
+        }
+        std::size_t reported = 0;
+        std::size_t done = 0;
+        while (reported < work.size()) {
+            done = outcomes.WaitBeyond(done);
+            if (reports.progress) reports.progress(done);
+            while (reported < work.size()) {
+                std::optional<Result<ConversionSummary>> result = outcomes.Take(reported);
+                if (!result) break;
+                reports.converted(work[reported], *result);
+                ++reported;
+            }
+        }
+    }
+}
+
+}  // namespace kj

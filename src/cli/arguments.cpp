@@ -1,0 +1,120 @@
+#include "cli/arguments.h"
+
+#include <CLI/CLI.hpp>
+#include <string>
+#include <vector>
+
+#include "cli/usage_text.h"
+#include "platform/utf8.h"
+
+namespace kj::cli {
+namespace {
+
+// The most conversions at once, and what a wrong count is told.
+constexpr int kMaxJobs = 256;
+constexpr char16_t kJobsValue[] = u"-j（--jobs）には 1 から 256 までの整数を指定します。";
+
+// The command line as CLI11 reads it, filling the requests. The parser's own
+// English texts never reach the user: its help is ours (HelpText) and its
+// errors are worded below.
+class Parser {
+  public:
+    Parser() {
+        app_.formatter_fn([](const CLI::App* app, const std::string&, CLI::AppFormatMode) {
+            return ToUtf8(HelpText(app->get_name()));
+        });
+        // A path beginning with "/" is a path, on Windows too.
+        app_.allow_windows_style_options(false);
+        app_.require_subcommand(1);
+
+        CLI::App* convert = app_.add_subcommand("convert");
+        convert->add_option("SOURCE_FOLDER", convert_.source_folder)->required();
+        convert->add_option("DESTINATION_FILE", convert_.destination)->required();
+
+        CLI::App* convert_all = app_.add_subcommand("convert-all");
+        convert_all->add_option("PARENT_FOLDER", convert_all_.parent_folder)->required();
+        convert_all->add_option("DESTINATION_FOLDER", convert_all_.destination_folder)->required();
+        convert_all->add_option("-j,--jobs", convert_all_.jobs)->check(CLI::Range(1, kMaxJobs));
+
+        CLI::App* show = app_.add_subcommand("show");
+        show->add_option("JUDGEMENT_FILE", show_.file)->required();
+        CLI::Option* csv = show->add_flag("--csv", show_.csv);
+        show->add_option("-o,--output", show_.csv_output)->needs(csv);
+    }
+
+    ParsedArguments Parse(const std::vector<std::string>& args) {
+        std::vector<std::string> reversed(args.rbegin(), args.rend());
+        try {
+            app_.parse(reversed);
+        } catch (const CLI::CallForHelp&) {
+            return HelpRequest{HelpText(CommandName())};
+        } catch (const CLI::ParseError& error) {
+            return ArgumentError{Reason(error), UsageSynopsis(CommandName())};
+        }
+        const std::string command = CommandName();
+        if (command == "convert") return convert_;
+        if (command == "convert-all") return convert_all_;
+        return show_;
+    }
+
+  private:
+    // The subcommand named on the command line, or "" before one is.
+    std::string CommandName() const {
+        const std::vector<CLI::App*> chosen = app_.get_subcommands();
+        return chosen.empty() ? std::string() : chosen.front()->get_name();
+    }
+
+    std::u16string Reason(const CLI::ParseError& error) const {
+        const std::string command = CommandName();
+        // A word that names no command is left over, whichever fault was met first.
+        if (dynamic_cast<const CLI::ExtrasError*>(&error) || !app_.remaining().empty()) {
+            return Extra(command);
+        }
+        if (command.empty()) return u"コマンドが指定されていません。";
+        if (dynamic_cast<const CLI::RequiredError*>(&error)) return MissingArguments(command);
+        if (dynamic_cast<const CLI::RequiresError*>(&error)) {
+            return u"-o（--output）は --csv と一緒に指定します。";
+        }
+        if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) return MissingValue(command);
+        if (command == "convert-all") return kJobsValue;
+        return u"引数が正しくありません。";
+    }
+
+    // The first argument no command or option takes.
+    std::u16string Extra(const std::string& command) const {
+        const CLI::App* where = command.empty() ? &app_ : app_.get_subcommand(command);
+        const std::vector<std::string> extras = where->remaining();
+        const std::u16string first = extras.empty() ? u"" : FromUtf8(extras.front());
+        if (!first.empty() && first.front() == u'-') return u"不明なオプションです: " + first;
+        if (command.empty()) return u"不明なコマンドです: " + first;
+        return FromUtf8(command) + u" には余分な引数があります: " + first;
+    }
+
+    static std::u16string MissingArguments(const std::string& command) {
+        if (command == "convert")
+            return u"convert には SOURCE_FOLDER と DESTINATION_FILE が必要です。";
+        if (command == "convert-all") {
+            return u"convert-all には PARENT_FOLDER と DESTINATION_FOLDER が必要です。";
+        }
+        return u"show には JUDGEMENT_FILE が必要です。";
+    }
+
+    static std::u16string MissingValue(const std::string& command) {
+        if (command == "show") return u"-o（--output）には書き出す CSV ファイルを指定します。";
+        if (command == "convert-all") return kJobsValue;
+        return u"オプションに値が指定されていません。";
+    }
+
+    CLI::App app_{"", "kalvor-judge-cli"};
+    ConvertRequest convert_;
+    ConvertAllRequest convert_all_;
+    ShowRequest show_;
+};
+
+}  // namespace
+
+ParsedArguments ParseArguments(const std::vector<std::string>& args) {
+    return Parser().Parse(args);
+}
+
+}  // namespace kj::cli

@@ -1,0 +1,47 @@
+#pragma once
+
+// What the program was asked to do, read from its arguments.
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace kj::cli {
+
+// Paths stay in UTF-8 as given, to be made native paths without a detour
+// through any narrow code page.
+struct ConvertRequest {
+    std::string source_folder;
+    std::string destination;
+};
+
+struct ConvertAllRequest {
+    std::string parent_folder;
+    std::string destination_folder;
+    unsigned jobs = 0;  // 0: one per processor
+};
+
+struct ShowRequest {
+    std::string file;
+    bool csv = false;
+    std::optional<std::string> csv_output;  // -o: a file instead of the standard output
+};
+
+struct HelpRequest {
+    std::u16string text;
+};
+
+// Arguments that cannot be carried out: why, and how the command is used.
+struct ArgumentError {
+    std::u16string reason;
+    std::u16string usage;
+};
+
+using ParsedArguments =
+    std::variant<ConvertRequest, ConvertAllRequest, ShowRequest, HelpRequest, ArgumentError>;
+
+// Reads the arguments after the program's name, given in UTF-8.
+ParsedArguments ParseArguments(const std::vector<std::string>& args);
+
+}  // namespace kj::cli

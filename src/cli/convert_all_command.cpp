@@ -1,0 +1,192 @@
+#include "cli/convert_all_command.h"
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <system_error>
+
+#include "batch/batch_plan.h"
+#include "batch/batch_run.h"
+#include "cli/cli.h"
+#include "cli/written_counts.h"
+#include "failures/failure_messages.h"
+#include "platform/native_path.h"
+#include "platform/utf8.h"
+
+namespace kj::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A progress line is worth showing only when a batch takes a while.
+constexpr std::size_t kFoldersForProgress = 300;
+
+std::u16string Quoted(const fs::path& path) {
+    return u"「" + PathText(path) + u"」";
+}
+
+std::u16string Number(std::size_t value) {
+    const std::string digits = std::to_string(value);
+    return std::u16string(digits.begin(), digits.end());
+}
+
+std::u16string DescribeClash(const BatchPlan& plan, const BatchClash& clash) {
+    std::u16string folders;
+    for (const std::size_t i : clash.folders) folders += Quoted(plan.folders[i].name);
+    switch (clash.kind) {
+        case BatchClashKind::SameDestination:
+            return u"フォルダ " + folders + u" の変換先が同じファイル" + Quoted(clash.destination) +
+                   u"になります（大文字と小文字を区別しない場所では一つのファイルです）。";
+        case BatchClashKind::DestinationIsFolder:
+            return u"フォルダ " + Quoted(plan.folders[clash.folders[0]].name) + u" の変換先" +
+                   Quoted(clash.destination) + u"は、変換するフォルダ " +
+                   Quoted(plan.folders[clash.folders[1]].name) + u" です。";
+        case BatchClashKind::DestinationIsSource:
+            return u"変換先" + Quoted(clash.destination) + u"はフォルダ " + folders +
+                   u" の変換元ファイルです。";
+    }
+    return {};
+}
+
+// The lines of a running batch. The progress line, when shown, stays below
+// the others: it is wiped before each line and drawn again after it.
+class BatchPrinter {
+  public:
+    BatchPrinter(std::ostream& err, bool progress_line, std::size_t total)
+        : err_(err), total_(total), progress_line_(progress_line && total > kFoldersForProgress) {}
+
+    void Line(std::ostream& stream, const std::u16string& text) {
+        Wipe();
+        stream << ToUtf8(text) << '\n';
+        stream.flush();
+        Draw();
+    }
+
+    void Progress(std::size_t done) {
+        done_ = done;
+        Wipe();
+        Draw();
+    }
+
+    void Finish() { Wipe(); }
+
+  private:
+    void Draw() {
+        if (!progress_line_ || done_ == total_) return;
+        err_ << ToUtf8(u"\r変換中 " + Number(done_) + u" / " + Number(total_) + u" フォルダ");
+        err_.flush();
+        shown_ = true;
+    }
+    void Wipe() {
+        if (!shown_) return;
+        err_ << '\r' << std::string(40, ' ') << '\r';
+        err_.flush();
+        shown_ = false;
+    }
+
+    std::ostream& err_;
+    std::size_t total_;
+    bool progress_line_;
+    std::size_t done_ = 0;
+    bool shown_ = false;
+};
+
+struct Tally {
+    std::size_t converted = 0;
+    std::size_t failed = 0;
+    std::size_t skipped = 0;
+};
+
+// Prints the skipped folders up to `end` that come before the next converted one.
+void ReportSkipped(const BatchPlan& plan, std::size_t& next, std::size_t end, BatchPrinter& printer,
+                   std::ostream& out, Tally& tally) {
+    for (; next < end; ++next) {
+        const BatchFolder& folder = plan.folders[next];
+        if (folder.has_sources) continue;
+        printer.Line(out, PathText(folder.name) + u": 変換元ファイルがないため飛ばしました。");
+        ++tally.skipped;
+    }
+}
+
+[[nodiscard]] MaybeFailure MakeFolder(const fs::path& folder, bool& made) {
+    std::error_code error;
+    made = fs::create_directories(folder, error);
+    if (!error && fs::is_directory(folder, error)) return std::nullopt;
+    Failure failure{FailureKind::FolderNotCreated, folder};
+    failure.error = error ? error : std::make_error_code(std::errc::not_a_directory);
+    return failure;
+}
+
+int Fail(const std::u16string& message, std::ostream& err) {
+    err << ToUtf8(message) << '\n';
+    return kExitFailed;
+}
+
+int Refuse(const BatchPlan& plan, std::ostream& err) {
+    for (const BatchClash& clash : plan.clashes) {
+        err << ToUtf8(DescribeClash(plan, clash)) << '\n';
+    }
+    return Fail(u"変換先が重なるため、何も書き出していません。", err);
+}
+
+// Converts the planned folders and prints a line for every subfolder.
+Tally RunBatch(const BatchPlan& plan, std::size_t to_convert, const ConvertAllOptions& options,
+               std::ostream& out, std::ostream& err) {
+    BatchPrinter printer(err, options.progress_line, to_convert);
+    Tally tally;
+    std::size_t next = 0;
+    BatchReports reports;
+    reports.progress = [&](std::size_t done) { printer.Progress(done); };
+    reports.converted = [&](std::size_t index, const Result<ConversionSummary>& result) {
+        ReportSkipped(plan, next, index, printer, out, tally);
+        const BatchFolder& folder = plan.folders[index];
+        if (result.ok()) {
+            printer.Line(out, PathText(folder.name) + u": " + PathText(folder.destination) + u": " +
+                                  DescribeWrittenCounts(result.value()));
+            ++tally.converted;
+        } else {
+            printer.Line(err, PathText(folder.name) + u": " + DescribeFailure(result.failure()));
+            ++tally.failed;
+        }
+        next = index + 1;
+    };
+    ConvertFolders(plan.folders, options.jobs, reports);
+    ReportSkipped(plan, next, plan.folders.size(), printer, out, tally);
+    printer.Finish();
+    return tally;
+}
+
+std::u16string Summary(const Tally& tally) {
+    return u"変換 " + Number(tally.converted) + u" 件、失敗 " + Number(tally.failed) +
+           u" 件、スキップ " + Number(tally.skipped) + u" 件（変換元ファイルのないフォルダ）。";
+}
+
+}  // namespace
+
+int ConvertAllCommand(const fs::path& parent, const fs::path& destination_folder,
+                      const ConvertAllOptions& options, std::ostream& out, std::ostream& err) {
+    const Result<BatchPlan> planned = PlanBatch(parent, destination_folder);
+    if (!planned.ok()) return Fail(DescribeFailure(planned.failure()), err);
+    const BatchPlan& plan = planned.value();
+    if (!plan.clashes.empty()) return Refuse(plan, err);
+
+    const auto to_convert = static_cast<std::size_t>(
+        std::count_if(plan.folders.begin(), plan.folders.end(),
+                      [](const BatchFolder& folder) { return folder.has_sources; }));
+    bool made_folder = false;
+    if (to_convert > 0) {
+        if (MaybeFailure failure = MakeFolder(destination_folder, made_folder)) {
+            return Fail(DescribeFailure(*failure), err);
+        }
+    }
+    const Tally tally = RunBatch(plan, to_convert, options, out, err);
+    // A folder made for a batch of which nothing was written is not left behind.
+    if (made_folder && tally.converted == 0) {
+        std::error_code error;
+        fs::remove(destination_folder, error);
+    }
+    out << ToUtf8(Summary(tally)) << '\n';
+    return tally.failed > 0 ? kExitFailed : kExitOk;
+}
+
+}  // namespace kj::cli

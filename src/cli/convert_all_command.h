@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+
+namespace kj::cli {
+
+struct ConvertAllOptions {
+    unsigned jobs = 0;           // conversions at once; 0: one per processor
+    bool progress_line = false;  // `err` is a terminal where a line may be redrawn
+};
+
+// Converts every subfolder of `parent` that holds a source file into
+// `destination_folder`/<name>.dat, made when missing. One line per subfolder
+// in the order of their names (done and skipped on `out`, failures on
+// `err`), then a summary on `out`. Refuses, before anything is written, a
+// batch whose destinations clash. Returns the exit code: 1 when any folder
+// failed or the batch was refused.
+int ConvertAllCommand(const std::filesystem::path& parent,
+                      const std::filesystem::path& destination_folder,
+                      const ConvertAllOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace kj::cli

@@ -1,0 +1,18 @@
+#pragma once
+
+// A judgement file as CSV for a spreadsheet.
+
+#include <string>
+
+#include "output/judgement_file_reader.h"
+
+namespace kj::cli {
+
+// The title, the layers and the points as CSV that a spreadsheet on a
+// Japanese Windows opens with the right characters: UTF-8 after a byte-order
+// mark, CRLF line ends, RFC 4180 quoting. A fixed-point field is written
+// without the zeros that fill its integer places, so that every program reads
+// it as the number it is; blank fields stay empty.
+std::string JudgementCsv(const JudgementFileContents& contents);
+
+}  // namespace kj::cli

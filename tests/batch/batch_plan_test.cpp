@@ -1,0 +1,73 @@
+#include "batch/batch_plan.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <system_error>
+
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
+
+namespace kj {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempDir;
+using test::WriteBytes;
+
+// An existing destination reached through a link is the source file itself:
+// a batch must not start, whatever kind of link it is.
+TEST(PlanBatch, RefusesADestinationThatIsALinkToASourceFile) {
+    using MakeLink = std::function<void(const fs::path&, const fs::path&, std::error_code&)>;
+    const std::pair<const char*, MakeLink> links[] = {
+        {"symbolic link", [](const fs::path& to, const fs::path& link,
+                             std::error_code& error) { fs::create_symlink(to, link, error); }},
+        {"hard link", [](const fs::path& to, const fs::path& link,
+                         std::error_code& error) { fs::create_hard_link(to, link, error); }},
+    };
+    for (const auto& [kind, make_link] : links) {
+        SCOPED_TRACE(kind);
+        TempDir dir;
+        WriteBytes(dir / "sites/a/X5.txt", "1,1.00,5,0,0,0,0,0,0,0,0\r\n");
+        WriteBytes(dir / "sites/b/X1.txt", "1,1.00,a,1\r\n");
+        fs::create_directory(dir / "out");
+        std::error_code error;
+        make_link(dir / "sites/a/X5.txt", dir / "out/b.dat", error);
+        if (error) {
+            GTEST_LOG_(INFO) << "no " << kind << " here: " << error.message();
+            continue;
+        }
+
+        const Result<BatchPlan> plan = PlanBatch(dir / "sites", dir / "out");
+        ASSERT_TRUE(plan.ok());
+        ASSERT_EQ(plan.value().clashes.size(), 1u);
+        const BatchClash& clash = plan.value().clashes.front();
+        EXPECT_EQ(clash.kind, BatchClashKind::DestinationIsSource);
+        EXPECT_EQ(clash.destination, dir / "out/b.dat");
+        EXPECT_THAT(clash.folders, testing::ElementsAre(0u));  // "a", whose file it is
+    }
+}
+
+TEST(PlanBatch, ListsEverySubfolderInOrderAndMarksThoseWithoutSources) {
+    TempDir dir;
+    WriteBytes(dir / "sites/c/titl01.txt", "title\r\n");
+    WriteBytes(dir / "sites/a/notes.txt", "");
+    WriteBytes(dir / "sites/b/x100.TXT", "");  // found as the conversion finds it
+    WriteBytes(dir / "sites/d.txt", "");
+    const Result<BatchPlan> plan = PlanBatch(dir / "sites", dir / "out");
+    ASSERT_TRUE(plan.ok());
+    const std::vector<BatchFolder>& folders = plan.value().folders;
+    ASSERT_EQ(folders.size(), 3u);
+    EXPECT_EQ(folders[0].name, "a");
+    EXPECT_FALSE(folders[0].has_sources);
+    EXPECT_EQ(folders[1].name, "b");
+    EXPECT_TRUE(folders[1].has_sources);
+    EXPECT_EQ(folders[2].destination, dir / "out/c.dat");
+    EXPECT_TRUE(plan.value().clashes.empty());
+    EXPECT_FALSE(fs::exists(dir / "out"));
+}
+
+}  // namespace
+}  // namespace kj
