@@ -1,8 +1,26 @@
 #include "platform/file_reading.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kj {
+
+// Owning the handle is the same on every system; opening, reading and
+// closing it are each system's own.
+FileReader::~FileReader() {
+    Close();
+}
+
+FileReader::FileReader(FileReader&& other) noexcept
+    : handle_(std::exchange(other.handle_, kNoFile)) {}
+
+FileReader& FileReader::operator=(FileReader&& other) noexcept {
+    if (this != &other) {
+        Close();
+        handle_ = std::exchange(other.handle_, kNoFile);
+    }
+    return *this;
+}
 
 std::error_code ReadWholeFile(const std::filesystem::path& file, std::string& bytes) {
     bytes.clear();

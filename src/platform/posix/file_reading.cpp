@@ -17,21 +17,6 @@ std::error_code LastError() {
 
 }  // namespace
 
-FileReader::~FileReader() {
-    Close();
-}
-
-FileReader::FileReader(FileReader&& other) noexcept
-    : handle_(std::exchange(other.handle_, kNoFile)) {}
-
-FileReader& FileReader::operator=(FileReader&& other) noexcept {
-    if (this != &other) {
-        Close();
-        handle_ = std::exchange(other.handle_, kNoFile);
-    }
-    return *this;
-}
-
 std::error_code FileReader::Open(const std::filesystem::path& file) {
     Close();
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);

@@ -15,21 +15,6 @@ HANDLE AsHandle(std::intptr_t handle) {
 
 }  // namespace
 
-FileReader::~FileReader() {
-    Close();
-}
-
-FileReader::FileReader(FileReader&& other) noexcept
-    : handle_(std::exchange(other.handle_, kNoFile)) {}
-
-FileReader& FileReader::operator=(FileReader&& other) noexcept {
-    if (this != &other) {
-        Close();
-        handle_ = std::exchange(other.handle_, kNoFile);
-    }
-    return *this;
-}
-
 std::error_code FileReader::Open(const std::filesystem::path& file) {
     Close();
     // Others may go on reading, writing, renaming or deleting the file, as on POSIX.
