@@ -32,6 +32,27 @@ class DriveFolderLists {
     virtual bool SetFolder(const std::filesystem::path& folder) = 0;
 };
 
+// A window's own drive list and folder list seen as DriveFolderLists: any
+// pair whose drive list has Letter() and ShowQuietly(letter) and whose folder
+// list has Folder() and SetFolder(folder).
+template <class DriveList, class FolderList>
+class DriveFolderListsOf final : public DriveFolderLists {
+  public:
+    DriveFolderListsOf(DriveList& drives, FolderList& folders)
+        : drives_(drives), folders_(folders) {}
+
+    char ShownDrive() const override { return drives_.Letter(); }
+    void ShowDriveQuietly(char letter) override { drives_.ShowQuietly(letter); }
+    std::filesystem::path Folder() const override { return folders_.Folder(); }
+    bool SetFolder(const std::filesystem::path& folder) override {
+        return folders_.SetFolder(folder);
+    }
+
+  private:
+    DriveList& drives_;
+    FolderList& folders_;
+};
+
 // The text a path box shows for a folder list's folder: "C:\" for a root,
 // "C:\DATA\SITE" for any other folder.
 std::u16string FolderBoxText(const Drives& drives, const std::filesystem::path& folder);

@@ -8,21 +8,6 @@
 
 namespace kj::win32 {
 
-class Win32DriveFolderLists : public DriveFolderLists {
-  public:
-    Win32DriveFolderLists(DriveList& drives, FolderList& folders)
-        : drives_(drives), folders_(folders) {}
-
-    char ShownDrive() const override { return drives_.Letter(); }
-    void ShowDriveQuietly(char letter) override { drives_.ShowQuietly(letter); }
-    std::filesystem::path Folder() const override { return folders_.Folder(); }
-    bool SetFolder(const std::filesystem::path& folder) override {
-        return folders_.SetFolder(folder);
-    }
-
-  private:
-    DriveList& drives_;
-    FolderList& folders_;
-};
+using Win32DriveFolderLists = DriveFolderListsOf<DriveList, FolderList>;
 
 }  // namespace kj::win32
