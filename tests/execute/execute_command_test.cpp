@@ -18,6 +18,7 @@
 #include "support/file_bytes.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_dir.h"
+#include "support/working_directory.h"
 
 namespace kj::test {
 
@@ -36,6 +37,7 @@ namespace fs = std::filesystem;
 using test::ScriptedMessageBoxes;
 using test::ScriptedView;
 using test::ShownBox;
+using test::WorkingDirectoryKeeper;
 using Focus = ScriptedView::Focus;
 
 constexpr char16_t kPathNotCorrect[] = u"指定されたパスは正しくありません。";
@@ -49,16 +51,6 @@ constexpr char16_t kBadSourceFailure[] = u"<failure of converting C:\\BAD>";
 constexpr char16_t kFolderFailure[] = u"<failure of creating C:\\OUT2\\SUB>";
 constexpr char16_t kMissingSourceFailure[] = u"<C:\\NOSRC is missing>";
 constexpr char16_t kDestinationIsSourceFailure[] = u"<C:\\SRC\\X5.txt is a source file>";
-
-// The working directory moves with the current drive; each case puts it back.
-class WorkingDirectoryKeeper {
-  public:
-    WorkingDirectoryKeeper() : saved_(fs::current_path()) {}
-    ~WorkingDirectoryKeeper() { fs::current_path(saved_); }
-
-  private:
-    fs::path saved_;
-};
 
 std::string X100Record(const std::string& number, const std::string& depth) {
     std::string record = number + ",0," + depth;

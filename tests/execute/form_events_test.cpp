@@ -11,21 +11,12 @@
 #include "platform/folder_paths.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
+#include "support/working_directory.h"
 
 namespace kj {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The working directory moves with the current drive; each case puts it back.
-class WorkingDirectoryKeeper {
-  public:
-    WorkingDirectoryKeeper() : saved_(fs::current_path()) {}
-    ~WorkingDirectoryKeeper() { fs::current_path(saved_); }
-
-  private:
-    fs::path saved_;
-};
 
 // The lists of one side of a window: a drive list that remembers what it
 // was told to show, and a folder list that takes any folder it can list on a
@@ -63,7 +54,7 @@ class FormEventsTest : public ::testing::Test {
     }
     fs::path Normal(const fs::path& folder) const { return AbsoluteNormalFolder(folder); }
 
-    WorkingDirectoryKeeper keeper_;
+    test::WorkingDirectoryKeeper keeper_;
     test::TempDir temp_;
     fs::path c_ = temp_ / "c";
     fs::path d_ = temp_ / "d";
