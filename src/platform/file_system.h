@@ -38,6 +38,11 @@ bool IsHiddenFile(const std::filesystem::path& path);
 // "x5.txt"); on POSIX a name found is stored as it was asked for.
 std::filesystem::path WithStoredName(const std::filesystem::path& path);
 
+// True for a file name the system keeps for itself and never gives a file:
+// on Windows the device names (CON, NUL, AUX, PRN, COM1-9, LPT1-9, with any
+// extension) and names ending in a dot or a space; on POSIX none.
+bool IsReservedName(const std::filesystem::path& name);
+
 // True when the folder exists and may be entered.
 bool CanEnterFolder(const std::filesystem::path& folder);
 

@@ -56,4 +56,8 @@ std::error_code OpenOrCreateFile(const std::filesystem::path& file, bool* create
     return {};
 }
 
+bool IsReservedName(const std::filesystem::path&) {
+    return false;
+}
+
 }  // namespace kj

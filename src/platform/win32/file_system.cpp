@@ -89,4 +89,8 @@ std::error_code OpenOrCreateFile(const fs::path& file, bool* created) {
     return {};
 }
 
+bool IsReservedName(const std::filesystem::path&) {
+    return false;
+}
+
 }  // namespace kj
