@@ -45,6 +45,9 @@ void MessageBoxesTest::showsTheBoxOfTheStyleAndReturnsTheAnswer_data() {
         << 36 << int(kAnswerYes) << int(QMessageBox::Question) << yes_no << yes_no[0];
     QTest::newRow("36 question, no")
         << 36 << int(kAnswerNo) << int(QMessageBox::Question) << yes_no << yes_no[0];
+    // A question whose careless answer would lose a file defaults to No.
+    QTest::newRow("308 exclamation, no the default")
+        << 308 << int(kAnswerNo) << int(QMessageBox::Warning) << yes_no << yes_no[1];
 }
 
 void MessageBoxesTest::showsTheBoxOfTheStyleAndReturnsTheAnswer() {
