@@ -70,11 +70,13 @@ std::u16string ReadPathBox(std::u16string_view text) {
     return path;
 }
 
-bool FolderNameHoldsBackslash(const std::filesystem::path& folder) {
+std::u16string NameHoldingBackslash(const std::filesystem::path& folder) {
     for (const std::filesystem::path& name : folder.relative_path()) {
-        if (PathText(name).find(u'\\') != std::u16string::npos) return true;
+        if (std::u16string text = PathText(name); text.find(u'\\') != std::u16string::npos) {
+            return text;
+        }
     }
-    return false;
+    return {};
 }
 
 bool IsValidFileName(std::u16string_view path, const Drives& drives) {

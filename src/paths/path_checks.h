@@ -42,9 +42,10 @@ bool ValidateFolderPath(std::u16string& path, Drives& drives, MessageBoxes& boxe
 // page 932 makes of it on a Japanese system, wherever it was typed or pasted.
 std::u16string ReadPathBox(std::u16string_view text);
 
-// True when a name on the folder's way holds "\" (possible on POSIX): such a
-// folder shown as a path text would name another folder.
-bool FolderNameHoldsBackslash(const std::filesystem::path& folder);
+// The first name on the folder's way that holds "\" (possible on POSIX),
+// empty when none does: such a folder shown as a path text would name
+// another folder.
+std::u16string NameHoldingBackslash(const std::filesystem::path& folder);
 
 // Opens and closes the file named by the path text; creates it empty when it
 // does not exist, never changes an existing one. No message.

@@ -1,6 +1,6 @@
 #include "window-win32/form1.h"
 
-#include "execute/form_events.h"
+#include "form/form_events.h"
 #include "window-win32/container.h"
 #include "window-win32/control_ids.h"
 #include "window-win32/dpi.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "execute/form_events.h"
+#include "form/form_events.h"
 #include "platform/file_system.h"
 #include "window-win32/container.h"
 #include "window-win32/control_ids.h"

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "execute/form_events.h"
+#include "form/form_events.h"
 #include "window/background_panel.h"
 #include "window/caption_frame.h"
 #include "window/drive_folder_lists.h"

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "execute/form_events.h"
+#include "form/form_events.h"
 #include "window/background_panel.h"
 #include "window/drive_folder_lists.h"
 #include "window/drive_list.h"
