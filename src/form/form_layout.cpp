@@ -25,7 +25,7 @@ constexpr std::array<ControlLayout, 16> kLayout = {{
     {SourceLabel, "Label2", Background, {240, 300, 2235, 315}, u"変換元ﾌｫﾙﾀﾞ名 ：", 12},
     {SourceBox, "Text2", Background, {2400, 240, 6255, 405}, u"", 13},
     {StatusFrame, "Frame3", Background, {240, 4605, 8475, 900}, u"メッセージ", 14},
-    {StatusLine, "Label3", StatusFrame, {180, 225, 8175, 600}, u"", 15},
+    {StatusLine, "Label3", StatusFrame, {180, 240, 8175, 600}, u"", 15},
 }};
 
 }  // namespace

@@ -77,8 +77,13 @@ void FormModel::FolderChosen(Side side) {
 
 bool FormModel::RefuseBackslashName(const fs::path& folder) {
     const std::u16string name = NameHoldingBackslash(folder);
-    if (name.empty()) return false;
-    boxes_.Show(BackslashInFolderName(name), kStyleExclamation, kApplicationTitle);
+    if (name.empty()) {
+        refused_.clear();
+        return false;
+    }
+    if (std::exchange(refused_, folder) != folder) {
+        boxes_.Show(BackslashInFolderName(name), kStyleExclamation, kApplicationTitle);
+    }
     return true;
 }
 

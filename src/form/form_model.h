@@ -72,6 +72,8 @@ class FormModel {
     MessageBoxes& boxes_;
     DestinationExaminer examine_;
     std::u16string source_text_;
+    // The folder last refused, so that one double click shows one message.
+    std::filesystem::path refused_;
     bool success_showing_ = false;
     int quiet_moves_ = 0;
 };

@@ -40,6 +40,8 @@ FolderList::FolderList(const Drives& drives, QWidget* parent)
     setUniformRowHeights(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // A double click opens a folder and never closes it again.
+    setExpandsOnDoubleClick(false);
     connect(this, &QTreeView::clicked, this,
             [this](const QModelIndex& index) { Choose(index, true); });
     connect(this, &QTreeView::activated, this,
@@ -98,10 +100,10 @@ void FolderList::ShowFolderSoon() {
 }
 
 bool FolderList::SetFolder(const std::filesystem::path& folder) {
-    return MoveTo(folder, true);
+    return MoveTo(folder, true, false);
 }
 
-bool FolderList::MoveTo(const std::filesystem::path& folder, bool open) {
+bool FolderList::MoveTo(const std::filesystem::path& folder, bool open, bool chosen) {
     const std::filesystem::path normal = NormalFolder(folder);
     if (!CanList(normal)) return false;
     const std::optional<Drive> drive = drives_.DriveHolding(normal);
@@ -113,7 +115,7 @@ bool FolderList::MoveTo(const std::filesystem::path& folder, bool open) {
     following_ = true;
     WatchFolder();
     ShowFolder();
-    if (changes) emit changed();
+    if (changes || chosen) emit changed();
     return true;
 }
 
@@ -164,7 +166,7 @@ void FolderList::ShowFolder() {
 void FolderList::Choose(const QModelIndex& index, bool open) {
     const std::filesystem::path folder =
         ToNativePath(model_->filePath(filter_->mapToSource(index)));
-    if (MoveTo(folder, open)) return;
+    if (MoveTo(folder, open, true)) return;
     // A folder that cannot be listed is not chosen: the highlight goes back to
     // the list's folder, while the keys go on from where they were.
     const QModelIndex list_folder = filter_->mapFromSource(model_->index(FromNativePath(folder_)));

@@ -6,7 +6,9 @@
 // highlight with the keys chooses the folder it lands on (leaving it closed,
 // so that the next key reaches its neighbour), and each choice raises the
 // Change event. The file-system model reads folders in the background, so
-// large folders never stall the window.
+// large folders never stall the window. A choice of the folder the list
+// already shows raises the Change event too: it may differ from what the
+// path box names since the list moved away from a folder that went.
 
 #include <QFileSystemModel>
 #include <QFileSystemWatcher>
@@ -45,8 +47,9 @@ class FolderList : public QTreeView {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    // SetFolder, the folder opened or left closed.
-    bool MoveTo(const std::filesystem::path& folder, bool open);
+    // SetFolder, the folder opened or left closed; `chosen` by the user
+    // raises the Change event even for the folder the list already shows.
+    bool MoveTo(const std::filesystem::path& folder, bool open, bool chosen);
     void ShowDrive(const Drive& drive);
     // Watches the folder and those above it, up to the drive's root and the
     // folder that holds it, for any of them to go.
