@@ -28,13 +28,8 @@ QString RootLabel(char letter) {
 }  // namespace
 
 FolderList::FolderList(const Drives& drives, QWidget* parent)
-    : QTreeView(parent),
-      drives_(drives),
-      // Folders only, hidden ones left out; the model keeps them sorted by name.
-      model_(NewNameOnlyModel(QDir::AllDirs | QDir::NoDotAndDotDot, this)),
-      filter_(new DriveFolderFilter(model_, this)),
-      watcher_(new QFileSystemWatcher(this)) {
-    setModel(filter_);
+    : QTreeView(parent), drives_(drives), watcher_(new QFileSystemWatcher(this)) {
+    ReadFolders();
     setHeaderHidden(true);
     setIndentation(12);
     setUniformRowHeights(true);
@@ -46,6 +41,27 @@ FolderList::FolderList(const Drives& drives, QWidget* parent)
             [this](const QModelIndex& index) { Choose(index, true); });
     connect(this, &QTreeView::activated, this,
             [this](const QModelIndex& index) { Choose(index, true); });
+    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+            [this] { following_ = false; });
+    // Any change in a watched folder may be its going; only a folder that can
+    // no longer be listed is reported.
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
+        if (!CanList(folder_)) emit folderGone();
+    });
+}
+
+void FolderList::ReadFolders() {
+    QFileSystemModel* old_model = model_;
+    DriveFolderFilter* old_filter = filter_;
+    // Folders only, hidden ones left out, sorted by name. The model does not
+    // follow the disk: rows that moved while the user aims at one would
+    // make a click choose another folder. The list is read again instead
+    // (Refresh) when the window is activated and after Execute; a folder
+    // opened for the first time is read then.
+    model_ = NewNameOnlyModel(QDir::AllDirs | QDir::NoDotAndDotDot, this);
+    model_->setOption(QFileSystemModel::DontWatchForChanges);
+    filter_ = new DriveFolderFilter(model_, this);
+    setModel(filter_);
     // The model reads and sorts folders in the background: whenever rows
     // arrive or move on the way to the chosen folder, the tree opens down to
     // it again and brings it back into view, once per pass of the event loop,
@@ -54,13 +70,19 @@ FolderList::FolderList(const Drives& drives, QWidget* parent)
         if (IsOnTheWay(parent)) ShowFolderSoon();
     });
     connect(filter_, &QAbstractItemModel::layoutChanged, this, [this] { ShowFolderSoon(); });
-    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
-            [this] { following_ = false; });
-    // Any change in a watched folder may be its going; only a folder that can
-    // no longer be listed is reported.
-    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
-        if (!CanList(folder_)) emit folderGone();
-    });
+    delete old_filter;
+    delete old_model;
+}
+
+void FolderList::Refresh() {
+    const int scrolled = verticalScrollBar()->value();
+    const bool following = following_;
+    ReadFolders();
+    if (const std::optional<Drive> drive = drives_.DriveHolding(folder_)) ShowDrive(*drive);
+    following_ = true;
+    ShowFolder();
+    following_ = following;
+    if (!following_) verticalScrollBar()->setValue(scrolled);
 }
 
 void FolderList::mousePressEvent(QMouseEvent* event) {
@@ -166,6 +188,7 @@ void FolderList::ShowFolder() {
 void FolderList::Choose(const QModelIndex& index, bool open) {
     const std::filesystem::path folder =
         ToNativePath(model_->filePath(filter_->mapToSource(index)));
+
     if (MoveTo(folder, open, true)) return;
     // A folder that cannot be listed is not chosen: the highlight goes back to
     // the list's folder, while the keys go on from where they were.

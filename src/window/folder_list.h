@@ -33,6 +33,9 @@ class FolderList : public QTreeView {
     // with the list unchanged, when it is not a folder that can be listed or no
     // drive holds it. Raises changed() when the folder actually changes.
     bool SetFolder(const std::filesystem::path& folder);
+    // Reads the folders again, for folders made or removed since; the list
+    // keeps its folder. Rows never move between these reads.
+    void Refresh();
 
   signals:
     // The Change event: the list's folder has changed.
@@ -47,6 +50,7 @@ class FolderList : public QTreeView {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    void ReadFolders();
     // SetFolder, the folder opened or left closed; `chosen` by the user
     // raises the Change event even for the folder the list already shows.
     bool MoveTo(const std::filesystem::path& folder, bool open, bool chosen);
@@ -62,8 +66,8 @@ class FolderList : public QTreeView {
     void Choose(const QModelIndex& index, bool open);
 
     const Drives& drives_;
-    QFileSystemModel* model_;
-    DriveFolderFilter* filter_;
+    QFileSystemModel* model_ = nullptr;
+    DriveFolderFilter* filter_ = nullptr;
     QFileSystemWatcher* watcher_;
     std::filesystem::path folder_;
     std::filesystem::path shown_root_;

@@ -102,8 +102,8 @@ void Form1::SetPointer(Pointer pointer) {
 }
 
 void Form1::RefreshLists() {
-    // The folder lists follow the disk as it changes; the file list is read
-    // again for a judgement file just written.
+    destination_folder_list_->Refresh();
+    source_folder_list_->Refresh();
     destination_file_list_->SetFolder(destination_folder_list_->Folder());
 }
 

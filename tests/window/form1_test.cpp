@@ -78,6 +78,7 @@ class Form1Test : public QObject {
     void aDriveWithoutMediumChangesNothing();
     void listsLeaveAFolderOrDriveThatGoes();
     void executeWritesTheJudgementFile();
+    void listsAreReadAgainAfterExecute();
     void theKeyboardAloneConverts();
     void rejectedPathsTakeTheFocus();
     void aFailedConversionPutsTheWindowBackBeforeItsBox();
@@ -435,6 +436,17 @@ void Form1Test::executeWritesTheJudgementFile() {
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
+void Form1Test::listsAreReadAgainAfterExecute() {
+    // Read once the window shows; between reads no row moves under the pointer.
+    QVERIFY(ChooseFolder("Dir1", "out"));
+    fs::create_directories(*temp_ / "c" / "made-later");
+    QTest::qWait(300);
+    QVERIFY(!FindEntry(Control<QTreeView>("Dir1")->model(), {}, "made-later").isValid());
+    ConvertFixture();
+    QVERIFY(ChooseFolder("Dir1", "made-later"));
+    QCOMPARE(Text("Text1"), QString("C:\\made-later"));
+}
+
 void Form1Test::theKeyboardAloneConverts() {
     QApplication::setActiveWindow(form_.get());
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
@@ -507,8 +519,11 @@ void Form1Test::rejectedPathsTakeTheFocus() {
 void Form1Test::aFailedConversionPutsTheWindowBackBeforeItsBox() {
     QApplication::setActiveWindow(form_.get());
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    // X5.txt ends inside its first record.
+    // X5.txt ends inside its first record; made elsewhere, the folder shows
+    // when the user comes back to the window.
     test::WriteBytes(*temp_ / "c" / "bad" / "X5.txt", "1,1.00,0.50,0\r\n");
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(form_.get());
     QVERIFY(ChooseFolder("Dir2", "bad"));
     auto* text1 = Control<QLineEdit>("Text1");
     text1->setText("C:\\out\\new.dat");
