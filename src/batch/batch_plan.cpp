@@ -10,6 +10,7 @@
 #include "platform/file_system.h"
 #include "platform/native_path.h"
 #include "source/source_file.h"
+#include "utilities/case_folding.h"
 
 namespace kj {
 namespace {
@@ -44,6 +45,16 @@ Result<std::vector<BatchFolder>> ListSubfolders(const fs::path& parent,
     return folders;
 }
 
+// A name's letters regardless of case, the same on every system: Unicode's
+// simple case folding ("ÜNÏ" and "ünï", "ＳＩＴＥ" and "ｓｉｔｅ" are one), over
+// the system's own form, so that on Windows names the file system takes for
+// one are one here too.
+std::u16string FoldedName(const fs::path& name) {
+    std::u16string folded = CaseFoldedName(name);
+    for (char16_t& c : folded) c = FoldCase(c);
+    return folded;
+}
+
 // Destinations that differ in letter case alone are one file where case is
 // ignored: refused everywhere, so that a batch that runs on one system runs
 // on the others, and its files can be copied to Windows.
@@ -51,7 +62,7 @@ void FindSameDestinations(const BatchPlan& plan, std::vector<BatchClash>& clashe
     std::map<std::u16string, std::vector<std::size_t>> by_name;
     for (std::size_t i = 0; i < plan.folders.size(); ++i) {
         if (!plan.folders[i].has_sources) continue;
-        by_name[CaseFoldedName(plan.folders[i].destination.filename())].push_back(i);
+        by_name[FoldedName(plan.folders[i].destination.filename())].push_back(i);
     }
     for (auto& [name, folders] : by_name) {
         if (folders.size() < 2) continue;
@@ -69,11 +80,11 @@ void FindDestinationsOnFolders(const BatchPlan& plan, const fs::path& parent,
     if (!fs::equivalent(parent, destination_folder, error)) return;
     std::map<std::u16string, std::size_t> converted;
     for (std::size_t i = 0; i < plan.folders.size(); ++i) {
-        if (plan.folders[i].has_sources) converted[CaseFoldedName(plan.folders[i].name)] = i;
+        if (plan.folders[i].has_sources) converted[FoldedName(plan.folders[i].name)] = i;
     }
     for (std::size_t i = 0; i < plan.folders.size(); ++i) {
         if (!plan.folders[i].has_sources) continue;
-        const auto found = converted.find(CaseFoldedName(plan.folders[i].destination.filename()));
+        const auto found = converted.find(FoldedName(plan.folders[i].destination.filename()));
         if (found == converted.end()) continue;
         clashes.push_back(
             {BatchClashKind::DestinationIsFolder, plan.folders[i].destination, {i, found->second}});
