@@ -571,6 +571,30 @@ TEST(Cli, ConvertAllRefusesClashingDestinations) {
     }
 }
 
+// A folder name holding a line end or an escape is shown on its folder's one
+// line, never obeyed by the terminal.
+TEST(Cli, ConvertAllKeepsOneLinePerFolderWhateverItsName) {
+    SiteTree tree;
+    std::error_code error;
+    fs::create_directories(tree.parent / "two\nlines", error);
+    if (error) GTEST_SKIP() << "this system keeps control characters out of names";
+    fs::remove(tree.parent / "two\nlines");
+    tree.Good(u8"two\nlines");
+    tree.Good(u8"\x1B[2Jclear");
+    tree.Files(u8"bad\rname", {{"X5.txt", X5Records(1) + "2,2.00,5\r\n"}});
+    const fs::path out = tree.dir / "out";
+    const CliRun run = RunCli({"convert-all", Utf8(tree.parent), Utf8(out)});
+    EXPECT_EQ(run.exit_code, 1);
+    const std::string counts = U8(u8": LAYER 12 件、POINT 17 件を書き出しました。\n");
+    EXPECT_EQ(run.out,
+              "^[[2Jclear: " + Utf8(out) + "/^[[2Jclear.dat" + counts + "two^Jlines: " + Utf8(out) +
+                  "/two^Jlines.dat" + counts +
+                  U8(u8"変換 2 件、失敗 1 件、スキップ 0 件（変換元ファイルのないフォルダ）。\n"));
+    EXPECT_EQ(run.err,
+              U8(u8"bad^Mname: X5.txt の 2 番目のレコードの途中でファイルが終わっています。\n"));
+    EXPECT_TRUE(fs::exists(out / "two\nlines.dat"));
+}
+
 TEST(Cli, ConvertAllOfAMissingFolderFails) {
     TempDir dir;
     const CliRun run = RunCli({"convert-all", Utf8(dir / "absent"), Utf8(dir / "out")});
