@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "conversion/run_conversion.h"
 #include "platform/file_system.h"
 #include "platform/native_path.h"
 #include "source/source_file.h"
@@ -23,8 +24,8 @@ bool HasAny(const SourceFiles& files) {
 
 Result<std::vector<BatchFolder>> ListSubfolders(const fs::path& parent,
                                                 const fs::path& destination_folder) {
+    if (MaybeFailure failure = CheckSourceFolder(parent)) return *failure;
     std::error_code error;
-    if (!fs::is_directory(parent, error)) return Failure{FailureKind::SourceFolderMissing, parent};
     std::vector<BatchFolder> folders;
     fs::directory_iterator entries(parent, error);
     for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {

@@ -15,12 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-[[nodiscard]] MaybeFailure CheckSourceFolder(const fs::path& folder) {
-    std::error_code error;
-    if (fs::is_directory(folder, error)) return std::nullopt;
-    return Failure{FailureKind::SourceFolderMissing, folder};
-}
-
 bool SameFile(const fs::path& a, const fs::path& b) {
     std::error_code error;
     if (fs::equivalent(a, b, error)) return true;
@@ -58,6 +52,20 @@ Result<MergedPoints> ReadAndMergePoints(const SourceFiles& files, std::size_t ch
 }
 
 }  // namespace
+
+MaybeFailure CheckSourceFolder(const fs::path& folder) {
+    std::error_code error;
+    const fs::file_status status = fs::status(folder, error);
+    if (!error && fs::is_directory(status)) return std::nullopt;
+    Failure failure{FailureKind::SourceFolderMissing, folder};
+    if (!error) {
+        failure.error = std::make_error_code(std::errc::not_a_directory);
+    } else if (error != std::errc::not_a_directory) {
+        // A file on the way to the folder only means the folder is not there.
+        failure.error = error;
+    }
+    return failure;
+}
 
 Result<ConversionSummary> RunConversion(const fs::path& source_folder, const fs::path& destination,
                                         std::size_t read_chunk_bytes) {

@@ -17,6 +17,11 @@ struct ConversionSummary {
     int points_merged = 0;  // rows of the X5 and X100 tables merged by depth
 };
 
+// Fails unless `folder` is a folder, saying why: missing, something other
+// than a folder (error: not_a_directory), a path longer than the system takes
+// (filename_too_long), or another reason of the system's.
+[[nodiscard]] MaybeFailure CheckSourceFolder(const std::filesystem::path& folder);
+
 // One conversion: reads the source folder, merges the X5 and X100 depth
 // tables by depth and writes the judgement file. Never reports success after
 // a failure; a failed run leaves the destination as it was. Each source file

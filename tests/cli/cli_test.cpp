@@ -13,6 +13,7 @@
 #include "support/file_bytes.h"
 #include "support/run_cli.h"
 #include "support/temp_dir.h"
+#include "support/working_directory.h"
 
 namespace kj::test {
 namespace {
@@ -213,7 +214,18 @@ TEST(Cli, WrongArgumentsSayWhyInJapaneseAndExitTwo) {
          u8"-j（--jobs）には 1 から 256 までの整数を指定します。"},
         {{"show"}, u8"show には JUDGEMENT_FILE が必要です。"},
         {{"show", "a", "b"}, u8"show には余分な引数があります: b"},
-        {{"show", "--tsv", "a"}, u8"不明なオプションです: --tsv"},
+        {{"show", "--tsv", "a"},
+         u8"不明なオプションです: --tsv（「-」で始まる名前は、その前に -- "
+         u8"を置いて指定します。-- の後の引数はすべて名前として読みます）"},
+        {{"convert", "S", "-x.dat"},
+         u8"不明なオプションです: -x.dat（「-」で始まる名前は、その前に -- "
+         u8"を置いて指定します。-- の後の引数はすべて名前として読みます）"},
+        {{"convert-all", "-j", "2", "-j", "3", "a", "b"},
+         u8"-j（--jobs）が繰り返し指定されています。"},
+        {{"convert-all", "--jobs=2", "a", "b", "-j4"},
+         u8"-j（--jobs）が繰り返し指定されています。"},
+        {{"show", "--csv", "-o", "a.csv", "-o", "b.csv", "x"},
+         u8"-o（--output）が繰り返し指定されています。"},
         {{"show", "-o", "x.csv", "a"}, u8"-o（--output）は --csv と一緒に指定します。"},
         {{"show", "--csv", "a", "-o"}, u8"-o（--output）には書き出す CSV ファイルを指定します。"},
     };
@@ -224,6 +236,55 @@ TEST(Cli, WrongArgumentsSayWhyInJapaneseAndExitTwo) {
         EXPECT_EQ(run.err.substr(0, run.err.find('\n')), U8(wrong_args.reason));
         EXPECT_THAT(run.err, HasSubstr(U8(u8"\n\n使い方:\n  kalvor-judge-cli ")));
         EXPECT_THAT(run.out, IsEmpty());
+    }
+}
+
+// After "--" every argument is a name, whatever it begins with.
+TEST(Cli, NamesBeginningWithADashFollowADoubleDash) {
+    TempDir dir;
+    WorkingDirectoryKeeper keeper;
+    fs::current_path(dir.path());
+    fs::copy(Example(), dir / "-site");
+    fs::copy(Example(), dir / "site");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"convert", "--", "-site", "-x.dat"},
+          std::vector<std::string>{"convert", "site", "--", "-x.dat"}}) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        fs::remove(dir / "-x.dat");
+        const CliRun run = RunCli(args);
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+        EXPECT_EQ(ReadBytes(dir / "-x.dat"),
+                  ReadBytes(SourceDir() / "examples/sample-site.expected.dat"));
+    }
+    const CliRun batch = RunCli({"convert-all", "-j", "1", "--", ".", "-out"});
+    EXPECT_EQ(batch.exit_code, 0) << batch.err;
+    EXPECT_TRUE(fs::exists(dir / "-out" / "-site.dat"));
+    EXPECT_TRUE(fs::exists(dir / "-out" / "site.dat"));
+}
+
+// A source that is no folder is named for what it is, for both commands.
+TEST(Cli, ASourceThatCannotBeAFolderIsToldForWhatItIs) {
+    TempDir dir;
+    WriteBytes(dir / "file", "not a folder");
+    const fs::path too_long = dir / std::string(300, 'a');
+    const struct {
+        fs::path source;
+        std::string message;
+    } cases[] = {
+        {dir / "file",
+         U8(u8"変換元「") + Utf8(dir / "file") + U8(u8"」はフォルダではありません。\n")},
+        {too_long, U8(u8"変換元フォルダのパス「") + Utf8(too_long) + U8(u8"」が長すぎます。\n")},
+        {dir / "file" / "site",
+         U8(u8"変換元フォルダ「") + Utf8(dir / "file" / "site") + U8(u8"」が見つかりません。\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        for (const char* command : {"convert", "convert-all"}) {
+            const CliRun run = RunCli({command, Utf8(c.source), Utf8(dir / "out")});
+            EXPECT_EQ(run.exit_code, 1);
+            EXPECT_EQ(run.err, c.message);
+            EXPECT_FALSE(fs::exists(dir / "out"));
+        }
     }
 }
 
