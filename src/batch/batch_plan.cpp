@@ -9,6 +9,7 @@
 
 #include "conversion/run_conversion.h"
 #include "platform/file_system.h"
+#include "platform/folder_listing.h"
 #include "platform/native_path.h"
 #include "source/source_file.h"
 #include "utilities/case_folding.h"
@@ -22,24 +23,20 @@ bool HasAny(const SourceFiles& files) {
     return files.title || files.layers || files.x5 || files.x100;
 }
 
-Result<std::vector<BatchFolder>> ListSubfolders(const fs::path& parent,
-                                                const fs::path& destination_folder) {
+Result<std::vector<BatchFolder>> PlanFolders(const fs::path& parent,
+                                             const fs::path& destination_folder) {
     if (MaybeFailure failure = CheckSourceFolder(parent)) return *failure;
-    std::error_code error;
-    std::vector<BatchFolder> folders;
-    fs::directory_iterator entries(parent, error);
-    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
-        std::error_code kind_error;
-        if (!entries->is_directory(kind_error)) continue;
-        const fs::path name = entries->path().filename();
-        fs::path destination = destination_folder / name;
-        destination += u".dat";
-        folders.push_back({name, entries->path(), std::move(destination)});
-    }
-    if (error) {
+    std::vector<fs::path> names;
+    if (const std::error_code error = ListSubfolders(parent, names)) {
         Failure failure{FailureKind::SourceUnreadable, parent};
         failure.error = error;
         return failure;
+    }
+    std::vector<BatchFolder> folders;
+    for (const fs::path& name : names) {
+        fs::path destination = destination_folder / name;
+        destination += u".dat";
+        folders.push_back({name, parent / name, std::move(destination)});
     }
     std::sort(folders.begin(), folders.end(),
               [](const BatchFolder& a, const BatchFolder& b) { return a.name < b.name; });
@@ -135,7 +132,7 @@ void FindDestinationsOnSources(const BatchPlan& plan, const std::vector<SourceFi
 }  // namespace
 
 Result<BatchPlan> PlanBatch(const fs::path& parent, const fs::path& destination_folder) {
-    Result<std::vector<BatchFolder>> folders = ListSubfolders(parent, destination_folder);
+    Result<std::vector<BatchFolder>> folders = PlanFolders(parent, destination_folder);
     if (!folders.ok()) return folders.failure();
     BatchPlan plan{std::move(folders.value()), {}};
     std::vector<SourceFiles> found;

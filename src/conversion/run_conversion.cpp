@@ -6,6 +6,7 @@
 
 #include "conversion/merge_by_depth.h"
 #include "output/judgement_file.h"
+#include "platform/path_limits.h"
 #include "source/source_file.h"
 #include "source/source_readers.h"
 #include "source/source_tables.h"
@@ -60,6 +61,8 @@ MaybeFailure CheckSourceFolder(const fs::path& folder) {
     Failure failure{FailureKind::SourceFolderMissing, folder};
     if (!error) {
         failure.error = std::make_error_code(std::errc::not_a_directory);
+    } else if (BeyondPathLimits(folder)) {
+        failure.error = std::make_error_code(std::errc::filename_too_long);
     } else if (error != std::errc::not_a_directory) {
         // A file on the way to the folder only means the folder is not there.
         failure.error = error;
