@@ -240,10 +240,15 @@ std::optional<ConversionSummary> Convert(const Run& run, const fs::path& source_
 // missing: a folder that went away is never replaced by another one.
 std::optional<fs::path> ChosenSourceFolder(const Run& run, const std::u16string& source) {
     const auto folder = run.drives.Resolve(source);
-    std::error_code error;
-    if (folder && fs::is_directory(*folder, error)) return folder;
-    run.ReportFailure(FailureAt(FailureKind::SourceFolderMissing, run.drives, source));
-    return std::nullopt;
+    if (!folder) {
+        run.ReportFailure(FailureAt(FailureKind::SourceFolderMissing, run.drives, source));
+        return std::nullopt;
+    }
+    if (const MaybeFailure failure = CheckSourceFolder(*folder)) {
+        run.ReportFailure(*failure);
+        return std::nullopt;
+    }
+    return folder;
 }
 
 // The destination as the box gives it, parsed once: the text the checks
@@ -277,14 +282,22 @@ std::optional<Destination> CheckedDestination(const Run& run, EndingBoxes& check
     return destination;
 }
 
+// A name the system keeps for a device is told as such, never as a system
+// error. False: the command ends here.
+bool RefuseReservedName(const Run& run, const fs::path& file) {
+    Failure failure{};
+    failure.kind = FailureKind::ReservedName;
+    failure.file = file;
+    run.ReportFailure(failure);
+    return false;
+}
+
 // What may be opened as the judgement file: an ordinary file or nothing yet.
 // A folder, a device or a pipe is refused before the probe opens it (a pipe
-// would hold the window until something wrote into it), and so is a name the
-// system keeps for a device.
+// would hold the window until something wrote into it).
 bool MayProbe(const Run& run, const Destination& destination) {
-    if (!destination.file) return false;
-    if (IsReservedName(destination.file->filename())) return false;
-    return run.examine(*destination.file) != ExistingDestination::NotRegularFile;
+    return destination.file &&
+           run.examine(*destination.file) != ExistingDestination::NotRegularFile;
 }
 
 // A file that is there and is not a judgement file is replaced only when the
@@ -324,10 +337,17 @@ bool RunSteps(const Run& run) {
     const std::optional<Destination> destination = CheckedDestination(run, check_boxes);
     if (!destination) return false;
     ProbedFile probed;
+    if (destination->file && IsReservedName(destination->file->filename())) {
+        return RefuseReservedName(run, *destination->file);
+    }
     if (MayProbe(run, *destination)) probed = ProbeFileName(destination->typed, run.drives);
     if (probed.created) run.guard.ProbeMade(probed.native);
     if (!probed.valid) {
         run.RefuseDestination(kFileNameNotCorrect, kStyleExclamation, destination->typed);
+        return false;
+    }
+    if (const MaybeFailure is_source = CheckDestinationIsNoSource(*source_folder, probed.native)) {
+        run.ReportFailure(*is_source);
         return false;
     }
     if (!MayReplace(run, probed)) return false;

@@ -27,6 +27,9 @@ QString Q(std::u16string_view text) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// What the status line shows after converting the fixture, which has no X100.txt.
+const QString kDoneWithNotice = Q(kStatusDone) + "\n" + Q(u"X100.txt がありません。");
+
 // The entry of a folder list or file list whose text is `name`, searched in
 // what the list has read so far.
 QModelIndex FindEntry(const QAbstractItemModel* model, const QModelIndex& parent,
@@ -430,7 +433,8 @@ void Form1Test::listsLeaveAFolderOrDriveThatGoes() {
 void Form1Test::executeWritesTheJudgementFile() {
     ConvertFixture();
     QCOMPARE(test::ReadBytes(*temp_ / "c" / "out" / "judgement.dat"), FixtureJudgementFile());
-    QCOMPARE(Control<QLabel>("Label3")->text(), Q(kStatusDone));
+    // The fixture has no X100.txt: the success text, and under it the notice.
+    QCOMPARE(Control<QLabel>("Label3")->text(), kDoneWithNotice);
     QVERIFY(form_->SuccessShowing());
     QVERIFY(boxes_.shown().empty());
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
@@ -479,7 +483,7 @@ void Form1Test::theKeyboardAloneConverts() {
     QCOMPARE(QApplication::focusWidget()->objectName(), QString("Command1"));
     press(Qt::Key_Return);
     QCOMPARE(test::ReadBytes(*temp_ / "c" / "out" / "judgement.dat"), FixtureJudgementFile());
-    QCOMPARE(Control<QLabel>("Label3")->text(), Q(kStatusDone));
+    QCOMPARE(Control<QLabel>("Label3")->text(), kDoneWithNotice);
     QVERIFY(boxes_.shown().empty());
     // Enter on Exit closes the window.
     press(Qt::Key_Tab);
@@ -552,7 +556,7 @@ void Form1Test::onlyTheBareBackgroundClearsTheSuccessText() {
         QWidget* control = Control<QWidget>(name);
         MoveMouseTo(control, QPoint(3, control->height() - 3));
         MoveMouseTo(control, control->rect().center());
-        QVERIFY2(Control<QLabel>("Label3")->text() == Q(kStatusDone), name);
+        QVERIFY2(Control<QLabel>("Label3")->text() == kDoneWithNotice, name);
     }
     QVERIFY(form_->SuccessShowing());
     auto* picture = Control<QWidget>("Picture1");
@@ -561,7 +565,7 @@ void Form1Test::onlyTheBareBackgroundClearsTheSuccessText() {
     QVERIFY(!form_->SuccessShowing());
     // A second conversion shows the text again.
     QTest::mouseClick(Control<QPushButton>("Command1"), Qt::LeftButton);
-    QCOMPARE(Control<QLabel>("Label3")->text(), Q(kStatusDone));
+    QCOMPARE(Control<QLabel>("Label3")->text(), kDoneWithNotice);
     MoveMouseTo(picture, QPoint(8, 420));
     QCOMPARE(Control<QLabel>("Label3")->text(), QString());
 }
