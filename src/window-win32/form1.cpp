@@ -60,7 +60,6 @@ Form1::Form1(HINSTANCE instance, Drives& drives, MessageBoxes& boxes, const Star
     AcceptDrops();
     Centre();
     model_.Load(start);
-    focus_ = ::GetFocus();
 }
 
 Form1::~Form1() {
