@@ -45,7 +45,9 @@ td.blank { background: #fafafa; }
 @media print {
   body { margin: 0; max-width: none; padding: 0; }
   .profile-section { break-after: page; }
-  svg.profile { width: auto; height: 228mm; margin: 0 auto; }
+  svg.profile { width: 100%; height: auto; max-height: 240mm; }
+  /* Both tables on the second page side by side, the long headers on two lines. */
+  .tables { flex-wrap: nowrap; gap: 6mm; }
   table { font-size: 8.5pt; }
   th, td { padding: 0 4pt; }
   tr { break-inside: avoid; }
