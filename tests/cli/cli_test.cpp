@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "support/file_bytes.h"
 #include "support/run_cli.h"
 #include "support/temp_dir.h"
+#include "support/working_directory.h"
 
 namespace kj::test {
 namespace {
@@ -272,7 +274,18 @@ TEST(Cli, WrongArgumentsSayWhyInJapaneseAndExitTwo) {
          u8"-j（--jobs）には 1 から 256 までの整数を指定します。"},
         {{"show"}, u8"show には JUDGEMENT_FILE が必要です。"},
         {{"show", "a", "b"}, u8"show には余分な引数があります: b"},
-        {{"show", "--tsv", "a"}, u8"不明なオプションです: --tsv"},
+        {{"show", "--tsv", "a"},
+         u8"不明なオプションです: --tsv（「-」で始まる名前は、その前に -- "
+         u8"を置いて指定します。-- の後の引数はすべて名前として読みます）"},
+        {{"convert", "S", "-x.dat"},
+         u8"不明なオプションです: -x.dat（「-」で始まる名前は、その前に -- "
+         u8"を置いて指定します。-- の後の引数はすべて名前として読みます）"},
+        {{"convert-all", "-j", "2", "-j", "3", "a", "b"},
+         u8"-j（--jobs）が繰り返し指定されています。"},
+        {{"convert-all", "--jobs=2", "a", "b", "-j4"},
+         u8"-j（--jobs）が繰り返し指定されています。"},
+        {{"show", "--csv", "-o", "a.csv", "-o", "b.csv", "x"},
+         u8"-o（--output）が繰り返し指定されています。"},
         {{"show", "-o", "x.csv", "a"}, u8"-o（--output）は --csv か --html と一緒に指定します。"},
         {{"show", "--csv", "a", "-o"}, u8"-o（--output）には書き出すファイルを指定します。"},
         {{"show", "--html", "a", "-o"}, u8"-o（--output）には書き出すファイルを指定します。"},
@@ -285,6 +298,55 @@ TEST(Cli, WrongArgumentsSayWhyInJapaneseAndExitTwo) {
         EXPECT_EQ(run.err.substr(0, run.err.find('\n')), U8(wrong_args.reason));
         EXPECT_THAT(run.err, HasSubstr(U8(u8"\n\n使い方:\n  kalvor-judge-cli ")));
         EXPECT_THAT(run.out, IsEmpty());
+    }
+}
+
+// After "--" every argument is a name, whatever it begins with.
+TEST(Cli, NamesBeginningWithADashFollowADoubleDash) {
+    TempDir dir;
+    WorkingDirectoryKeeper keeper;
+    fs::current_path(dir.path());
+    fs::copy(Example(), dir / "-site");
+    fs::copy(Example(), dir / "site");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"convert", "--", "-site", "-x.dat"},
+          std::vector<std::string>{"convert", "site", "--", "-x.dat"}}) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        fs::remove(dir / "-x.dat");
+        const CliRun run = RunCli(args);
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+        EXPECT_EQ(ReadBytes(dir / "-x.dat"),
+                  ReadBytes(SourceDir() / "examples/sample-site.expected.dat"));
+    }
+    const CliRun batch = RunCli({"convert-all", "-j", "1", "--", ".", "-out"});
+    EXPECT_EQ(batch.exit_code, 0) << batch.err;
+    EXPECT_TRUE(fs::exists(dir / "-out" / "-site.dat"));
+    EXPECT_TRUE(fs::exists(dir / "-out" / "site.dat"));
+}
+
+// A source that is no folder is named for what it is, for both commands.
+TEST(Cli, ASourceThatCannotBeAFolderIsToldForWhatItIs) {
+    TempDir dir;
+    WriteBytes(dir / "file", "not a folder");
+    const fs::path too_long = dir / std::string(300, 'a');
+    const struct {
+        fs::path source;
+        std::string message;
+    } cases[] = {
+        {dir / "file",
+         U8(u8"変換元「") + Utf8(dir / "file") + U8(u8"」はフォルダではありません。\n")},
+        {too_long, U8(u8"変換元フォルダのパス「") + Utf8(too_long) + U8(u8"」が長すぎます。\n")},
+        {dir / "file" / "site",
+         U8(u8"変換元フォルダ「") + Utf8(dir / "file" / "site") + U8(u8"」が見つかりません。\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        for (const char* command : {"convert", "convert-all"}) {
+            const CliRun run = RunCli({command, Utf8(c.source), Utf8(dir / "out")});
+            EXPECT_EQ(run.exit_code, 1);
+            EXPECT_EQ(run.err, c.message);
+            EXPECT_FALSE(fs::exists(dir / "out"));
+        }
     }
 }
 
@@ -376,6 +438,151 @@ TEST(Cli, CsvQuotesTextAndKeepsNumbersNumbers) {
     // X5 alone: the five X100 columns stay empty.
     EXPECT_THAT(run.out, HasSubstr("\r\n1,1.00,4.00,,,,,\r\n"));
     EXPECT_THAT(run.out, testing::Not(HasSubstr(",00")));
+}
+
+// A judgement file whose title field holds `title` (code page 932 bytes).
+std::string WithTitle(std::string title) {
+    std::string file = ReadBytes(SourceDir() / "examples/sample-site.expected.dat");
+    title.resize(40, ' ');
+    Patch(file, 0, 11, title);
+    return file;
+}
+
+// The title's control characters are shown, never obeyed by the terminal.
+TEST(Cli, ShowPrintsATitlesControlCharactersVisibly) {
+    const struct {
+        std::string title;
+        std::string shown;
+    } cases[] = {
+        {"\x1B[2J\x1B]0;owned\x07 site", "^[[2J^[]0;owned^G site"},
+        {std::string("a\0b", 3), "a^@b"},
+        {"line\r\nnext\tcol", "line^M^Jnext^Icol"},
+        {"del\x7F end", "del^? end"},
+        {"c1\x80 end", U8(u8"c1\uFFFD end")},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        WriteBytes(dir / "title.dat", WithTitle(c.title));
+        const CliRun run = RunCli({"show", Utf8(dir / "title.dat")});
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+        EXPECT_EQ(run.out.substr(0, run.out.find("\n\n")), U8(u8"タイトル: ") + c.shown);
+    }
+}
+
+// CSV as a spreadsheet reads it: records of cells, RFC 4180 quoting, CRLF.
+std::vector<std::vector<std::string>> SpreadsheetRows(std::string_view csv) {
+    if (csv.substr(0, 3) == "\xEF\xBB\xBF") csv.remove_prefix(3);
+    std::vector<std::vector<std::string>> rows(1, std::vector<std::string>(1));
+    bool quoted = false;
+    for (std::size_t i = 0; i < csv.size(); ++i) {
+        const char c = csv[i];
+        std::string& cell = rows.back().back();
+        if (quoted) {
+            if (c != '"') {
+                cell += c;
+            } else if (i + 1 < csv.size() && csv[i + 1] == '"') {
+                cell += '"';
+                ++i;
+            } else {
+                quoted = false;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            rows.back().emplace_back();
+        } else if (c == '\r' && i + 1 < csv.size() && csv[i + 1] == '\n') {
+            rows.emplace_back(1);
+            ++i;
+        } else {
+            cell += c;
+        }
+    }
+    return rows;
+}
+
+enum class CellKind { Text, Number, Formula };
+
+// What a spreadsheet makes of a cell it opens: a leading apostrophe keeps
+// the rest as text; a number is a number; one of these first characters, in
+// ASCII or full width, starts a formula.
+CellKind KindOf(const std::string& cell) {
+    if (cell.empty() || cell.front() == '\'') return CellKind::Text;
+    char* end = nullptr;
+    std::strtod(cell.c_str(), &end);
+    if (end == cell.c_str() + cell.size()) return CellKind::Number;
+    for (const std::string& start :
+         {std::string("="), std::string("+"), std::string("-"), std::string("@"), std::string("\t"),
+          std::string("\r"), U8(u8"＝"), U8(u8"＋"), U8(u8"－"), U8(u8"＠")}) {
+        if (cell.rfind(start, 0) == 0) return CellKind::Formula;
+    }
+    return CellKind::Text;
+}
+
+// A title that a spreadsheet would run opens as the text it is, shown after
+// an apostrophe; the numbers stay numbers.
+TEST(Cli, CsvOfAHostileTitleOpensAsTextInASpreadsheet) {
+    const struct {
+        std::string title;  // code page 932
+        std::string cell;   // UTF-8, as the spreadsheet shows it
+    } cases[] = {
+        {"=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
+        {"+1+2", "'+1+2"},
+        {"-2+3", "'-2+3"},
+        {"@SUM(A1:A9)", "'@SUM(A1:A9)"},
+        {"\t=1+2", "'\t=1+2"},
+        {"\r=1+2", "'\r=1+2"},
+        {"\x81\x81"
+         "1+2",
+         U8(u8"'＝1+2")},
+        {"\x1B[31m=1", "^[[31m=1"},
+        {"site =1+2, \"No.3\"", "site =1+2, \"No.3\""},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        WriteBytes(dir / "title.dat", WithTitle(c.title));
+        const CliRun run = RunCli({"show", "--csv", Utf8(dir / "title.dat")});
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+        const auto rows = SpreadsheetRows(run.out);
+        ASSERT_GE(rows.size(), 5u);
+        ASSERT_EQ(rows[0].size(), 2u);
+        EXPECT_EQ(rows[0][0], "TITLE");
+        EXPECT_EQ(rows[0][1], c.cell);
+        EXPECT_EQ(KindOf(rows[0][1]), CellKind::Text);
+        EXPECT_EQ(rows[3], (std::vector<std::string>{"1", "1.20"}));  // the first layer
+        EXPECT_EQ(KindOf(rows[3][1]), CellKind::Number);
+    }
+}
+
+// A number field holding anything no writer makes is a fault naming its
+// record and column, on the table and in the CSV; negative and exponent
+// forms other writers make still show, and a negative one stays a number.
+TEST(Cli, ShowChecksNumberFields) {
+    TempDir dir;
+    std::string file = ReadBytes(SourceDir() / "examples/sample-site.expected.dat");
+    Patch(file, 2, 11, "=1+2      ");  // the first layer depth
+    WriteBytes(dir / "formula.dat", file);
+    for (const bool csv : {false, true}) {
+        const CliRun run = csv ? RunCli({"show", "--csv", Utf8(dir / "formula.dat")})
+                               : RunCli({"show", Utf8(dir / "formula.dat")});
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_EQ(run.err, Utf8(dir / "formula.dat") +
+                               U8(u8": 11〜20 桁目の数値の欄の 11 桁目に、数値には使われない 0x3D "
+                                  u8"があります（3 番目のレコード、オフセット 170）。\n"));
+        EXPECT_THAT(run.out, IsEmpty());
+    }
+
+    file = ReadBytes(SourceDir() / "examples/sample-site.expected.dat");
+    Patch(file, 2, 11, "00000-1.50");
+    Patch(file, 3, 11, "001E+15.00");
+    WriteBytes(dir / "other.dat", file);
+    const CliRun table = RunCli({"show", Utf8(dir / "other.dat")});
+    ASSERT_EQ(table.exit_code, 0) << table.err;
+    EXPECT_THAT(table.out, HasSubstr("    1  00000-1.50\n    2  001E+15.00\n"));
+    const CliRun csv = RunCli({"show", "--csv", Utf8(dir / "other.dat")});
+    ASSERT_EQ(csv.exit_code, 0) << csv.err;
+    EXPECT_THAT(csv.out, HasSubstr("\r\n1,00000-1.50\r\n2,001E+15.00\r\n"));
 }
 
 TEST(Cli, CsvOfAMalformedFileOrToAnUnwritablePlaceFails) {
@@ -577,6 +784,30 @@ TEST(Cli, ConvertAllRefusesToReplaceOtherFilesUnlessForced) {
     // Run again, the batch replaces its own files without --force.
     const CliRun again = RunCli({"convert-all", Utf8(tree.parent), Utf8(out)});
     EXPECT_EQ(again.exit_code, 0) << again.err;
+}
+
+// A folder name holding a line end or an escape is shown on its folder's one
+// line, never obeyed by the terminal.
+TEST(Cli, ConvertAllKeepsOneLinePerFolderWhateverItsName) {
+    SiteTree tree;
+    std::error_code error;
+    fs::create_directories(tree.parent / "two\nlines", error);
+    if (error) GTEST_SKIP() << "this system keeps control characters out of names";
+    fs::remove(tree.parent / "two\nlines");
+    tree.Good(u8"two\nlines");
+    tree.Good(u8"\x1B[2Jclear");
+    tree.Files(u8"bad\rname", {{"X5.txt", X5Records(1) + "2,2.00,5\r\n"}});
+    const fs::path out = tree.dir / "out";
+    const CliRun run = RunCli({"convert-all", Utf8(tree.parent), Utf8(out)});
+    EXPECT_EQ(run.exit_code, 1);
+    const std::string counts = U8(u8": LAYER 12 件、POINT 17 件を書き出しました。\n");
+    EXPECT_EQ(run.out,
+              "^[[2Jclear: " + Utf8(out) + "/^[[2Jclear.dat" + counts + "two^Jlines: " + Utf8(out) +
+                  "/two^Jlines.dat" + counts +
+                  U8(u8"変換 2 件、失敗 1 件、スキップ 0 件（変換元ファイルのないフォルダ）。\n"));
+    EXPECT_EQ(run.err,
+              U8(u8"bad^Mname: X5.txt の 2 番目のレコードの途中でファイルが終わっています。\n"));
+    EXPECT_TRUE(fs::exists(out / "two\nlines.dat"));
 }
 
 TEST(Cli, ConvertAllOfAMissingFolderFails) {
