@@ -9,7 +9,8 @@ namespace kj::report {
 
 // The text as character data or an attribute value: "&", "<", ">", '"'
 // and "'" written as references, so that no title can end an element or
-// an attribute early.
+// an attribute early; control characters other than TAB, CR and LF shown
+// in caret form ("^[").
 std::string Escaped(std::u16string_view text);
 
 // A coordinate with at most two places and no trailing zeros ("12.5", "-3"),

@@ -179,9 +179,11 @@ TEST(JudgementReport, IsOneSelfContainedJapanesePage) {
 }
 
 TEST(JudgementReport, EscapesWhatTheFileHolds) {
-    JudgementFileContents contents{u"A<b> & \"c\" 'd'", {u"x<y"}, {Row(u"&amp;", {u"\"q\""})}};
+    JudgementFileContents contents{
+        u"A<b> & \"c\" 'd'\x1B[2J\x7F\x85", {u"x<y"}, {Row(u"&amp;", {u"\"q\""})}};
     const std::string html = JudgementReport(contents, u"<f>.dat");
-    const std::string title = "A&lt;b&gt; &amp; &quot;c&quot; &#39;d&#39;";
+    // Control characters as the terminal shows them, never raw in the page.
+    const std::string title = "A&lt;b&gt; &amp; &quot;c&quot; &#39;d&#39;^[[2J^?\xEF\xBF\xBD";
     EXPECT_THAT(html, HasSubstr("<title>" + title + "</title>"));
     EXPECT_THAT(html, HasSubstr("<h1>" + title + "</h1>"));
     EXPECT_THAT(html, HasSubstr("&lt;f&gt;.dat"));
