@@ -34,11 +34,12 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                                          PathFromUtf8(request.destination_folder), options, out,
                                          err);
             } else if constexpr (std::is_same_v<Request, ShowRequest>) {
-                std::optional<std::filesystem::path> csv_file;
-                if (request.csv_output) csv_file = PathFromUtf8(*request.csv_output);
-                return ShowCommand(PathFromUtf8(request.file),
-                                   request.csv ? ShowForm::Csv : ShowForm::Table, csv_file, out,
-                                   err);
+                std::optional<std::filesystem::path> output_file;
+                if (request.output) output_file = PathFromUtf8(*request.output);
+                const ShowForm form = request.csv    ? ShowForm::Csv
+                                      : request.html ? ShowForm::Html
+                                                     : ShowForm::Table;
+                return ShowCommand(PathFromUtf8(request.file), form, output_file, out, err);
             } else {
                 return kExitUsage;
             }
