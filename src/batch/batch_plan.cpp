@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "conversion/run_conversion.h"
+#include "output/existing_destination.h"
 #include "platform/file_system.h"
 #include "platform/folder_listing.h"
 #include "platform/native_path.h"
@@ -129,6 +130,17 @@ void FindDestinationsOnSources(const BatchPlan& plan, const std::vector<SourceFi
     }
 }
 
+// Files a batch would replace though they are no judgement files: another
+// program's file that happens to bear a destination's name.
+void FindOtherFiles(BatchPlan& plan) {
+    for (std::size_t i = 0; i < plan.folders.size(); ++i) {
+        if (!plan.folders[i].has_sources) continue;
+        if (ExamineDestination(plan.folders[i].destination) == ExistingDestination::OtherFile) {
+            plan.other_files.push_back(i);
+        }
+    }
+}
+
 }  // namespace
 
 Result<BatchPlan> PlanBatch(const fs::path& parent, const fs::path& destination_folder) {
@@ -144,6 +156,7 @@ Result<BatchPlan> PlanBatch(const fs::path& parent, const fs::path& destination_
     FindSameDestinations(plan, plan.clashes);
     FindDestinationsOnFolders(plan, parent, destination_folder, plan.clashes);
     FindDestinationsOnSources(plan, found, plan.clashes);
+    FindOtherFiles(plan);
     return plan;
 }
 

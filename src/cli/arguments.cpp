@@ -34,11 +34,13 @@ class Parser {
         CLI::App* convert = app_.add_subcommand("convert");
         convert->add_option("SOURCE_FOLDER", convert_.source_folder)->required();
         convert->add_option("DESTINATION_FILE", convert_.destination)->required();
+        convert->add_flag("--force", convert_.force);
 
         CLI::App* convert_all = app_.add_subcommand("convert-all");
         convert_all->add_option("PARENT_FOLDER", convert_all_.parent_folder)->required();
         convert_all->add_option("DESTINATION_FOLDER", convert_all_.destination_folder)->required();
         convert_all->add_option("-j,--jobs", convert_all_.jobs)->check(CLI::Range(1, kMaxJobs));
+        convert_all->add_flag("--force", convert_all_.force);
 
         CLI::App* show = app_.add_subcommand("show");
         show->add_option("JUDGEMENT_FILE", show_.file)->required();

@@ -132,6 +132,15 @@ int Refuse(const BatchPlan& plan, std::ostream& err) {
     return Fail(u"変換先が重なるため、何も書き出していません。", err);
 }
 
+int RefuseOtherFiles(const BatchPlan& plan, std::ostream& err) {
+    for (const std::size_t i : plan.other_files) {
+        const Failure failure{FailureKind::DestinationIsOtherFile, plan.folders[i].destination};
+        err << ToUtf8(PathText(plan.folders[i].name) + u": " + DescribeFailure(failure)) << '\n';
+    }
+    err << ToUtf8(ForceHint()) << '\n';
+    return Fail(u"液状化判定ﾌｧｲﾙでないファイルを上書きしないよう、何も書き出していません。", err);
+}
+
 // Converts the planned folders and prints a line for every subfolder.
 Tally RunBatch(const BatchPlan& plan, std::size_t to_convert, const ConvertAllOptions& options,
                std::ostream& out, std::ostream& err) {
@@ -172,6 +181,7 @@ int ConvertAllCommand(const fs::path& parent, const fs::path& destination_folder
     if (!planned.ok()) return Fail(DescribeFailure(planned.failure()), err);
     const BatchPlan& plan = planned.value();
     if (!plan.clashes.empty()) return Refuse(plan, err);
+    if (!options.force && !plan.other_files.empty()) return RefuseOtherFiles(plan, err);
 
     const auto to_convert = static_cast<std::size_t>(
         std::count_if(plan.folders.begin(), plan.folders.end(),

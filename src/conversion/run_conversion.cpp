@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "conversion/merge_by_depth.h"
 #include "output/judgement_file.h"
@@ -37,6 +38,19 @@ bool SameFile(const fs::path& a, const fs::path& b) {
         }
     }
     return std::nullopt;
+}
+
+std::vector<std::string> MissingFiles(const SourceFiles& files) {
+    std::vector<std::string> missing;
+    const std::pair<const std::optional<fs::path>*, const char*> named[] = {
+        {&files.title, kTitleFile},
+        {&files.layers, kLayerFile},
+        {&files.x5, kX5File},
+        {&files.x100, kX100File}};
+    for (const auto& [file, name] : named) {
+        if (!*file) missing.emplace_back(name);
+    }
+    return missing;
 }
 
 // X5.txt is read whole first, keeping a number for each depth; X100.txt is
@@ -89,9 +103,13 @@ Result<ConversionSummary> RunConversion(const fs::path& source_folder, const fs:
                                layers.value().depths, points.value().count, points.value().rows)) {
         return *failure;
     }
-    return ConversionSummary{std::min(layers.value().count, kMaxSectionRecords),
-                             std::min(points.value().count, kMaxSectionRecords),
-                             layers.value().count, points.value().count};
+    ConversionSummary summary{std::min(layers.value().count, kMaxSectionRecords),
+                              std::min(points.value().count, kMaxSectionRecords),
+                              layers.value().count, points.value().count};
+    summary.missing_files = MissingFiles(files);
+    summary.lost_digits = FindLostDigits(layers.value().count, layers.value().depths,
+                                         points.value().count, points.value().rows);
+    return summary;
 }
 
 }  // namespace kj

@@ -121,6 +121,14 @@ std::u16string DescribeFailure(const Failure& failure) {
         case FailureKind::DestinationUnwritable:
             return u"変換先ファイル" + Quoted(failure.file) + u"に書き込めません" +
                    Reason(failure) + u"。";
+        case FailureKind::DestinationIsOtherFile:
+            return u"変換先ファイル" + Quoted(failure.file) +
+                   u"は液状化判定ﾌｧｲﾙではないので、上書きしません。";
+        case FailureKind::ReservedName:
+            return Quoted(failure.file.filename()) +
+                   u"はシステムが予約している名前なので、ファイル名やフォルダ名には使えません" +
+                   u"（CON、PRN、AUX、NUL、COM1～COM9、LPT1～LPT9 "
+                   u"と、末尾がピリオドや空白の名前）。";
         case FailureKind::FolderNotCreated:
             return u"フォルダ" + Quoted(failure.file) + u"を作成できません" + Reason(failure) +
                    u"。";

@@ -101,18 +101,26 @@ TEST(Cli, ConvertSaysWhatWasCut) {
         const char* name;
         std::vector<std::pair<std::string, std::string>> files;
         const char8_t* counts;
+        const char8_t* missing;
+        const char8_t* cut;
     } cases[] = {
         {"both cut",
          {{"X1.txt", layers(73)}, {"X5.txt", X5Records(40)}, {"X100.txt", x100(80)}},
-         u8"LAYER 50 件（X1.txt の 73 件のうち先頭 50 件）、"
-         u8"POINT 50 件（X5 と X100 を合わせた 120 件のうち先頭 50 件）を書き出しました。\n"},
+         u8"LAYER 50 件、POINT 50 件を書き出しました。\n",
+         u8"titl01.txt がありません。\n",
+         u8"ファイルに入るのは各 50 件までのため、X1.txt の 73 件のうち先頭 50 件、"
+         u8"X5 と X100 を合わせた 120 件のうち先頭 50 件を書き出しました。\n"},
         {"points alone cut",
          {{"X1.txt", layers(3)}, {"X5.txt", X5Records(30)}, {"X100.txt", x100(21)}},
-         u8"LAYER 3 件、POINT 50 件（X5 と X100 を合わせた 51 件のうち先頭 50 "
-         u8"件）を書き出しました。\n"},
+         u8"LAYER 3 件、POINT 50 件を書き出しました。\n",
+         u8"titl01.txt がありません。\n",
+         u8"ファイルに入るのは各 50 件までのため、X5 と X100 を合わせた 51 件のうち先頭 50 "
+         u8"件を書き出しました。\n"},
         {"exactly fifty",
          {{"X1.txt", layers(50)}, {"X5.txt", X5Records(50)}},
-         u8"LAYER 50 件、POINT 50 件を書き出しました。\n"},
+         u8"LAYER 50 件、POINT 50 件を書き出しました。\n",
+         u8"titl01.txt、X100.txt がありません。\n",
+         u8""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,7 +128,59 @@ TEST(Cli, ConvertSaysWhatWasCut) {
         for (const auto& [file, bytes] : c.files) WriteBytes(dir / "site" / file, bytes);
         const CliRun run = RunCli({"convert", Utf8(dir / "site"), Utf8(dir / "out.dat")});
         ASSERT_EQ(run.exit_code, 0) << run.err;
-        EXPECT_EQ(run.out, Utf8(dir / "out.dat") + ": " + U8(c.counts));
+        EXPECT_EQ(run.out, Utf8(dir / "out.dat") + ": " + U8(c.counts) + U8(u8"変換元フォルダ「") +
+                               Utf8(dir / "site") + U8(u8"」に ") + U8(c.missing) + U8(c.cut));
+    }
+}
+
+// A folder with none of the source files still gives the bare judgement
+// file, and says so; values that lost integer digits are named.
+TEST(Cli, ConvertSaysWhatWasMissingAndWhatLostDigits) {
+    TempDir dir;
+    fs::create_directory(dir / "empty");
+    const CliRun empty = RunCli({"convert", Utf8(dir / "empty"), Utf8(dir / "empty.dat")});
+    EXPECT_EQ(empty.exit_code, 0) << empty.err;
+    EXPECT_EQ(empty.out,
+              Utf8(dir / "empty.dat") +
+                  U8(u8": LAYER 0 件、POINT 0 件を書き出しました。\n変換元フォルダ「") +
+                  Utf8(dir / "empty") +
+                  U8(u8"」に titl01.txt、X1.txt、X5.txt、X100.txt のどれもありません。\n"));
+    EXPECT_EQ(ReadBytes(dir / "empty.dat").size(), 240u);
+
+    fs::copy(Example(), dir / "site");
+    WriteBytes(dir / "site" / "X1.txt", "1,12345678,a,1\r\n");
+    const CliRun lost = RunCli({"convert", Utf8(dir / "site"), Utf8(dir / "out.dat")});
+    EXPECT_EQ(lost.exit_code, 0) << lost.err;
+    EXPECT_THAT(lost.out,
+                HasSubstr(U8(u8"X1.txt の 1 番目のレコード、2 番目の項目の値「12345678」"
+                             u8"は整数部が欄に入りきらず、上の桁を書き出していません。\n")));
+}
+
+// Another program's file at the destination is refused unless --force; a
+// judgement file or an empty file is replaced as always.
+TEST(Cli, ConvertReplacesAFileThatIsNoJudgementFileOnlyWhenForced) {
+    TempDir dir;
+    const std::string sheet = "depth,value\r\n1.5,2\r\n";
+    WriteBytes(dir / "sheet.csv", sheet);
+    const CliRun refused = RunCli({"convert", Utf8(Example()), Utf8(dir / "sheet.csv")});
+    EXPECT_EQ(refused.exit_code, 1);
+    EXPECT_THAT(refused.out, IsEmpty());
+    EXPECT_EQ(refused.err, U8(u8"変換先ファイル「") + Utf8(dir / "sheet.csv") +
+                               U8(u8"」は液状化判定ﾌｧｲﾙではないので、上書きしません。\n"
+                                  u8"それでも上書きするときは --force を付けて実行します。\n"));
+    EXPECT_EQ(ReadBytes(dir / "sheet.csv"), sheet);
+
+    const std::string expected = ReadBytes(SourceDir() / "examples/sample-site.expected.dat");
+    const CliRun forced = RunCli({"convert", "--force", Utf8(Example()), Utf8(dir / "sheet.csv")});
+    EXPECT_EQ(forced.exit_code, 0) << forced.err;
+    EXPECT_EQ(ReadBytes(dir / "sheet.csv"), expected);
+
+    WriteBytes(dir / "empty.dat", "");
+    for (const char* destination : {"sheet.csv", "empty.dat"}) {
+        SCOPED_TRACE(destination);
+        const CliRun again = RunCli({"convert", Utf8(Example()), Utf8(dir / destination)});
+        EXPECT_EQ(again.exit_code, 0) << again.err;
+        EXPECT_EQ(ReadBytes(dir / destination), expected);
     }
 }
 
@@ -631,6 +691,35 @@ TEST(Cli, ConvertAllRefusesClashingDestinations) {
         EXPECT_THAT(run.err, HasSubstr(U8(u8"フォルダ 「Site」「site」 の変換先が同じファイル「")));
         EXPECT_FALSE(fs::exists(out));
     }
+}
+
+// A batch that would replace a file that is no judgement file writes
+// nothing, unless --force; its other destinations are judgement files.
+TEST(Cli, ConvertAllRefusesToReplaceOtherFilesUnlessForced) {
+    SiteTree tree;
+    tree.Good(u8"a");
+    tree.Good(u8"b");
+    const fs::path out = tree.dir / "out";
+    WriteBytes(out / "b.dat", "not a judgement file");
+    const CliRun refused = RunCli({"convert-all", Utf8(tree.parent), Utf8(out)});
+    EXPECT_EQ(refused.exit_code, 1);
+    EXPECT_THAT(refused.out, IsEmpty());
+    EXPECT_EQ(
+        refused.err,
+        U8(u8"b: 変換先ファイル「") + Utf8(out / "b.dat") +
+            U8(u8"」は液状化判定ﾌｧｲﾙではないので、上書きしません。\n"
+               u8"それでも上書きするときは --force を付けて実行します。\n"
+               u8"液状化判定ﾌｧｲﾙでないファイルを上書きしないよう、何も書き出していません。\n"));
+    EXPECT_EQ(Entries(out), (std::vector<fs::path>{"b.dat"}));
+    EXPECT_EQ(ReadBytes(out / "b.dat"), "not a judgement file");
+
+    const CliRun forced = RunCli({"convert-all", "--force", Utf8(tree.parent), Utf8(out)});
+    EXPECT_EQ(forced.exit_code, 0) << forced.err;
+    const std::string expected = ReadBytes(SourceDir() / "examples/sample-site.expected.dat");
+    EXPECT_EQ(ReadBytes(out / "b.dat"), expected);
+    // Run again, the batch replaces its own files without --force.
+    const CliRun again = RunCli({"convert-all", Utf8(tree.parent), Utf8(out)});
+    EXPECT_EQ(again.exit_code, 0) << again.err;
 }
 
 // A folder name holding a line end or an escape is shown on its folder's one
