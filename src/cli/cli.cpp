@@ -8,6 +8,7 @@
 #include "cli/convert_all_command.h"
 #include "cli/convert_command.h"
 #include "cli/show_command.h"
+#include "cli/visible_text.h"
 #include "platform/native_path.h"
 #include "platform/utf8.h"
 
@@ -23,7 +24,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                 out << ToUtf8(request.text);
                 return kExitOk;
             } else if constexpr (std::is_same_v<Request, ArgumentError>) {
-                err << ToUtf8(request.reason) << "\n\n" << ToUtf8(request.usage);
+                // The reason may quote an argument, which could hold anything.
+                err << ToUtf8(VisibleText(request.reason)) << "\n\n" << ToUtf8(request.usage);
                 return kExitUsage;
             } else if constexpr (std::is_same_v<Request, ConvertRequest>) {
                 return ConvertCommand(PathFromUtf8(request.source_folder),

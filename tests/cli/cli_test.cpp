@@ -280,6 +280,7 @@ TEST(Cli, WrongArgumentsSayWhyInJapaneseAndExitTwo) {
         {{"convert", "S", "-x.dat"},
          u8"不明なオプションです: -x.dat（「-」で始まる名前は、その前に -- "
          u8"を置いて指定します。-- の後の引数はすべて名前として読みます）"},
+        {{"convert", "a", "b", "\x1B[2J"}, u8"convert には余分な引数があります: ^[[2J"},
         {{"convert-all", "-j", "2", "-j", "3", "a", "b"},
          u8"-j（--jobs）が繰り返し指定されています。"},
         {{"convert-all", "--jobs=2", "a", "b", "-j4"},
