@@ -14,16 +14,14 @@
 #include "execute/execute_command.h"
 #include "form/form_events.h"
 #include "form/form_view.h"
+#include "form/start_folders.h"
 #include "platform/drives.h"
 
 namespace kj {
 
-// Where the lists start; a folder left out starts where today's rule puts
-// it (the current drive's current folder).
-struct StartFolders {
-    std::optional<std::filesystem::path> destination;
-    std::optional<std::filesystem::path> source;
-};
+// Where the lists start (DecideStartFolders); a folder left out starts where
+// it always did, on the current drive's current folder.
+using StartFolders = form::StartFolders;
 
 class FormModel {
   public:

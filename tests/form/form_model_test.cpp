@@ -96,7 +96,9 @@ class FormModelTest : public ::testing::Test {
         fs::create_directories(c_ / "out");
         model_ = &form_;
         EXPECT_TRUE(drives_.SetCurrentFolder(c_ / "out"));
-        form_.Load({.destination = std::nullopt, .source = c_ / "site"});
+        StartFolders start;
+        start.source = c_ / "site";
+        form_.Load(start);
     }
 
     static void WriteSite(const fs::path& folder) {
@@ -208,7 +210,10 @@ TEST_F(FormModelTest, AFileOfAnotherProgramIsKeptWhenTheAnswerIsTheDefault) {
     FormModel form(view_, drives_, boxes_,
                    [](const fs::path&) { return ExistingDestination::OtherFile; });
     model_ = &form;
-    form.Load({.destination = c_ / "out", .source = c_ / "site"});
+    StartFolders start;
+    start.source = c_ / "site";
+    start.destination = c_ / "out";
+    form.Load(start);
     view_.destination_box = u"C:\\out\\X1.txt";
     form.Execute();
     ASSERT_EQ(boxes_.shown().size(), 1u);
