@@ -74,7 +74,29 @@ void FolderList::ReadFolders() {
     delete old_model;
 }
 
+bool FolderList::ShowsTheDisk() const {
+    // The folders read on the way down to the list's folder, and its own, as
+    // the disk has them now; a folder not read yet is read when it opens.
+    for (std::filesystem::path folder = folder_;; folder = folder.parent_path()) {
+        const QModelIndex index = model_->index(FromNativePath(folder));
+        if (index.isValid() && !model_->canFetchMore(index)) {
+            QStringList shown;
+            for (int row = 0; row < model_->rowCount(index); ++row) {
+                shown << model_->fileName(model_->index(row, 0, index));
+            }
+            QStringList on_disk = QDir(FromNativePath(folder)).entryList(model_->filter());
+            shown.sort();
+            on_disk.sort();
+            if (shown != on_disk) return false;
+        }
+        if (folder == shown_root_ || folder == folder.parent_path()) return true;
+    }
+}
+
 void FolderList::Refresh() {
+    // Read again only when something changed: a new model shows its rows a
+    // moment later, and a click in that moment would find none.
+    if (ShowsTheDisk()) return;
     const int scrolled = verticalScrollBar()->value();
     const bool following = following_;
     ReadFolders();

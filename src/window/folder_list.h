@@ -51,6 +51,7 @@ class FolderList : public QTreeView {
 
   private:
     void ReadFolders();
+    bool ShowsTheDisk() const;
     // SetFolder, the folder opened or left closed; `chosen` by the user
     // raises the Change event even for the folder the list already shows.
     bool MoveTo(const std::filesystem::path& folder, bool open, bool chosen);
