@@ -447,7 +447,7 @@ TEST(ExecuteCommand, NothingThrownEscapesAndTheWindowIsPutBack) {
     boxes.WhileOpen([&view](const ShownBox&) { EXPECT_EQ(view.status(), u""); });
     bool done = true;
 
-    EXPECT_NO_THROW(done = ExecuteCommand(view, boxes, drives));
+    EXPECT_NO_THROW(done = ExecuteCommand(view, boxes, drives).has_value());
 
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].style, kStyleExclamation);
