@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/file_system.h"
+#include "platform/name_order.h"
 #include "platform/native_path.h"
 #include "source/source_file.h"
 
@@ -39,8 +40,10 @@ Result<std::vector<BatchFolder>> ListSubfolders(const fs::path& parent,
         failure.error = error;
         return failure;
     }
-    std::sort(folders.begin(), folders.end(),
-              [](const BatchFolder& a, const BatchFolder& b) { return a.name < b.name; });
+    // In the order the window lists them, so that a batch reads as the window shows.
+    std::sort(folders.begin(), folders.end(), [](const BatchFolder& a, const BatchFolder& b) {
+        return NameBefore(a.name, b.name);
+    });
     return folders;
 }
 
