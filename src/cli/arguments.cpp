@@ -1,6 +1,7 @@
 #include "cli/arguments.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -137,7 +138,10 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args) {
 Utf8Streams RequestedUtf8Streams(const std::vector<std::string>& args) {
     Parser parser;
     const ParsedArguments parsed = parser.Parse(args);
-    if (parser.utf8()) return {true, true};
+    // Also when the arguments are wrong, so that the message says why in UTF-8:
+    // the parser fills its flags only once the whole line is read.
+    const auto end = std::find(args.begin(), args.end(), "--");
+    if (parser.utf8() || std::find(args.begin(), end, "--utf8") != end) return {true, true};
     const auto* show = std::get_if<ShowRequest>(&parsed);
     return {show != nullptr && show->csv && !show->csv_output, false};
 }
