@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "platform/drives.h"
+#include "version/version.h"
 #include "window/form1.h"
 #include "window/japanese_translation.h"
-#include "version/version.h"
 #include "window/qt_message_boxes.h"
 
 int main(int argc, char* argv[]) {
