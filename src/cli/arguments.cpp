@@ -2,6 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <iterator>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,11 +37,13 @@ class Parser {
         CLI::App* convert = AddCommand("convert");
         convert->add_option("SOURCE_FOLDER", convert_.source_folder)->required();
         convert->add_option("DESTINATION_FILE", convert_.destination)->required();
+        convert->add_flag("--force", convert_.force);
 
         CLI::App* convert_all = AddCommand("convert-all");
         convert_all->add_option("PARENT_FOLDER", convert_all_.parent_folder)->required();
         convert_all->add_option("DESTINATION_FOLDER", convert_all_.destination_folder)->required();
         convert_all->add_option("-j,--jobs", convert_all_.jobs)->check(CLI::Range(1, kMaxJobs));
+        convert_all->add_flag("--force", convert_all_.force);
 
         CLI::App* show = AddCommand("show");
         show->add_option("JUDGEMENT_FILE", show_.file)->required();
@@ -47,9 +52,11 @@ class Parser {
     }
 
     ParsedArguments Parse(const std::vector<std::string>& args) {
-        std::vector<std::string> reversed;
-        for (auto arg = args.rbegin(); arg != args.rend(); ++arg)
-            reversed.push_back(*arg == "/?" ? "--help" : *arg);
+        args_ = args;
+        // "/?" before any "--", after which every argument is a name.
+        std::vector<std::string> reversed(args.rbegin(), args.rend());
+        const auto names = std::find(reversed.rbegin(), reversed.rend(), "--");
+        std::replace(reversed.rbegin(), names, std::string("/?"), std::string("--help"));
         try {
             app_.parse(reversed);
         } catch (const CLI::CallForHelp&) {
@@ -83,6 +90,15 @@ class Parser {
 
     std::u16string Reason(const CLI::ParseError& error) const {
         const std::string command = CommandName();
+        // Said before the parser's own finding, which names a symptom: a
+        // name read as an option leaves an argument missing.
+        if (!command.empty()) {
+            const CommandWords words = ReadCommandWords(command);
+            if (words.repeated) {
+                return OptionName(*words.repeated) + u"が繰り返し指定されています。";
+            }
+            if (words.unknown) return UnknownOption(FromUtf8(*words.unknown));
+        }
         // A word that names no command is left over, whichever fault was met first.
         if (dynamic_cast<const CLI::ExtrasError*>(&error) || !app_.remaining().empty()) {
             return Extra(command);
@@ -95,6 +111,57 @@ class Parser {
         if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) return MissingValue(command);
         if (command == "convert-all") return kJobsValue;
         return u"引数が正しくありません。";
+    }
+
+    // What the words after the command are, as far as they look like options:
+    // the first option given twice that takes a value, and the first word
+    // beginning with "-" that names no option of the command. Words after
+    // "--" are names, whatever they begin with.
+    struct CommandWords {
+        const CLI::Option* repeated = nullptr;
+        std::optional<std::string> unknown;
+    };
+    CommandWords ReadCommandWords(const std::string& command) const {
+        CommandWords words;
+        const CLI::App* sub = app_.get_subcommand(command);
+        std::map<const CLI::Option*, int> seen;
+        auto word = std::find(args_.begin(), args_.end(), command);
+        if (word != args_.end()) ++word;
+        for (; word != args_.end() && *word != "--"; ++word) {
+            if (word->size() < 2 || word->front() != '-') continue;
+            const bool long_name = word->compare(0, 2, "--") == 0;
+            const std::string name =
+                long_name ? word->substr(0, word->find('=')) : word->substr(0, 2);
+            const CLI::Option* option = sub->get_option_no_throw(name);
+            if (!option) {
+                if (!words.unknown) words.unknown = *word;
+                continue;
+            }
+            const bool takes_value = option->get_items_expected_max() > 0;
+            if (takes_value && ++seen[option] > 1 && !words.repeated) words.repeated = option;
+            // The option's value is the next word when it is not joined to it.
+            if (takes_value && *word == name && std::next(word) != args_.end()) ++word;
+        }
+        return words;
+    }
+
+    // "-j（--jobs）", or the one name an option has.
+    static std::u16string OptionName(const CLI::Option& option) {
+        std::u16string name;
+        for (const std::string& short_name : option.get_snames())
+            name += u"-" + FromUtf8(short_name);
+        for (const std::string& long_name : option.get_lnames()) {
+            const std::u16string text = u"--" + FromUtf8(long_name);
+            name += name.empty() ? text : u"（" + text + u"）";
+        }
+        return name;
+    }
+
+    // A name beginning with "-" reads as an option unless "--" comes first.
+    static std::u16string UnknownOption(const std::u16string& word) {
+        return u"不明なオプションです: " + word +
+               u"（「-」で始まる名前は、その前に -- を置いて指定します。-- "
+               u"の後の引数はすべて名前として読みます）";
     }
 
     // The first argument no command or option takes.
@@ -122,6 +189,7 @@ class Parser {
         return u"オプションに値が指定されていません。";
     }
 
+    std::vector<std::string> args_;
     CLI::App app_{"", "kalvor-judge-cli"};
     ConvertRequest convert_;
     ConvertAllRequest convert_all_;

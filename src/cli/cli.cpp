@@ -28,9 +28,9 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                 return kExitUsage;
             } else if constexpr (std::is_same_v<Request, ConvertRequest>) {
                 return ConvertCommand(PathFromUtf8(request.source_folder),
-                                      PathFromUtf8(request.destination), out, err);
+                                      PathFromUtf8(request.destination), request.force, out, err);
             } else if constexpr (std::is_same_v<Request, ConvertAllRequest>) {
-                ConvertAllOptions options{request.jobs, progress_line};
+                ConvertAllOptions options{request.jobs, progress_line, request.force};
                 return ConvertAllCommand(PathFromUtf8(request.parent_folder),
                                          PathFromUtf8(request.destination_folder), options, out,
                                          err);

@@ -6,6 +6,7 @@
 
 #include "cli/cli.h"
 #include "cli/judgement_csv.h"
+#include "cli/visible_text.h"
 #include "failures/failure_messages.h"
 #include "output/judgement_file_reader.h"
 #include "platform/file_reading.h"
@@ -76,12 +77,14 @@ int ShowCommand(const std::filesystem::path& file, ShowForm form,
     }
     const JudgementFileReading reading = ReadJudgementFile(bytes);
     if (const auto* error = std::get_if<JudgementFileError>(&reading)) {
-        err << ToUtf8(PathText(file) + u": " + DescribeJudgementFileError(*error)) << '\n';
+        err << ToUtf8(VisibleText(PathText(file) + u": " + DescribeJudgementFileError(*error)))
+            << '\n';
         return kExitFailed;
     }
     const auto& contents = std::get<JudgementFileContents>(reading);
     if (form == ShowForm::Csv) return WriteCsv(contents, csv_file, out, err);
-    out << ToUtf8(u"タイトル: ") << ToUtf8(contents.title) << "\n\n";
+    // The title is the file's own text: shown, never obeyed by the terminal.
+    out << ToUtf8(u"タイトル: ") << ToUtf8(VisibleText(contents.title)) << "\n\n";
     PrintLayers(contents, out);
     out << '\n';
     PrintPoints(contents, out);

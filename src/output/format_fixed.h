@@ -20,4 +20,10 @@ namespace kj {
 // the text.
 Result<std::string> FormatFixed(std::u16string_view text, int int_places, int frac_places);
 
+// True when FormatFixed, writing the text with `int_places` integer places,
+// loses integer digits from the left (12345678 written 2345678.00; 1e15
+// written 0000000.00). Fraction digits cut are not a loss here. False for a
+// blank text and for one beyond the range of a double, which is a failure.
+bool LosesIntegerDigits(std::u16string_view text, int int_places);
+
 }  // namespace kj
