@@ -31,14 +31,22 @@ done
 appstreamcli validate --no-net --pedantic \
   "$work/root/usr/share/metainfo/org.kalvor_judge.kalvor_judge.metainfo.xml" >"$work/appstream.txt" ||
   { cat "$work/appstream.txt" >&2; fail "the metainfo does not validate"; }
+# The distribution's hardening: position-independent, bound at once with
+# read-only relocations, stack protector; and stripped (the symbols go to
+# the -dbgsym package). Each tool's output is read whole before it is
+# searched.
 for program in kalvor-judge kalvor-judge-cli; do
   binary=$work/root/usr/bin/$program
-  readelf -h "$binary" | grep -q 'DYN' || fail "$program is not position-independent"
-  readelf -d "$binary" | grep -q 'BIND_NOW' || fail "$program is not bound at once"
-  readelf -d "$binary" | grep -q 'GNU_RELRO\|RELRO' || readelf -l "$binary" | grep -q GNU_RELRO ||
-    fail "$program has no read-only relocations"
-  readelf --dyn-syms "$binary" | grep -q '__stack_chk_fail' || fail "$program has no stack protector"
-  readelf -S "$binary" | grep -q '\.debug_info' && fail "$program is not stripped"
+  header=$(readelf -h "$binary")
+  dynamic=$(readelf -d "$binary")
+  segments=$(readelf -lW "$binary")
+  symbols=$(nm -D "$binary")
+  sections=$(readelf -SW "$binary")
+  grep -q 'DYN' <<<"$header" || fail "$program is not position-independent"
+  grep -q 'BIND_NOW' <<<"$dynamic" || fail "$program is not bound at once"
+  grep -q 'GNU_RELRO' <<<"$segments" || fail "$program has no read-only relocations"
+  grep -q '__stack_chk_fail' <<<"$symbols" || fail "$program has no stack protector"
+  grep -q '\.debug_info' <<<"$sections" && fail "$program is not stripped"
 done
 [ "$("$work/root/usr/bin/kalvor-judge-cli" --version)" = \
   "kalvor-judge-cli $(dpkg-deb --field "$deb" Version)" ] || fail "--version is not the package's version"
