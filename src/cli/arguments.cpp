@@ -18,6 +18,7 @@ namespace {
 // The most conversions at once, and what a wrong count is told.
 constexpr int kMaxJobs = 256;
 constexpr char16_t kJobsValue[] = u"-j（--jobs）には 1 から 256 までの整数を指定します。";
+constexpr char16_t kOutputNeedsForm[] = u"-o（--output）は --csv か --html と一緒に指定します。";
 
 // The command line as CLI11 reads it, filling the requests. The parser's own
 // English texts never reach the user: its help is ours (HelpText) and its
@@ -48,7 +49,8 @@ class Parser {
         CLI::App* show = AddCommand("show");
         show->add_option("JUDGEMENT_FILE", show_.file)->required();
         CLI::Option* csv = show->add_flag("--csv", show_.csv);
-        show->add_option("-o,--output", show_.csv_output)->needs(csv);
+        show->add_flag("--html", show_.html)->excludes(csv);
+        show->add_option("-o,--output", show_.output);
     }
 
     ParsedArguments Parse(const std::vector<std::string>& args) {
@@ -69,6 +71,10 @@ class Parser {
         const std::string command = CommandName();
         if (command == "convert") return convert_;
         if (command == "convert-all") return convert_all_;
+        // A table on the terminal has no file to go to.
+        if (show_.output && !show_.csv && !show_.html) {
+            return ArgumentError{kOutputNeedsForm, UsageSynopsis(command)};
+        }
         return show_;
     }
 
@@ -105,8 +111,8 @@ class Parser {
         }
         if (command.empty()) return u"コマンドが指定されていません。";
         if (dynamic_cast<const CLI::RequiredError*>(&error)) return MissingArguments(command);
-        if (dynamic_cast<const CLI::RequiresError*>(&error)) {
-            return u"-o（--output）は --csv と一緒に指定します。";
+        if (dynamic_cast<const CLI::ExcludesError*>(&error)) {
+            return u"--csv と --html は一緒に指定できません。";
         }
         if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) return MissingValue(command);
         if (command == "convert-all") return kJobsValue;
@@ -184,7 +190,7 @@ class Parser {
     }
 
     static std::u16string MissingValue(const std::string& command) {
-        if (command == "show") return u"-o（--output）には書き出す CSV ファイルを指定します。";
+        if (command == "show") return u"-o（--output）には書き出すファイルを指定します。";
         if (command == "convert-all") return kJobsValue;
         return u"オプションに値が指定されていません。";
     }
@@ -211,7 +217,7 @@ Utf8Streams RequestedUtf8Streams(const std::vector<std::string>& args) {
     const auto end = std::find(args.begin(), args.end(), "--");
     if (parser.utf8() || std::find(args.begin(), end, "--utf8") != end) return {true, true};
     const auto* show = std::get_if<ShowRequest>(&parsed);
-    return {show != nullptr && show->csv && !show->csv_output, false};
+    return {show != nullptr && (show->csv || show->html) && !show->output, false};
 }
 
 }  // namespace kj::cli

@@ -27,7 +27,8 @@ struct ConvertAllRequest {
 struct ShowRequest {
     std::string file;
     bool csv = false;
-    std::optional<std::string> csv_output;  // -o: a file instead of the standard output
+    bool html = false;                  // a page with the depth profile and the tables
+    std::optional<std::string> output;  // -o: a file instead of the standard output
 };
 
 struct HelpRequest {
@@ -53,9 +54,9 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args);
 
 // Which of the standard streams must carry UTF-8 bytes as they are written,
 // rather than text in the console's code page: both with --utf8, for scripts
-// that read UTF-8; the standard output of show --csv, which is a CSV file
-// like one written with -o (UTF-8 with a byte-order mark, what a spreadsheet
-// recognises).
+// that read UTF-8; the standard output of show --csv and show --html, which
+// is a file like one written with -o (UTF-8, as the CSV's byte-order mark and
+// the page's charset say).
 struct Utf8Streams {
     bool out = false;
     bool err = false;

@@ -281,14 +281,17 @@ TEST(Cli, WrongArgumentsSayWhyInJapaneseAndExitTwo) {
         {{"convert", "S", "-x.dat"},
          u8"不明なオプションです: -x.dat（「-」で始まる名前は、その前に -- "
          u8"を置いて指定します。-- の後の引数はすべて名前として読みます）"},
+        {{"convert", "a", "b", "\x1B[2J"}, u8"convert には余分な引数があります: ^[[2J"},
         {{"convert-all", "-j", "2", "-j", "3", "a", "b"},
          u8"-j（--jobs）が繰り返し指定されています。"},
         {{"convert-all", "--jobs=2", "a", "b", "-j4"},
          u8"-j（--jobs）が繰り返し指定されています。"},
         {{"show", "--csv", "-o", "a.csv", "-o", "b.csv", "x"},
          u8"-o（--output）が繰り返し指定されています。"},
-        {{"show", "-o", "x.csv", "a"}, u8"-o（--output）は --csv と一緒に指定します。"},
-        {{"show", "--csv", "a", "-o"}, u8"-o（--output）には書き出す CSV ファイルを指定します。"},
+        {{"show", "-o", "x.csv", "a"}, u8"-o（--output）は --csv か --html と一緒に指定します。"},
+        {{"show", "--csv", "a", "-o"}, u8"-o（--output）には書き出すファイルを指定します。"},
+        {{"show", "--html", "a", "-o"}, u8"-o（--output）には書き出すファイルを指定します。"},
+        {{"show", "--csv", "--html", "a"}, u8"--csv と --html は一緒に指定できません。"},
     };
     for (const WrongArguments& wrong_args : wrong) {
         SCOPED_TRACE(testing::PrintToString(wrong_args.args));
@@ -355,7 +358,9 @@ TEST(Cli, HelpOfTheProgramAndOfEachCommandIsInJapanese) {
     EXPECT_THAT(help.err, IsEmpty());
     EXPECT_THAT(help.out, HasSubstr("convert SOURCE_FOLDER DESTINATION_FILE\n      "));
     EXPECT_THAT(help.out, HasSubstr("convert-all [-j N] PARENT_FOLDER DESTINATION_FOLDER\n      "));
-    EXPECT_THAT(help.out, HasSubstr("show [--csv [-o OUT.csv]] JUDGEMENT_FILE\n      "));
+    EXPECT_THAT(
+        help.out,
+        HasSubstr("show [--csv [-o OUT.csv] | --html [-o OUT.html]] JUDGEMENT_FILE\n      "));
     EXPECT_THAT(help.out, HasSubstr(U8(u8"終了コード: 0 成功")));
 
     for (const char* command : {"convert", "convert-all", "show"}) {
@@ -618,6 +623,67 @@ TEST(Cli, CsvOfAMalformedFileOrToAnUnwritablePlaceFails) {
                                       Utf8(SourceDir() / "examples/sample-site.expected.dat")});
     EXPECT_EQ(unwritable.exit_code, 1);
     EXPECT_THAT(unwritable.err, HasSubstr(U8(u8"「") + Utf8(nowhere) + U8(u8"」に書き込めません")));
+}
+
+// The report's tables hold the numbers the CSV holds, row for row: each CSV
+// row of the example becomes a table row of the same cells.
+TEST(Cli, ShowsTheExampleAsAReportWithTheCsvsNumbers) {
+    TempDir dir;
+    const fs::path judgement = SourceDir() / "examples/sample-site.expected.dat";
+    const CliRun printed = RunCli({"show", "--html", Utf8(judgement)});
+    ASSERT_EQ(printed.exit_code, 0) << printed.err;
+    EXPECT_THAT(printed.err, IsEmpty());
+    EXPECT_EQ(printed.out.rfind("<!DOCTYPE html>\n<html lang=\"ja\">", 0), 0u);
+    EXPECT_THAT(printed.out, HasSubstr(U8(u8"<h1>表層地盤 液状化判定 東町三丁目 No.2</h1>")));
+    EXPECT_EQ(std::count(printed.out.begin(), printed.out.end(), '\r'), 0);
+
+    const std::string csv = ReadBytes(SourceDir() / "examples/sample-site.expected.csv");
+    int rows = 0;
+    for (std::size_t at = csv.find("\r\n"); at != std::string::npos;
+         at = csv.find("\r\n", at + 2)) {
+        const std::size_t end = csv.find("\r\n", at + 2);
+        if (end == std::string::npos) break;
+        const std::string line = csv.substr(at + 2, end - at - 2);
+        if (line.empty() || line[0] < '1' || line[0] > '9') continue;
+        std::string row = "<tr><th>" + line.substr(0, line.find(',')) + "</th>";
+        std::size_t from = line.find(',') + 1;
+        for (std::size_t comma = line.find(',', from);; comma = line.find(',', from)) {
+            const std::string cell = line.substr(from, comma - from);
+            row += cell.empty() ? "<td class=\"blank\"></td>" : "<td>" + cell + "</td>";
+            if (comma == std::string::npos) break;
+            from = comma + 1;
+        }
+        EXPECT_THAT(printed.out, HasSubstr(row + "</tr>\n"));
+        ++rows;
+    }
+    EXPECT_EQ(rows, 12 + 17);
+
+    const fs::path report = dir / u8"判定.html";
+    WriteBytes(report, "an earlier report");
+    const CliRun written = RunCli({"show", "--html", "-o", Utf8(report), Utf8(judgement)});
+    ASSERT_EQ(written.exit_code, 0) << written.err;
+    EXPECT_THAT(written.out, IsEmpty());
+    EXPECT_EQ(ReadBytes(report), printed.out);
+}
+
+TEST(Cli, ReportOfAMalformedFileFailsAsShowDoesAndWritesNothing) {
+    TempDir dir;
+    const std::string good = ReadBytes(SourceDir() / "examples/sample-site.expected.dat");
+    WriteBytes(dir / "bad.dat", good.substr(0, good.size() - 80));
+    const CliRun shown = RunCli({"show", Utf8(dir / "bad.dat")});
+    const CliRun report =
+        RunCli({"show", "--html", "-o", Utf8(dir / "out.html"), Utf8(dir / "bad.dat")});
+    EXPECT_EQ(report.exit_code, 1);
+    EXPECT_EQ(report.err, shown.err);
+    EXPECT_THAT(report.out, IsEmpty());
+    EXPECT_FALSE(fs::exists(dir / "out.html"));
+
+    const fs::path nowhere = dir / "no-such-folder" / "out.html";
+    const CliRun unwritable = RunCli({"show", "--html", "-o", Utf8(nowhere),
+                                      Utf8(SourceDir() / "examples/sample-site.expected.dat")});
+    EXPECT_EQ(unwritable.exit_code, 1);
+    EXPECT_THAT(unwritable.err, HasSubstr(U8(u8"「") + Utf8(nowhere) + U8(u8"」に書き込めません")));
+    EXPECT_FALSE(fs::exists(nowhere.parent_path()));
 }
 
 // A tree of site folders as a site office keeps them.

@@ -32,7 +32,8 @@ std::string U8(const char8_t* text) {
 }
 
 // A site folder under a parent whose path is longer than 260 characters is
-// converted, whether the parent is given as it is or in the "\\?\" form.
+// converted, whether the parent, and the destination folder, are given as
+// they are or in the "\\?\" form.
 TEST(ConvertAllPaths, ReadsParentsOfAnyLengthAndInTheExtendedForm) {
     TempDir dir;
     fs::path parent = dir.path();
@@ -48,6 +49,8 @@ TEST(ConvertAllPaths, ReadsParentsOfAnyLengthAndInTheExtendedForm) {
     } cases[] = {
         {"long", Utf8(parent), dir / "out-long"},
         {"extended", "\\\\?\\" + Utf8(parent), dir / "out-extended"},
+        {"extended destination", "\\\\?\\" + Utf8(parent),
+         PathFromText(u"\\\\?\\" + PathText(dir / "out-extended-2"))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
