@@ -11,6 +11,7 @@
 #include "output/existing_destination.h"
 #include "platform/file_system.h"
 #include "platform/folder_listing.h"
+#include "platform/name_order.h"
 #include "platform/native_path.h"
 #include "source/source_file.h"
 #include "utilities/case_folding.h"
@@ -39,8 +40,10 @@ Result<std::vector<BatchFolder>> PlanFolders(const fs::path& parent,
         destination += u".dat";
         folders.push_back({name, parent / name, std::move(destination)});
     }
-    std::sort(folders.begin(), folders.end(),
-              [](const BatchFolder& a, const BatchFolder& b) { return a.name < b.name; });
+    // In the order the window lists them, so that a batch reads as the window shows.
+    std::sort(folders.begin(), folders.end(), [](const BatchFolder& a, const BatchFolder& b) {
+        return NameBefore(a.name, b.name);
+    });
     return folders;
 }
 

@@ -32,7 +32,7 @@ struct BatchClash {
 };
 
 struct BatchPlan {
-    std::vector<BatchFolder> folders;  // every direct subfolder, in the order of their names
+    std::vector<BatchFolder> folders;  // every direct subfolder, in name order (NameBefore)
     std::vector<BatchClash> clashes;   // empty when the batch may run
     // Indexes of the converted folders whose destination is an existing file
     // that is no judgement file: replaced only when the user insists.

@@ -14,6 +14,7 @@
 #include "support/run_cli.h"
 #include "support/temp_dir.h"
 #include "support/working_directory.h"
+#include "version/version.h"
 
 namespace kj::test {
 namespace {
@@ -373,6 +374,28 @@ TEST(Cli, HelpOfTheProgramAndOfEachCommandIsInJapanese) {
             EXPECT_THAT(run.out, testing::Not(HasSubstr("Usage")));
         }
     }
+}
+
+// As Windows' own console programs: /? asks for the help, --version for the
+// release; --utf8 (which every run here is given) may also follow a command.
+TEST(Cli, AnswersSlashQuestionMarkAndVersion) {
+    for (const std::vector<std::string>& command :
+         std::vector<std::vector<std::string>>{{}, {"convert"}, {"convert-all"}, {"show"}}) {
+        SCOPED_TRACE(testing::PrintToString(command));
+        std::vector<std::string> question = command, help = command;
+        question.push_back("/?");
+        help.push_back("--help");
+        const CliRun run = RunCli(question);
+        EXPECT_EQ(run.exit_code, 0);
+        EXPECT_EQ(run.out, RunCli(help).out);
+    }
+    const CliRun version = RunCli({"--version"});
+    EXPECT_EQ(version.exit_code, 0);
+    EXPECT_EQ(version.out, std::string("kalvor-judge-cli ") + kVersion + "\n");
+
+    TempDir dir;
+    const CliRun convert = RunCli({"convert", "--utf8", Utf8(Example()), Utf8(dir / "a.dat")});
+    EXPECT_EQ(convert.exit_code, 0) << convert.err;
 }
 
 TEST(Cli, ShowRejectsAMalformedFile) {

@@ -6,10 +6,11 @@
 
 namespace kj {
 
-// The terminal reads UTF-8 as it is written: the standard streams serve.
+// The terminal reads UTF-8 as it is written, and so do files and pipes: the
+// standard streams serve, for either kind of bytes.
 class StandardStreams::Streams {};
 
-StandardStreams::StandardStreams() = default;
+StandardStreams::StandardStreams(StreamBytes, StreamBytes) {}
 
 StandardStreams::~StandardStreams() {
     std::cout.flush();
