@@ -28,12 +28,15 @@ Result<std::vector<BatchFolder>> ListSubfolders(const fs::path& parent,
     std::vector<BatchFolder> folders;
     fs::directory_iterator entries(parent, error);
     for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
-        std::error_code kind_error;
-        if (!entries->is_directory(kind_error)) continue;
         const fs::path name = entries->path().filename();
+        // A folder Windows reserves the name of reads as a device, or as
+        // another name, by the usual form of its path.
+        const bool reserved = IsReservedName(name) && IsFolderNamedExactly(entries->path());
+        std::error_code kind_error;
+        if (!reserved && !entries->is_directory(kind_error)) continue;
         fs::path destination = destination_folder / name;
         destination += u".dat";
-        folders.push_back({name, entries->path(), std::move(destination)});
+        folders.push_back({name, entries->path(), std::move(destination), false, reserved});
     }
     if (error) {
         Failure failure{FailureKind::SourceUnreadable, parent};
@@ -141,7 +144,7 @@ Result<BatchPlan> PlanBatch(const fs::path& parent, const fs::path& destination_
     std::vector<SourceFiles> found;
     found.reserve(plan.folders.size());
     for (BatchFolder& folder : plan.folders) {
-        found.push_back(FindSourceFiles(folder.source));
+        found.push_back(folder.reserved_name ? SourceFiles{} : FindSourceFiles(folder.source));
         folder.has_sources = HasAny(found.back());
     }
     FindSameDestinations(plan, plan.clashes);

@@ -7,6 +7,7 @@
 
 #include "conversion/merge_by_depth.h"
 #include "output/judgement_file.h"
+#include "platform/file_system.h"
 #include "source/source_file.h"
 #include "source/source_readers.h"
 #include "source/source_tables.h"
@@ -20,6 +21,18 @@ namespace fs = std::filesystem;
     std::error_code error;
     if (fs::is_directory(folder, error)) return std::nullopt;
     return Failure{FailureKind::SourceFolderMissing, folder};
+}
+
+// A name the system keeps for its devices ("CON", "nul.dat") or one it
+// would cut ("a.", "b ") never names the file the user meant: refused with its
+// own reason rather than the system's error number.
+[[nodiscard]] MaybeFailure CheckDestinationNames(const fs::path& destination) {
+    fs::path reached = destination.root_path();
+    for (const fs::path& name : destination.relative_path()) {
+        reached /= name;
+        if (IsReservedName(name)) return Failure{FailureKind::ReservedName, reached};
+    }
+    return std::nullopt;
 }
 
 bool SameFile(const fs::path& a, const fs::path& b) {
@@ -76,6 +89,7 @@ Result<MergedPoints> ReadAndMergePoints(const SourceFiles& files, std::size_t ch
 Result<ConversionSummary> RunConversion(const fs::path& source_folder, const fs::path& destination,
                                         std::size_t read_chunk_bytes) {
     if (MaybeFailure failure = CheckSourceFolder(source_folder)) return *failure;
+    if (MaybeFailure failure = CheckDestinationNames(destination)) return *failure;
     const SourceFiles files = FindSourceFiles(source_folder);
     if (MaybeFailure failure = CheckDestinationIsNoSource(files, destination)) return *failure;
 

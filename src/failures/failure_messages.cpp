@@ -117,6 +117,9 @@ std::u16string DescribeFailure(const Failure& failure) {
             return u"フォルダ" + Quoted(failure.file) + u"を作成できません" + Reason(failure) +
                    u"。";
         case FailureKind::JudgementFileUnreadable:
+            if (failure.error == std::errc::is_a_directory) {
+                return Quoted(failure.file) + u"はフォルダです。液状化判定ﾌｧｲﾙを指定してください。";
+            }
             return u"液状化判定ﾌｧｲﾙ" + Quoted(failure.file) + u"を読み込めません" +
                    Reason(failure) + u"。";
     }

@@ -89,8 +89,38 @@ std::error_code OpenOrCreateFile(const fs::path& file, bool* created) {
     return {};
 }
 
-bool IsReservedName(const std::filesystem::path&) {
-    return false;
+bool IsReservedName(const fs::path& name) {
+    const std::wstring text = name.filename().native();
+    if (text.empty() || text == L"." || text == L"..") return false;
+    if (text.back() == L'.' || text.back() == L' ') return true;
+    // The device name is what stands before the first point, blanks after it
+    // ignored: "con.txt" and "NUL .dat" name devices too.
+    std::wstring base = text.substr(0, text.find(L'.'));
+    base.erase(base.find_last_not_of(L' ') + 1);
+    for (wchar_t& c : base) {
+        if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - L'a' + L'A');
+    }
+    if (base == L"CON" || base == L"PRN" || base == L"AUX" || base == L"NUL") return true;
+    return base.size() == 4 && (base.starts_with(L"COM") || base.starts_with(L"LPT")) &&
+           base[3] >= L'1' && base[3] <= L'9';
+}
+
+bool IsFolderNamedExactly(const fs::path& path) {
+    // The "\\?\" form hands the name to the file system as it is, without
+    // the device names and trailing points and blanks the usual form drops.
+    // Only the folder above is made absolute: Windows would make "CON" of
+    // the last name a device and drop the point of "a.".
+    std::error_code error;
+    fs::path parent =
+        fs::absolute(path.parent_path().empty() ? fs::path(L".") : path.parent_path(), error);
+    if (error) return false;
+    const std::wstring full = (parent.make_preferred() / path.filename()).native();
+    const std::wstring exact =
+        full.starts_with(LR"(\\)")
+            ? (full.starts_with(LR"(\\?\)") ? full : LR"(\\?\UNC\)" + full.substr(2))
+            : LR"(\\?\)" + full;
+    const DWORD attributes = ::GetFileAttributesW(exact.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 }  // namespace kj
