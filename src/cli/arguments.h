@@ -27,7 +27,8 @@ struct ConvertAllRequest {
 struct ShowRequest {
     std::string file;
     bool csv = false;
-    std::optional<std::string> csv_output;  // -o: a file instead of the standard output
+    bool html = false;                  // a page with the depth profile and the tables
+    std::optional<std::string> output;  // -o: a file instead of the standard output
 };
 
 struct HelpRequest {

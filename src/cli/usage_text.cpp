@@ -6,7 +6,8 @@ namespace {
 constexpr char16_t kConvertUsage[] = u"  kalvor-judge-cli convert SOURCE_FOLDER DESTINATION_FILE\n";
 constexpr char16_t kConvertAllUsage[] =
     u"  kalvor-judge-cli convert-all [-j N] PARENT_FOLDER DESTINATION_FOLDER\n";
-constexpr char16_t kShowUsage[] = u"  kalvor-judge-cli show [--csv [-o OUT.csv]] JUDGEMENT_FILE\n";
+constexpr char16_t kShowUsage[] =
+    u"  kalvor-judge-cli show [--csv [-o OUT.csv] | --html [-o OUT.html]] JUDGEMENT_FILE\n";
 
 constexpr char16_t kConvertHelp[] =
     u"  convert SOURCE_FOLDER DESTINATION_FILE\n"
@@ -33,13 +34,16 @@ constexpr char16_t kConvertAllHelp[] =
     u"                 （ないときは、そのようなファイルがあれば何も書き出しません）。\n";
 
 constexpr char16_t kShowHelp[] =
-    u"  show [--csv [-o OUT.csv]] JUDGEMENT_FILE\n"
+    u"  show [--csv [-o OUT.csv] | --html [-o OUT.html]] JUDGEMENT_FILE\n"
     u"      液状化判定ﾌｧｲﾙ JUDGEMENT_FILE の構造（80 バイトのレコード、TITLE・LAYER・\n"
     u"      POINT の位置、件数のバイト）を確かめ、タイトル、層の深度、深度ポイントの\n"
     u"      6 つの値を表にして表示します。\n"
     u"      --csv      表の代わりに、表計算ソフトで開ける CSV（UTF-8、BOM 付き、\n"
     u"                 改行 CRLF）を書き出します。数値は先頭の 0 を除いて書きます。\n"
-    u"      -o OUT.csv CSV を標準出力ではなくファイル OUT.csv に書き出します。\n";
+    u"      --html     表の代わりに、深度分布の図と表を載せた HTML の報告（UTF-8、\n"
+    u"                 1 ファイルで完結し、A4 で印刷できる）を書き出します。\n"
+    u"      -o OUT     CSV または HTML を標準出力ではなくファイル OUT に書き出します。\n"
+    u"                 書き出しは全部か、まったくしないかのどちらかです。\n";
 
 constexpr char16_t kExitCodes[] =
     u"終了コード: 0 成功、1 変換または確認の失敗（convert-all では一つでも失敗）、2 引数の誤り\n";

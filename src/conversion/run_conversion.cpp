@@ -8,6 +8,7 @@
 #include "conversion/merge_by_depth.h"
 #include "output/judgement_file.h"
 #include "platform/file_system.h"
+#include "platform/path_limits.h"
 #include "source/source_file.h"
 #include "source/source_readers.h"
 #include "source/source_tables.h"
@@ -16,12 +17,6 @@ namespace kj {
 namespace {
 
 namespace fs = std::filesystem;
-
-[[nodiscard]] MaybeFailure CheckSourceFolder(const fs::path& folder) {
-    std::error_code error;
-    if (fs::is_directory(folder, error)) return std::nullopt;
-    return Failure{FailureKind::SourceFolderMissing, folder};
-}
 
 // A name the system keeps for its devices ("CON", "nul.dat") or one it
 // would cut ("a.", "b ") never names the file the user meant: refused with its
@@ -85,6 +80,22 @@ Result<MergedPoints> ReadAndMergePoints(const SourceFiles& files, std::size_t ch
 }
 
 }  // namespace
+
+MaybeFailure CheckSourceFolder(const fs::path& folder) {
+    std::error_code error;
+    const fs::file_status status = fs::status(folder, error);
+    if (!error && fs::is_directory(status)) return std::nullopt;
+    Failure failure{FailureKind::SourceFolderMissing, folder};
+    if (!error) {
+        failure.error = std::make_error_code(std::errc::not_a_directory);
+    } else if (BeyondPathLimits(folder)) {
+        failure.error = std::make_error_code(std::errc::filename_too_long);
+    } else if (error != std::errc::not_a_directory) {
+        // A file on the way to the folder only means the folder is not there.
+        failure.error = error;
+    }
+    return failure;
+}
 
 Result<ConversionSummary> RunConversion(const fs::path& source_folder, const fs::path& destination,
                                         std::size_t read_chunk_bytes) {

@@ -25,6 +25,11 @@ struct ConversionSummary {
     std::vector<LostDigits> lost_digits{};  // in the order they stand in the file
 };
 
+// Fails unless `folder` is a folder, saying why: missing, something other
+// than a folder (error: not_a_directory), a path longer than the system takes
+// (filename_too_long), or another reason of the system's.
+[[nodiscard]] MaybeFailure CheckSourceFolder(const std::filesystem::path& folder);
+
 // One conversion: reads the source folder, merges the X5 and X100 depth
 // tables by depth and writes the judgement file. Never reports success after
 // a failure; a failed run leaves the destination as it was. Each source file

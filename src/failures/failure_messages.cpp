@@ -77,12 +77,28 @@ std::u16string Place(const Failure& failure) {
     return place;
 }
 
+// A source folder that cannot be used: the usual cause, that it is not
+// there, in few words; a file where the folder should be and a path too long
+// for the system each in their own, since "not found" would send the user
+// looking for the wrong fault.
+std::u16string DescribeMissingSourceFolder(const Failure& failure) {
+    if (failure.error == std::errc::not_a_directory) {
+        return u"変換元" + Quoted(failure.file) + u"はフォルダではありません。";
+    }
+    if (failure.error == std::errc::filename_too_long) {
+        return u"変換元フォルダのパス" + Quoted(failure.file) + u"が長すぎます。";
+    }
+    const bool missing = !failure.error || failure.error == std::errc::no_such_file_or_directory;
+    return u"変換元フォルダ" + Quoted(failure.file) + u"が見つかりません" +
+           (missing ? u"" : Reason(failure)) + u"。";
+}
+
 }  // namespace
 
 std::u16string DescribeFailure(const Failure& failure) {
     switch (failure.kind) {
         case FailureKind::SourceFolderMissing:
-            return u"変換元フォルダ" + Quoted(failure.file) + u"が見つかりません。";
+            return DescribeMissingSourceFolder(failure);
         case FailureKind::SourceUnreadable:
             return PathText(failure.file) + u" を読み込めません" + Reason(failure) + u"。";
         case FailureKind::TruncatedRecord:

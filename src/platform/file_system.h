@@ -43,11 +43,6 @@ std::filesystem::path WithStoredName(const std::filesystem::path& path);
 // extension) and names ending in a dot or a space; on POSIX none.
 bool IsReservedName(const std::filesystem::path& name);
 
-// True when the path names a folder, its last name taken exactly as listed:
-// on Windows even a name the system reserves ("CON", "a.") that the usual
-// form of a path would read as a device or as another name.
-bool IsFolderNamedExactly(const std::filesystem::path& path);
-
 // True when the folder exists and may be entered.
 bool CanEnterFolder(const std::filesystem::path& folder);
 

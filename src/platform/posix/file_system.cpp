@@ -60,9 +60,4 @@ bool IsReservedName(const std::filesystem::path&) {
     return false;
 }
 
-bool IsFolderNamedExactly(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::is_directory(path, error);
-}
-
 }  // namespace kj

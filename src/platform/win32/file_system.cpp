@@ -105,22 +105,4 @@ bool IsReservedName(const fs::path& name) {
            base[3] >= L'1' && base[3] <= L'9';
 }
 
-bool IsFolderNamedExactly(const fs::path& path) {
-    // The "\\?\" form hands the name to the file system as it is, without
-    // the device names and trailing points and blanks the usual form drops.
-    // Only the folder above is made absolute: Windows would make "CON" of
-    // the last name a device and drop the point of "a.".
-    std::error_code error;
-    fs::path parent =
-        fs::absolute(path.parent_path().empty() ? fs::path(L".") : path.parent_path(), error);
-    if (error) return false;
-    const std::wstring full = (parent.make_preferred() / path.filename()).native();
-    const std::wstring exact =
-        full.starts_with(LR"(\\)")
-            ? (full.starts_with(LR"(\\?\)") ? full : LR"(\\?\UNC\)" + full.substr(2))
-            : LR"(\\?\)" + full;
-    const DWORD attributes = ::GetFileAttributesW(exact.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 }  // namespace kj

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/file_system.h"
-#include "support/temp_dir.h"
 
 namespace kj {
 namespace {
@@ -23,18 +22,6 @@ TEST(ReservedNames, DeviceNamesWithAnyExtensionAndNamesEndingInAPointOrABlank) {
     }
     EXPECT_TRUE(IsReservedName(L"C:\\out\\CON.dat"));  // the last name counts
     EXPECT_FALSE(IsReservedName(L"C:\\CON\\a.dat"));
-}
-
-// Such a folder can be made by its exact name, and is seen as one only so.
-TEST(ReservedNames, AFolderOfAReservedNameIsFoundByItsExactName) {
-    test::TempDir dir;
-    const fs::path exact = L"\\\\?\\" + fs::absolute(dir.path()).make_preferred().wstring();
-    for (const wchar_t* name : {L"CON", L"a."}) {
-        ASSERT_TRUE(fs::create_directory(exact / name)) << fs::path(name).string();
-        EXPECT_TRUE(IsFolderNamedExactly(dir / name)) << fs::path(name).string();
-    }
-    EXPECT_FALSE(IsFolderNamedExactly(dir / L"NUL"));
-    EXPECT_TRUE(IsFolderNamedExactly(dir.path()));
 }
 
 }  // namespace
