@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <filesystem>
 #include <string>
@@ -48,9 +49,11 @@ TEST(CliOnWindows, ConvertRefusesReservedDestinationNames) {
 TEST(CliOnWindows, ConvertAllGivesReservedFoldersAFailureLine) {
     TempDir dir;
     const fs::path parent = dir / "parent";
-    const std::wstring exact = L"\\\\?\\" + fs::absolute(parent).make_preferred().wstring();
-    for (const wchar_t* name : {L"AUX", L"CON", L"a."}) {
-        ASSERT_TRUE(fs::create_directories(fs::path(exact) / name));
+    const std::wstring exact = L"\\\\?\\" + fs::absolute(parent).make_preferred().wstring() + L"\\";
+    fs::create_directories(parent);
+    const wchar_t* const reserved[] = {L"AUX", L"CON", L"a."};
+    for (const wchar_t* name : reserved) {
+        ASSERT_TRUE(::CreateDirectoryW((exact + name).c_str(), nullptr));
     }
     fs::copy(SourceDir() / "examples" / "sample-site", parent / "good");
     const CliRun run = RunCli({"convert-all", Utf8(parent), Utf8(dir / "out")});
@@ -59,6 +62,9 @@ TEST(CliOnWindows, ConvertAllGivesReservedFoldersAFailureLine) {
                            U8(u8"a.: 「a.」") + kReserved);
     EXPECT_THAT(run.out, HasSubstr(U8(u8"変換 1 件、失敗 3 件、スキップ 0 件")));
     EXPECT_TRUE(fs::exists(dir / "out" / "good.dat"));
+    // Only their exact names remove them; the temporary folder's own removal
+    // would take them for devices.
+    for (const wchar_t* name : reserved) EXPECT_TRUE(::RemoveDirectoryW((exact + name).c_str()));
 }
 
 }  // namespace
