@@ -10,9 +10,9 @@
 #include "cli/cli.h"
 #include "cli/visible_text.h"
 #include "cli/written_counts.h"
-#include "failures/failure_messages.h"
 #include "platform/native_path.h"
 #include "platform/utf8.h"
+#include "wording/failure_messages.h"
 
 namespace kj::cli {
 namespace {

@@ -9,12 +9,12 @@
 
 #include "conversion/run_conversion.h"
 #include "failures/failure.h"
-#include "failures/failure_messages.h"
 #include "paths/path_checks.h"
 #include "platform/native_path.h"
 #include "platform/utf8.h"
 #include "text/delimited.h"
 #include "text/trim.h"
+#include "wording/failure_messages.h"
 
 namespace kj {
 namespace {

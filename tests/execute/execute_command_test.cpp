@@ -11,7 +11,6 @@
 
 #include "conversion/run_conversion.h"
 #include "execute/scripted_view.h"
-#include "failures/failure_messages.h"
 #include "paths/path_checks.h"
 #include "platform/native_path.h"
 #include "platform/utf8.h"
@@ -19,6 +18,7 @@
 #include "support/scripted_message_boxes.h"
 #include "support/temp_dir.h"
 #include "support/working_directory.h"
+#include "wording/failure_messages.h"
 
 namespace kj::test {
 

@@ -1,4 +1,4 @@
-#include "failures/failure_messages.h"
+#include "wording/failure_messages.h"
 
 #include <gtest/gtest.h>
 
