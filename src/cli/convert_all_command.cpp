@@ -9,10 +9,10 @@
 #include "batch/batch_run.h"
 #include "cli/cli.h"
 #include "cli/visible_text.h"
-#include "cli/written_counts.h"
 #include "platform/native_path.h"
 #include "platform/utf8.h"
 #include "wording/failure_messages.h"
+#include "wording/written_counts.h"
 
 namespace kj::cli {
 namespace {
