@@ -38,7 +38,10 @@ Result<std::vector<BatchFolder>> PlanFolders(const fs::path& parent,
     for (const fs::path& name : names) {
         fs::path destination = destination_folder / name;
         destination += u".dat";
-        folders.push_back({name, parent / name, std::move(destination)});
+        // A folder of a name Windows reserves (CON, "a.") cannot be read by
+        // that name: it is a failure of its own, never a skipped folder.
+        folders.push_back(
+            {name, parent / name, std::move(destination), false, IsReservedName(name)});
     }
     // In the order the window lists them, so that a batch reads as the window shows.
     std::sort(folders.begin(), folders.end(), [](const BatchFolder& a, const BatchFolder& b) {
@@ -153,7 +156,7 @@ Result<BatchPlan> PlanBatch(const fs::path& parent, const fs::path& destination_
     std::vector<SourceFiles> found;
     found.reserve(plan.folders.size());
     for (BatchFolder& folder : plan.folders) {
-        found.push_back(FindSourceFiles(folder.source));
+        found.push_back(folder.reserved_name ? SourceFiles{} : FindSourceFiles(folder.source));
         folder.has_sources = HasAny(found.back());
     }
     FindSameDestinations(plan, plan.clashes);

@@ -15,6 +15,9 @@ struct BatchFolder {
     std::filesystem::path source;       // the subfolder
     std::filesystem::path destination;  // <destination folder>/<name>.dat
     bool has_sources = false;           // holds a file the conversion reads; else skipped
+    // A name the system keeps for itself (Windows' CON, "a."): such a folder
+    // cannot be read by its name, and is a failure of its own, never skipped.
+    bool reserved_name = false;
 };
 
 enum class BatchClashKind {

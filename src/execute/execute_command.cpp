@@ -9,7 +9,6 @@
 
 #include "conversion/run_conversion.h"
 #include "failures/failure.h"
-#include "failures/failure_messages.h"
 #include "paths/path_checks.h"
 #include "platform/file_system.h"
 #include "platform/native_path.h"
@@ -17,6 +16,7 @@
 #include "text/delimited.h"
 #include "text/trim.h"
 #include "wording/conversion_notice.h"
+#include "wording/failure_messages.h"
 #include "wording/form_texts.h"
 
 namespace kj {

@@ -419,7 +419,8 @@ TEST(Cli, ShowRejectsAMalformedFile) {
                               U8(u8"」を読み込めません（ファイルまたはフォルダがありません）。\n"));
     const CliRun folder = RunCli({"show", Utf8(dir.path())});
     EXPECT_EQ(folder.exit_code, 1);
-    EXPECT_THAT(folder.err, HasSubstr(U8(u8"を読み込めません（同じ名前のフォルダがあります）。")));
+    EXPECT_EQ(folder.err, U8(u8"「") + Utf8(dir.path()) +
+                              U8(u8"」はフォルダです。液状化判定ﾌｧｲﾙを指定してください。\n"));
 }
 
 // The bundled example as a spreadsheet opens it: compared byte for byte with

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "failures/failure_messages.h"
 #include "form/form_layout.h"
 #include "platform/file_system.h"
 #include "platform/folder_paths.h"
@@ -20,6 +19,7 @@
 #include "support/scripted_message_boxes.h"
 #include "support/temp_dir.h"
 #include "support/working_directory.h"
+#include "wording/failure_messages.h"
 #include "wording/form_texts.h"
 
 namespace kj {
