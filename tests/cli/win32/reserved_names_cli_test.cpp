@@ -58,8 +58,9 @@ TEST(CliOnWindows, ConvertAllGivesReservedFoldersAFailureLine) {
     fs::copy(SourceDir() / "examples" / "sample-site", parent / "good");
     const CliRun run = RunCli({"convert-all", Utf8(parent), Utf8(dir / "out")});
     EXPECT_EQ(run.exit_code, 1);
-    EXPECT_EQ(run.err, U8(u8"AUX: 「AUX」") + kReserved + U8(u8"CON: 「CON」") + kReserved +
-                           U8(u8"a.: 「a.」") + kReserved);
+    // In Windows' name order, letter case aside.
+    EXPECT_EQ(run.err, U8(u8"a.: 「a.」") + kReserved + U8(u8"AUX: 「AUX」") + kReserved +
+                           U8(u8"CON: 「CON」") + kReserved);
     EXPECT_THAT(run.out, HasSubstr(U8(u8"変換 1 件、失敗 3 件、スキップ 0 件")));
     EXPECT_TRUE(fs::exists(dir / "out" / "good.dat"));
     // Only their exact names remove them; the temporary folder's own removal
