@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 #include "plain_reading.h"
+#include "platform/cp932.h"
+#include "text/number_reading.h"
 
 namespace {
 
@@ -32,7 +35,7 @@ class CheckingReader {
         }
         return kept_;
     }
-    kj::MaybeFailure Take(int record, std::span<const std::string> texts, bool settled) {
+    kj::MaybeFailure Take(int record, std::span<const kj::KeptText> texts, bool settled) {
         FUZZ_CHECK(record == ++taken_);
         const auto existing = plain_.records.size();
         if (static_cast<std::size_t>(record) > existing) {
@@ -42,7 +45,17 @@ class CheckingReader {
         }
         for (std::size_t i = 0; i < kept_.size(); ++i) {
             const std::string& item = plain_.records[record - 1][kept_[i].item - 1];
-            FUZZ_CHECK(texts[i] == item.substr(0, kept_[i].max_bytes));
+            FUZZ_CHECK(texts[i].bytes() == item.substr(0, kept_[i].max_bytes));
+            FUZZ_CHECK(texts[i].cut() == (item.size() > kept_[i].max_bytes));
+            // What is kept of a cut item reads as the whole item does.
+            if (texts[i].cut()) {
+                const kj::NumberReading whole = kj::ReadNumber(kj::DecodeCp932(item));
+                const kj::NumberReading kept = texts[i].number().Reading();
+                FUZZ_CHECK(whole.overflow == kept.overflow);
+                FUZZ_CHECK(std::memcmp(&whole.value, &kept.value, sizeof whole.value) == 0);
+                FUZZ_CHECK(texts[i].number().blank() ==
+                           (item.find_first_not_of(' ') == std::string::npos));
+            }
         }
         return std::nullopt;
     }

@@ -37,6 +37,9 @@ struct Failure {
     std::string detail{};          // a further reason in words, when one applies
     std::error_code error{};       // the operating system's reason, when one applies
     std::int64_t item = 0;         // 1-based item number within the record, 0 when none applies
+    // Characters of the whole offending text when `value` holds only its
+    // start; 0 when `value` is whole.
+    std::int64_t value_length = 0;
 };
 
 using MaybeFailure = std::optional<Failure>;

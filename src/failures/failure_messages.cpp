@@ -1,5 +1,6 @@
 #include "failures/failure_messages.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/native_path.h"
@@ -77,6 +78,23 @@ std::u16string Place(const Failure& failure) {
     return place;
 }
 
+// A value as a message quotes it: whole when short, else its first
+// characters, "…" and its length, so that a value of any length makes a
+// message that fits a window and a line.
+std::u16string QuotedValue(const Failure& failure) {
+    constexpr std::size_t kQuotedCharacters = 32;
+    const auto length = std::max<std::int64_t>(failure.value_length,
+                                               static_cast<std::int64_t>(failure.value.size()));
+    if (length <= static_cast<std::int64_t>(kQuotedCharacters)) return failure.value;
+    std::size_t cut = std::min(kQuotedCharacters, failure.value.size());
+    // A surrogate pair stays whole.
+    if (cut > 0 && cut < failure.value.size() && failure.value[cut - 1] >= 0xD800 &&
+        failure.value[cut - 1] <= 0xDBFF) {
+        --cut;
+    }
+    return failure.value.substr(0, cut) + u"…（" + Number(length) + u" 文字）";
+}
+
 }  // namespace
 
 std::u16string DescribeFailure(const Failure& failure) {
@@ -96,9 +114,10 @@ std::u16string DescribeFailure(const Failure& failure) {
             return PathText(failure.file) + u" の項目が 50 個を超えています。";
         case FailureKind::NumberOutOfRange:
             if (failure.file.empty()) {
-                return u"数値「" + failure.value + u"」が扱える範囲を超えています。";
+                return u"数値「" + QuotedValue(failure) + u"」が扱える範囲を超えています。";
             }
-            return Place(failure) + u"の数値「" + failure.value + u"」が扱える範囲を超えています。";
+            return Place(failure) + u"の数値「" + QuotedValue(failure) +
+                   u"」が扱える範囲を超えています。";
         case FailureKind::DestinationIsSource:
             return u"変換先ファイル" + Quoted(failure.file) +
                    u"は変換元のファイルなので、上書きできません。";

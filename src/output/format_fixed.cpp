@@ -34,8 +34,13 @@ Failure OutOfRange(std::u16string_view text) {
 
 Result<std::string> FormatFixed(std::u16string_view text, int int_places, int frac_places) {
     if (Trim(text).empty()) return std::string();
-    const NumberReading number = ReadNumber(text);
-    if (number.overflow) return OutOfRange(text);
+    Result<std::string> field = FormatFixed(ReadNumber(text), int_places, frac_places);
+    if (!field.ok()) return OutOfRange(text);
+    return field;
+}
+
+Result<std::string> FormatFixed(const NumberReading& number, int int_places, int frac_places) {
+    if (number.overflow) return OutOfRange({});
     int_places = std::max(int_places, 0);
     frac_places = std::max(frac_places, 0);
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "failures/failure.h"
+#include "text/number_reading.h"
 
 namespace kj {
 
@@ -19,5 +20,9 @@ namespace kj {
 // A value beyond the range of a double is a NumberOutOfRange failure naming
 // the text.
 Result<std::string> FormatFixed(std::u16string_view text, int int_places, int frac_places);
+
+// The same for a text that is not blank, from the number it reads as; the
+// failure then names no text.
+Result<std::string> FormatFixed(const NumberReading& number, int int_places, int frac_places);
 
 }  // namespace kj

@@ -66,13 +66,57 @@ int CountBits(std::uint64_t bits) {
 #endif
 }
 
-void Append(std::string* text, std::size_t max_bytes, const char* from, const char* to) {
-    if (text == nullptr || text->size() >= max_bytes) return;
-    const std::size_t room = max_bytes - text->size();
-    text->append(from, std::min(room, static_cast<std::size_t>(to - from)));
+void Append(KeptText* text, std::size_t max_bytes, const char* from, const char* to) {
+    if (text != nullptr) text->Append(max_bytes, from, to);
+}
+
+bool IsLeadByte(unsigned char byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
 }  // namespace
+
+void KeptText::Append(std::size_t max_bytes, const char* from, const char* to) {
+    const auto size = static_cast<std::size_t>(to - from);
+    if (length_ + size <= max_bytes) {
+        bytes_.append(from, size);
+        length_ += size;
+        return;
+    }
+    // The item is longer than what is kept: from here on only its length
+    // and its number grow, from the bytes kept so far and all that follow.
+    if (!cut()) {
+        Count(bytes_.data(), bytes_.data() + bytes_.size());
+        number_.Feed(bytes_);
+    }
+    if (bytes_.size() < max_bytes) bytes_.append(from, std::min(max_bytes - bytes_.size(), size));
+    length_ += size;
+    Count(from, to);
+    number_.Feed({from, size});
+}
+
+// Characters as the decoder makes them: a lead byte and the byte after it
+// are one. Runs of eight single bytes are counted at once.
+void KeptText::Count(const char* from, const char* to) {
+    while (from != to) {
+        if (!trail_pending_ && to - from >= 8) {
+            std::uint64_t eight;
+            std::memcpy(&eight, from, sizeof eight);
+            if ((eight & 0x8080808080808080) == 0) {
+                characters_ += 8;
+                from += 8;
+                continue;
+            }
+        }
+        if (trail_pending_) {
+            trail_pending_ = false;
+        } else {
+            ++characters_;
+            trail_pending_ = IsLeadByte(static_cast<unsigned char>(*from));
+        }
+        ++from;
+    }
+}
 
 ItemStream::ItemStream(ByteSource& source, std::size_t chunk_bytes)
     : source_(source),
@@ -149,7 +193,7 @@ void ItemStream::PassSeparator() {
     if (*next_ == '\n') ++next_;
 }
 
-void ItemStream::ReadUnquoted(std::string* text, std::size_t max_bytes) {
+void ItemStream::ReadUnquoted(KeptText* text, std::size_t max_bytes) {
     while (true) {
         const char* stop = FindSeparator(next_);
         Append(text, max_bytes, next_, stop);
@@ -162,7 +206,7 @@ void ItemStream::ReadUnquoted(std::string* text, std::size_t max_bytes) {
     }
 }
 
-void ItemStream::ReadQuoted(std::string* text, std::size_t max_bytes) {
+void ItemStream::ReadQuoted(KeptText* text, std::size_t max_bytes) {
     ++next_;
     while (true) {
         const auto* close = static_cast<const char*>(
@@ -181,7 +225,7 @@ void ItemStream::ReadQuoted(std::string* text, std::size_t max_bytes) {
 }
 
 // One item from the next byte, which must be in the chunk.
-void ItemStream::ReadItem(std::string* text, std::size_t max_bytes) {
+void ItemStream::ReadItem(KeptText* text, std::size_t max_bytes) {
     while (true) {
         while (next_ != end_ && *next_ == ' ') ++next_;
         if (next_ != end_) break;
@@ -194,8 +238,8 @@ void ItemStream::ReadItem(std::string* text, std::size_t max_bytes) {
     }
 }
 
-bool ItemStream::Keep(std::string& text, std::size_t max_bytes) {
-    text.clear();
+bool ItemStream::Keep(KeptText& text, std::size_t max_bytes) {
+    text.Clear();
     if (next_ == end_ && !Refill()) return false;
     ReadItem(&text, max_bytes);
     return true;
@@ -252,8 +296,7 @@ bool ItemStream::PassQuoteFreeItems(int wanted, int& passed) {
     return false;
 }
 
-bool ItemStream::ReadRecord(int items, std::span<const KeptItem> kept,
-                            std::span<std::string> texts) {
+bool ItemStream::ReadRecord(int items, std::span<const KeptItem> kept, std::span<KeptText> texts) {
     if (ReadQuoteFreeRecord(items, kept, texts)) return true;
     int item = 1;
     for (std::size_t i = 0; i < kept.size(); ++i) {
@@ -269,7 +312,7 @@ bool ItemStream::ReadRecord(int items, std::span<const KeptItem> kept,
 // one item, so the items are cut at the separators the bits mark, passing
 // runs of them by counting. False, with nothing read, for any other record.
 bool ItemStream::ReadQuoteFreeRecord(int items, std::span<const KeptItem> kept,
-                                     std::span<std::string> texts) {
+                                     std::span<KeptText> texts) {
     const char* scan = next_;
     const char* item_start = next_;
     int item = 1;       // the item from item_start on
@@ -297,8 +340,8 @@ bool ItemStream::ReadQuoteFreeRecord(int items, std::span<const KeptItem> kept,
             if (at_kept) {
                 const char* text = item_start;
                 while (text != separator && *text == ' ') ++text;
-                texts[k].assign(
-                    text, std::min(static_cast<std::size_t>(separator - text), kept[k].max_bytes));
+                texts[k].Clear();
+                texts[k].Append(kept[k].max_bytes, text, separator);
                 ++k;
             }
             if (goal == items) {
