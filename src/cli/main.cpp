@@ -2,11 +2,18 @@
 // judgement files, or shows one.
 
 #include "cli/cli.h"
+#include "cli/top_level.h"
 #include "platform/command_line.h"
 #include "platform/console.h"
 
 int main(int argc, char** argv) {
+    kj::cli::EndUnexpectedlyOnTerminate();
     kj::StandardStreams streams;
-    return kj::cli::RunCommandLine(kj::CommandLineArguments(argc, argv), streams.out(),
-                                   streams.err(), streams.err_is_terminal());
+    int code = kj::cli::RunGuarded(
+        [&] {
+            return kj::cli::RunCommandLine(kj::CommandLineArguments(argc, argv), streams.out(),
+                                           streams.err(), streams.err_is_terminal());
+        },
+        streams.err());
+    return kj::cli::CloseStandardStreams(streams, code);
 }

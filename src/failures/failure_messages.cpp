@@ -43,6 +43,14 @@ std::u16string SystemReason(int error_number) {
         case std::errc::device_or_resource_busy:
         case std::errc::text_file_busy:
             return u"使用中です";
+        case std::errc::bad_file_descriptor:
+            return u"閉じられています";
+        case std::errc::broken_pipe:
+            return u"受け取る側が終了しました";
+        case std::errc::not_enough_memory:
+            return u"メモリが足りません";
+        case std::errc::too_many_symbolic_link_levels:
+            return u"シンボリックリンクが循環しているか、深すぎます";
         case std::errc::too_many_files_open:
         case std::errc::too_many_files_open_in_system:
             return u"開いているファイルが多すぎます";
@@ -130,6 +138,10 @@ std::u16string DescribeFailure(const Failure& failure) {
         case FailureKind::JudgementFileUnreadable:
             return u"液状化判定ﾌｧｲﾙ" + Quoted(failure.file) + u"を読み込めません" +
                    Reason(failure) + u"。";
+        case FailureKind::StandardOutputUnwritable:
+            return u"標準出力に書き込めません" + Reason(failure) + u"。";
+        case FailureKind::Unexpected:
+            return u"予期しないエラーが起きたため、処理を中止しました" + Reason(failure) + u"。";
     }
     return u"変換中に不明なエラーが発生しました。";
 }

@@ -51,9 +51,20 @@ class HandleBuffer : public std::streambuf {
     }
     int sync() override {
         const bool written = console_ ? WriteToConsole() : WriteBytes(pending_);
+        if (!written && !failure_) {
+            const DWORD reason = ::GetLastError();
+            failure_ = reason != 0
+                           ? std::error_code(static_cast<int>(reason), std::system_category())
+                           : std::make_error_code(std::errc::io_error);
+        }
         return written ? 0 : -1;
     }
 
+  public:
+    // The reason the first write that failed gave, or none.
+    std::error_code failure() const { return failure_; }
+
+  protected:
   private:
     bool WriteToConsole() {
         const std::size_t whole = WholeCharacters(pending_);
@@ -93,6 +104,7 @@ class HandleBuffer : public std::streambuf {
 
     HANDLE handle_;
     bool console_ = false;
+    std::error_code failure_;
     std::string pending_;
 };
 
@@ -122,6 +134,24 @@ std::ostream& StandardStreams::out() {
 
 std::ostream& StandardStreams::err() {
     return streams_->err;
+}
+
+namespace {
+
+std::error_code Close(std::ostream& stream, const HandleBuffer& buffer) {
+    stream.flush();
+    if (buffer.failure()) return buffer.failure();
+    return stream.fail() ? std::make_error_code(std::errc::io_error) : std::error_code();
+}
+
+}  // namespace
+
+std::error_code StandardStreams::CloseOut() {
+    return Close(streams_->out, streams_->out_buffer);
+}
+
+std::error_code StandardStreams::CloseErr() {
+    return Close(streams_->err, streams_->err_buffer);
 }
 
 bool StandardStreams::err_is_terminal() const {
