@@ -129,8 +129,11 @@ Result<BatchPlan> PlanBatch(const fs::path& parent, const fs::path& destination_
     std::vector<SourceFiles> found;
     found.reserve(plan.folders.size());
     for (BatchFolder& folder : plan.folders) {
-        found.push_back(FindSourceFiles(folder.source));
-        folder.has_sources = HasAny(found.back());
+        // A folder whose files cannot be told is converted, and so fails
+        // saying why, rather than passed over as one without sources.
+        Result<SourceFiles> files = FindSourceFiles(folder.source);
+        folder.has_sources = !files.ok() || HasAny(files.value());
+        found.push_back(files.ok() ? std::move(files.value()) : SourceFiles{});
     }
     FindSameDestinations(plan, plan.clashes);
     FindDestinationsOnFolders(plan, parent, destination_folder, plan.clashes);

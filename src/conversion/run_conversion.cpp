@@ -62,7 +62,9 @@ Result<MergedPoints> ReadAndMergePoints(const SourceFiles& files, std::size_t ch
 Result<ConversionSummary> RunConversion(const fs::path& source_folder, const fs::path& destination,
                                         std::size_t read_chunk_bytes) {
     if (MaybeFailure failure = CheckSourceFolder(source_folder)) return *failure;
-    const SourceFiles files = FindSourceFiles(source_folder);
+    const Result<SourceFiles> found = FindSourceFiles(source_folder);
+    if (!found.ok()) return found.failure();
+    const SourceFiles& files = found.value();
     if (MaybeFailure failure = CheckDestinationIsNoSource(files, destination)) return *failure;
 
     const Result<std::u16string> title = ReadTitle({files.title, read_chunk_bytes});

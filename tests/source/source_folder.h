@@ -27,6 +27,20 @@ inline std::string Records(int count, int items, const char* line_end = "\r\n") 
     return bytes;
 }
 
+// The file found, or nothing when absent; a failure fails the test.
+inline std::optional<std::filesystem::path> FoundFile(const std::filesystem::path& folder,
+                                                      std::string_view name) {
+    Result<std::optional<std::filesystem::path>> found = FindSourceFile(folder, name);
+    EXPECT_TRUE(found.ok()) << "cannot tell whether " << name << " is present";
+    return found.ok() ? found.value() : std::nullopt;
+}
+
+inline SourceFiles FoundFiles(const std::filesystem::path& folder) {
+    Result<SourceFiles> found = FindSourceFiles(folder);
+    EXPECT_TRUE(found.ok()) << "cannot tell which files are present";
+    return found.ok() ? found.value() : SourceFiles{};
+}
+
 class SourceFolder : public testing::Test {
   protected:
     void Write(const std::filesystem::path& name, std::string_view bytes) {
@@ -34,7 +48,7 @@ class SourceFolder : public testing::Test {
     }
     std::filesystem::path folder() const { return dir_.path(); }
     std::optional<std::filesystem::path> Found(const char* name) const {
-        return FindSourceFile(folder(), name);
+        return FoundFile(folder(), name);
     }
 
     TempDir dir_;
