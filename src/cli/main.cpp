@@ -5,9 +5,11 @@
 #include "cli/top_level.h"
 #include "platform/command_line.h"
 #include "platform/console.h"
+#include "platform/temporary_files.h"
 
 int main(int argc, char** argv) {
     kj::cli::EndUnexpectedlyOnTerminate();
+    kj::RemoveTemporaryFilesOnInterrupt();
     kj::StandardStreams streams;
     int code = kj::cli::RunGuarded(
         [&] {

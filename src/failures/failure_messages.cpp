@@ -43,6 +43,8 @@ std::u16string SystemReason(int error_number) {
         case std::errc::device_or_resource_busy:
         case std::errc::text_file_busy:
             return u"使用中です";
+        case std::errc::operation_not_supported:
+            return u"装置やソケットなど、ファイルとして書き出せないものです";
         case std::errc::bad_file_descriptor:
             return u"閉じられています";
         case std::errc::broken_pipe:
