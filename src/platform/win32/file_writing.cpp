@@ -4,6 +4,7 @@
 #include <atomic>
 #include <string>
 
+#include "platform/temporary_files.h"
 #include "platform/win32/windows_support.h"
 
 namespace kj {
@@ -83,6 +84,8 @@ std::error_code WriteFileAtomically(const fs::path& given_destination, std::stri
     fs::path temporary;
     UniqueHandle file = OpenTemporary(destination, temporary);
     if (!file.valid()) return win32::LastWindowsError();
+    // Removed by the console's handler if the run is interrupted meanwhile.
+    const TemporaryFileName kept(temporary);
 
     bool written = WriteAll(file.get(), bytes) && ::FlushFileBuffers(file.get());
     if (!written) error = win32::LastWindowsError();
