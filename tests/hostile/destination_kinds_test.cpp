@@ -55,8 +55,8 @@ std::vector<std::string> Names(const fs::path& folder) {
 TEST(DestinationKinds, LinksAreFollowedAndStay) {
     struct Case {
         const char* name;
-        const char* link_to;     // the link's text
-        const char* made_file;   // where the file ends up, from the folder
+        const char* link_to;    // the link's text
+        const char* made_file;  // where the file ends up, from the folder
         bool target_exists;
     };
     const Case cases[] = {

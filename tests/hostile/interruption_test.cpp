@@ -29,9 +29,7 @@ TEST(TemporaryFiles, KeptNamesAreRemovedAndReleasedOnesAreNot) {
     TempDir dir;
     WriteBytes(dir / "kept", "x");
     WriteBytes(dir / "released", "x");
-    {
-        const TemporaryFileName released(dir / "released");
-    }
+    { const TemporaryFileName released(dir / "released"); }
     std::optional<TemporaryFileName> kept(std::in_place, dir / "kept");
     RemoveKeptTemporaryFiles();
     EXPECT_FALSE(fs::exists(dir / "kept"));
