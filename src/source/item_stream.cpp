@@ -53,6 +53,29 @@ BlockBits BitsOf(const char* bytes, bool quotes) {
     return bits;
 }
 
+// Whether the 64 bytes at `bytes` hold a comma, a CR or an LF: one test for
+// a block that a long item fills, cheaper than the block's masks.
+bool HasSeparator(const char* bytes) {
+#if defined(__SSE2__)
+    const __m128i comma = _mm_set1_epi8(',');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    __m128i any = _mm_setzero_si128();
+    for (int part = 0; part < 4; ++part) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
+        any = _mm_or_si128(
+            any, _mm_or_si128(_mm_cmpeq_epi8(chunk, comma),
+                              _mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf))));
+    }
+    return _mm_movemask_epi8(any) != 0;
+#else
+    for (int i = 0; i < 64; ++i) {
+        if (bytes[i] == ',' || bytes[i] == '\r' || bytes[i] == '\n') return true;
+    }
+    return false;
+#endif
+}
+
 // std::popcount is a library call where the processor may lack the
 // instruction; this is a few shifts and adds.
 int CountBits(std::uint64_t bits) {
@@ -96,8 +119,16 @@ void KeptText::Append(std::size_t max_bytes, const char* from, const char* to) {
 }
 
 // Characters as the decoder makes them: a lead byte and the byte after it
-// are one. Runs of eight single bytes are counted at once.
+// are one. Runs of 32 and of 8 single bytes are counted at once.
 void KeptText::Count(const char* from, const char* to) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    while (!trail_pending_ && to - from >= 32) {
+        std::uint64_t words[4];
+        std::memcpy(words, from, sizeof words);
+        if (((words[0] | words[1] | words[2] | words[3]) & kHighBits) != 0) break;
+        characters_ += 32;
+        from += 32;
+    }
     while (from != to) {
         if (!trail_pending_ && to - from >= 8) {
             std::uint64_t eight;
@@ -179,7 +210,11 @@ const char* ItemStream::FindSeparator(const char* from) {
     std::uint64_t bits = separators_ & (~std::uint64_t{0} << (from - block_));
     while (bits == 0) {
         if (end_ - block_ <= kBlockBytes) return end_;
-        LoadBlock(block_ + kBlockBytes);
+        // Whole blocks without a separator are passed by one test each; the
+        // last block of the chunk is always loaded, since it ends the search.
+        const char* next = block_ + kBlockBytes;
+        while (end_ - next > kBlockBytes && !HasSeparator(next)) next += kBlockBytes;
+        LoadBlock(next);
         bits = separators_;
     }
     return block_ + std::countr_zero(bits);

@@ -1,6 +1,8 @@
 #include "text/streamed_number.h"
 
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 namespace kj {
 namespace {
@@ -14,6 +16,16 @@ bool IsSkipped(char c) {
 }
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+constexpr std::uint64_t kEachByte = 0x0101010101010101;
+constexpr std::uint64_t kHighBits = 0x8080808080808080;
+
+// Whether all eight bytes are digits: none below "0", none above "9".
+bool AllDigits(std::uint64_t bytes) {
+    const std::uint64_t below = (bytes - kEachByte * '0') & ~bytes & kHighBits;
+    const std::uint64_t above = ((bytes + kEachByte * (127 - '9')) | bytes) & kHighBits;
+    return (below | above) == 0;
 }
 
 }  // namespace
@@ -31,17 +43,33 @@ void StreamedNumber::Feed(std::string_view bytes) {
     // state machine once past the digits that are kept.
     for (; at != end && stage_ != Stage::Done; ++at) {
         if (stage_ == Stage::Mantissa && significant_.size() >= kKeptDigits) {
-            const char* run = at;
-            while (run != end && (IsDigit(*run) || IsSkipped(*run))) {
-                if (*run > '0' && *run <= '9') dropped_nonzero_ = true;
-                if (!point_ && IsDigit(*run)) ++integer_digits_;
-                ++run;
-            }
-            at = run;
+            at = PassDigits(at, end);
             if (at == end) break;
         }
         FeedByte(*at);
     }
+}
+
+// Beyond the digits kept, a run of digits (and blanks) only counts: eight
+// bytes at a time while they are all digits.
+const char* StreamedNumber::PassDigits(const char* at, const char* end) {
+    while (at != end) {
+        for (std::uint64_t eight; end - at >= 8; at += 8) {
+            std::memcpy(&eight, at, sizeof eight);
+            if (!AllDigits(eight)) break;
+            if (eight != kEachByte * '0') dropped_nonzero_ = true;
+            if (!point_) integer_digits_ += 8;
+        }
+        if (at == end) break;
+        if (IsDigit(*at)) {
+            if (*at != '0') dropped_nonzero_ = true;
+            if (!point_) ++integer_digits_;
+        } else if (!IsSkipped(*at)) {
+            break;
+        }
+        ++at;
+    }
+    return at;
 }
 
 void StreamedNumber::Digit(char c) {

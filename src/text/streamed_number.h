@@ -31,6 +31,7 @@ class StreamedNumber {
     enum class Stage { Sign, Mantissa, Marker, ExponentSign, Exponent, Done };
 
     void FeedByte(char c);
+    const char* PassDigits(const char* at, const char* end);
     void Digit(char c);
 
     Stage stage_ = Stage::Sign;

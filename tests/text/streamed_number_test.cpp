@@ -56,6 +56,10 @@ TEST(StreamedNumber, ReadsLongTextsAsTheWholeTextReads) {
         std::string(3000, ' ') + "-" + nines + "e-5100",   // blanks first
         "12\x82\x4F" + many,                               // a double-byte character stops it
         "1.5" + std::string(3000, 'a'),                    // letters after
+        std::string(900, '7') + "1 2 3\t4\n5" + many + ".25e-5900",   // blanks among many
+        "0." + nines + "/5",                                          // just below "0"
+        "0." + nines + ":5",                                          // just above "9"
+        "1" + std::string(1000, '0') + "00000001" + many + "e-6000",  // one late digit
     };
     for (const std::string& text : cases) {
         for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{4096}}) {
