@@ -13,8 +13,8 @@
 
 #include "fuzz_check.h"
 #include "fuzz_input.h"
-#include "plain_reading.h"
 #include "platform/cp932.h"
+#include "support/plain_reading.h"
 #include "text/number_reading.h"
 
 namespace {

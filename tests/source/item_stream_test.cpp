@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "plain_reading.h"
+#include "support/plain_reading.h"
 
 namespace kj {
 namespace {
