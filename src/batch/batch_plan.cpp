@@ -7,9 +7,13 @@
 #include <system_error>
 #include <utility>
 
+#include "conversion/run_conversion.h"
+#include "output/existing_destination.h"
 #include "platform/file_system.h"
+#include "platform/folder_listing.h"
 #include "platform/native_path.h"
 #include "source/source_file.h"
+#include "utilities/case_folding.h"
 
 namespace kj {
 namespace {
@@ -20,28 +24,34 @@ bool HasAny(const SourceFiles& files) {
     return files.title || files.layers || files.x5 || files.x100;
 }
 
-Result<std::vector<BatchFolder>> ListSubfolders(const fs::path& parent,
-                                                const fs::path& destination_folder) {
-    std::error_code error;
-    if (!fs::is_directory(parent, error)) return Failure{FailureKind::SourceFolderMissing, parent};
-    std::vector<BatchFolder> folders;
-    fs::directory_iterator entries(parent, error);
-    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
-        std::error_code kind_error;
-        if (!entries->is_directory(kind_error)) continue;
-        const fs::path name = entries->path().filename();
-        fs::path destination = destination_folder / name;
-        destination += u".dat";
-        folders.push_back({name, entries->path(), std::move(destination)});
-    }
-    if (error) {
+Result<std::vector<BatchFolder>> PlanFolders(const fs::path& parent,
+                                             const fs::path& destination_folder) {
+    if (MaybeFailure failure = CheckSourceFolder(parent)) return *failure;
+    std::vector<fs::path> names;
+    if (const std::error_code error = ListSubfolders(parent, names)) {
         Failure failure{FailureKind::SourceUnreadable, parent};
         failure.error = error;
         return failure;
     }
+    std::vector<BatchFolder> folders;
+    for (const fs::path& name : names) {
+        fs::path destination = destination_folder / name;
+        destination += u".dat";
+        folders.push_back({name, parent / name, std::move(destination)});
+    }
     std::sort(folders.begin(), folders.end(),
               [](const BatchFolder& a, const BatchFolder& b) { return a.name < b.name; });
     return folders;
+}
+
+// A name's letters regardless of case, the same on every system: Unicode's
+// simple case folding ("ÜNÏ" and "ünï", "ＳＩＴＥ" and "ｓｉｔｅ" are one), over
+// the system's own form, so that on Windows names the file system takes for
+// one are one here too.
+std::u16string FoldedName(const fs::path& name) {
+    std::u16string folded = CaseFoldedName(name);
+    for (char16_t& c : folded) c = FoldCase(c);
+    return folded;
 }
 
 // Destinations that differ in letter case alone are one file where case is
@@ -51,7 +61,7 @@ void FindSameDestinations(const BatchPlan& plan, std::vector<BatchClash>& clashe
     std::map<std::u16string, std::vector<std::size_t>> by_name;
     for (std::size_t i = 0; i < plan.folders.size(); ++i) {
         if (!plan.folders[i].has_sources) continue;
-        by_name[CaseFoldedName(plan.folders[i].destination.filename())].push_back(i);
+        by_name[FoldedName(plan.folders[i].destination.filename())].push_back(i);
     }
     for (auto& [name, folders] : by_name) {
         if (folders.size() < 2) continue;
@@ -69,11 +79,11 @@ void FindDestinationsOnFolders(const BatchPlan& plan, const fs::path& parent,
     if (!fs::equivalent(parent, destination_folder, error)) return;
     std::map<std::u16string, std::size_t> converted;
     for (std::size_t i = 0; i < plan.folders.size(); ++i) {
-        if (plan.folders[i].has_sources) converted[CaseFoldedName(plan.folders[i].name)] = i;
+        if (plan.folders[i].has_sources) converted[FoldedName(plan.folders[i].name)] = i;
     }
     for (std::size_t i = 0; i < plan.folders.size(); ++i) {
         if (!plan.folders[i].has_sources) continue;
-        const auto found = converted.find(CaseFoldedName(plan.folders[i].destination.filename()));
+        const auto found = converted.find(FoldedName(plan.folders[i].destination.filename()));
         if (found == converted.end()) continue;
         clashes.push_back(
             {BatchClashKind::DestinationIsFolder, plan.folders[i].destination, {i, found->second}});
@@ -120,10 +130,21 @@ void FindDestinationsOnSources(const BatchPlan& plan, const std::vector<SourceFi
     }
 }
 
+// Files a batch would replace though they are no judgement files: another
+// program's file that happens to bear a destination's name.
+void FindOtherFiles(BatchPlan& plan) {
+    for (std::size_t i = 0; i < plan.folders.size(); ++i) {
+        if (!plan.folders[i].has_sources) continue;
+        if (ExamineDestination(plan.folders[i].destination) == ExistingDestination::OtherFile) {
+            plan.other_files.push_back(i);
+        }
+    }
+}
+
 }  // namespace
 
 Result<BatchPlan> PlanBatch(const fs::path& parent, const fs::path& destination_folder) {
-    Result<std::vector<BatchFolder>> folders = ListSubfolders(parent, destination_folder);
+    Result<std::vector<BatchFolder>> folders = PlanFolders(parent, destination_folder);
     if (!folders.ok()) return folders.failure();
     BatchPlan plan{std::move(folders.value()), {}};
     std::vector<SourceFiles> found;
@@ -138,6 +159,7 @@ Result<BatchPlan> PlanBatch(const fs::path& parent, const fs::path& destination_
     FindSameDestinations(plan, plan.clashes);
     FindDestinationsOnFolders(plan, parent, destination_folder, plan.clashes);
     FindDestinationsOnSources(plan, found, plan.clashes);
+    FindOtherFiles(plan);
     return plan;
 }
 

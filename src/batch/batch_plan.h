@@ -34,12 +34,16 @@ struct BatchClash {
 struct BatchPlan {
     std::vector<BatchFolder> folders;  // every direct subfolder, in the order of their names
     std::vector<BatchClash> clashes;   // empty when the batch may run
+    // Indexes of the converted folders whose destination is an existing file
+    // that is no judgement file: replaced only when the user insists.
+    std::vector<std::size_t> other_files{};
 };
 
 // Lists the subfolders of `parent`, finds each one's source files as the
 // conversion finds them, and checks every destination in
-// `destination_folder` against the others and against the sources. Writes
-// nothing. Fails when `parent` is no folder or cannot be listed.
+// `destination_folder` against the others and against the sources, and
+// what stands at each destination. Writes nothing. Fails when `parent` is no folder or cannot be
+// listed.
 Result<BatchPlan> PlanBatch(const std::filesystem::path& parent,
                             const std::filesystem::path& destination_folder);
 

@@ -1,6 +1,10 @@
 #include "cli/arguments.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +17,7 @@ namespace {
 // The most conversions at once, and what a wrong count is told.
 constexpr int kMaxJobs = 256;
 constexpr char16_t kJobsValue[] = u"-j（--jobs）には 1 から 256 までの整数を指定します。";
+constexpr char16_t kOutputNeedsForm[] = u"-o（--output）は --csv か --html と一緒に指定します。";
 
 // The command line as CLI11 reads it, filling the requests. The parser's own
 // English texts never reach the user: its help is ours (HelpText) and its
@@ -30,19 +35,23 @@ class Parser {
         CLI::App* convert = app_.add_subcommand("convert");
         convert->add_option("SOURCE_FOLDER", convert_.source_folder)->required();
         convert->add_option("DESTINATION_FILE", convert_.destination)->required();
+        convert->add_flag("--force", convert_.force);
 
         CLI::App* convert_all = app_.add_subcommand("convert-all");
         convert_all->add_option("PARENT_FOLDER", convert_all_.parent_folder)->required();
         convert_all->add_option("DESTINATION_FOLDER", convert_all_.destination_folder)->required();
         convert_all->add_option("-j,--jobs", convert_all_.jobs)->check(CLI::Range(1, kMaxJobs));
+        convert_all->add_flag("--force", convert_all_.force);
 
         CLI::App* show = app_.add_subcommand("show");
         show->add_option("JUDGEMENT_FILE", show_.file)->required();
         CLI::Option* csv = show->add_flag("--csv", show_.csv);
-        show->add_option("-o,--output", show_.csv_output)->needs(csv);
+        show->add_flag("--html", show_.html)->excludes(csv);
+        show->add_option("-o,--output", show_.output);
     }
 
     ParsedArguments Parse(const std::vector<std::string>& args) {
+        args_ = args;
         std::vector<std::string> reversed(args.rbegin(), args.rend());
         try {
             app_.parse(reversed);
@@ -54,6 +63,10 @@ class Parser {
         const std::string command = CommandName();
         if (command == "convert") return convert_;
         if (command == "convert-all") return convert_all_;
+        // A table on the terminal has no file to go to.
+        if (show_.output && !show_.csv && !show_.html) {
+            return ArgumentError{kOutputNeedsForm, UsageSynopsis(command)};
+        }
         return show_;
     }
 
@@ -66,18 +79,78 @@ class Parser {
 
     std::u16string Reason(const CLI::ParseError& error) const {
         const std::string command = CommandName();
+        // Said before the parser's own finding, which names a symptom: a
+        // name read as an option leaves an argument missing.
+        if (!command.empty()) {
+            const CommandWords words = ReadCommandWords(command);
+            if (words.repeated) {
+                return OptionName(*words.repeated) + u"が繰り返し指定されています。";
+            }
+            if (words.unknown) return UnknownOption(FromUtf8(*words.unknown));
+        }
         // A word that names no command is left over, whichever fault was met first.
         if (dynamic_cast<const CLI::ExtrasError*>(&error) || !app_.remaining().empty()) {
             return Extra(command);
         }
         if (command.empty()) return u"コマンドが指定されていません。";
         if (dynamic_cast<const CLI::RequiredError*>(&error)) return MissingArguments(command);
-        if (dynamic_cast<const CLI::RequiresError*>(&error)) {
-            return u"-o（--output）は --csv と一緒に指定します。";
+        if (dynamic_cast<const CLI::ExcludesError*>(&error)) {
+            return u"--csv と --html は一緒に指定できません。";
         }
         if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) return MissingValue(command);
         if (command == "convert-all") return kJobsValue;
         return u"引数が正しくありません。";
+    }
+
+    // What the words after the command are, as far as they look like options:
+    // the first option given twice that takes a value, and the first word
+    // beginning with "-" that names no option of the command. Words after
+    // "--" are names, whatever they begin with.
+    struct CommandWords {
+        const CLI::Option* repeated = nullptr;
+        std::optional<std::string> unknown;
+    };
+    CommandWords ReadCommandWords(const std::string& command) const {
+        CommandWords words;
+        const CLI::App* sub = app_.get_subcommand(command);
+        std::map<const CLI::Option*, int> seen;
+        auto word = std::find(args_.begin(), args_.end(), command);
+        if (word != args_.end()) ++word;
+        for (; word != args_.end() && *word != "--"; ++word) {
+            if (word->size() < 2 || word->front() != '-') continue;
+            const bool long_name = word->compare(0, 2, "--") == 0;
+            const std::string name =
+                long_name ? word->substr(0, word->find('=')) : word->substr(0, 2);
+            const CLI::Option* option = sub->get_option_no_throw(name);
+            if (!option) {
+                if (!words.unknown) words.unknown = *word;
+                continue;
+            }
+            const bool takes_value = option->get_items_expected_max() > 0;
+            if (takes_value && ++seen[option] > 1 && !words.repeated) words.repeated = option;
+            // The option's value is the next word when it is not joined to it.
+            if (takes_value && *word == name && std::next(word) != args_.end()) ++word;
+        }
+        return words;
+    }
+
+    // "-j（--jobs）", or the one name an option has.
+    static std::u16string OptionName(const CLI::Option& option) {
+        std::u16string name;
+        for (const std::string& short_name : option.get_snames())
+            name += u"-" + FromUtf8(short_name);
+        for (const std::string& long_name : option.get_lnames()) {
+            const std::u16string text = u"--" + FromUtf8(long_name);
+            name += name.empty() ? text : u"（" + text + u"）";
+        }
+        return name;
+    }
+
+    // A name beginning with "-" reads as an option unless "--" comes first.
+    static std::u16string UnknownOption(const std::u16string& word) {
+        return u"不明なオプションです: " + word +
+               u"（「-」で始まる名前は、その前に -- を置いて指定します。-- "
+               u"の後の引数はすべて名前として読みます）";
     }
 
     // The first argument no command or option takes.
@@ -100,11 +173,12 @@ class Parser {
     }
 
     static std::u16string MissingValue(const std::string& command) {
-        if (command == "show") return u"-o（--output）には書き出す CSV ファイルを指定します。";
+        if (command == "show") return u"-o（--output）には書き出すファイルを指定します。";
         if (command == "convert-all") return kJobsValue;
         return u"オプションに値が指定されていません。";
     }
 
+    std::vector<std::string> args_;
     CLI::App app_{"", "kalvor-judge-cli"};
     ConvertRequest convert_;
     ConvertAllRequest convert_all_;

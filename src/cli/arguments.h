@@ -14,18 +14,21 @@ namespace kj::cli {
 struct ConvertRequest {
     std::string source_folder;
     std::string destination;
+    bool force = false;  // replace an existing file that is no judgement file
 };
 
 struct ConvertAllRequest {
     std::string parent_folder;
     std::string destination_folder;
-    unsigned jobs = 0;  // 0: one per processor
+    unsigned jobs = 0;   // 0: one per processor
+    bool force = false;  // replace existing files that are no judgement files
 };
 
 struct ShowRequest {
     std::string file;
     bool csv = false;
-    std::optional<std::string> csv_output;  // -o: a file instead of the standard output
+    bool html = false;                  // a page with the depth profile and the tables
+    std::optional<std::string> output;  // -o: a file instead of the standard output
 };
 
 struct HelpRequest {

@@ -8,6 +8,7 @@
 #include "cli/convert_all_command.h"
 #include "cli/convert_command.h"
 #include "cli/show_command.h"
+#include "cli/visible_text.h"
 #include "platform/native_path.h"
 #include "platform/utf8.h"
 
@@ -23,22 +24,24 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                 out << ToUtf8(request.text);
                 return kExitOk;
             } else if constexpr (std::is_same_v<Request, ArgumentError>) {
-                err << ToUtf8(request.reason) << "\n\n" << ToUtf8(request.usage);
+                // The reason may quote an argument, which could hold anything.
+                err << ToUtf8(VisibleText(request.reason)) << "\n\n" << ToUtf8(request.usage);
                 return kExitUsage;
             } else if constexpr (std::is_same_v<Request, ConvertRequest>) {
                 return ConvertCommand(PathFromUtf8(request.source_folder),
-                                      PathFromUtf8(request.destination), out, err);
+                                      PathFromUtf8(request.destination), request.force, out, err);
             } else if constexpr (std::is_same_v<Request, ConvertAllRequest>) {
-                ConvertAllOptions options{request.jobs, progress_line};
+                ConvertAllOptions options{request.jobs, progress_line, request.force};
                 return ConvertAllCommand(PathFromUtf8(request.parent_folder),
                                          PathFromUtf8(request.destination_folder), options, out,
                                          err);
             } else if constexpr (std::is_same_v<Request, ShowRequest>) {
-                std::optional<std::filesystem::path> csv_file;
-                if (request.csv_output) csv_file = PathFromUtf8(*request.csv_output);
-                return ShowCommand(PathFromUtf8(request.file),
-                                   request.csv ? ShowForm::Csv : ShowForm::Table, csv_file, out,
-                                   err);
+                std::optional<std::filesystem::path> output_file;
+                if (request.output) output_file = PathFromUtf8(*request.output);
+                const ShowForm form = request.csv    ? ShowForm::Csv
+                                      : request.html ? ShowForm::Html
+                                                     : ShowForm::Table;
+                return ShowCommand(PathFromUtf8(request.file), form, output_file, out, err);
             } else {
                 return kExitUsage;
             }

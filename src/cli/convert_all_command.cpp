@@ -8,6 +8,7 @@
 #include "batch/batch_plan.h"
 #include "batch/batch_run.h"
 #include "cli/cli.h"
+#include "cli/visible_text.h"
 #include "cli/written_counts.h"
 #include "failures/failure_messages.h"
 #include "platform/native_path.h"
@@ -55,9 +56,11 @@ class BatchPrinter {
     BatchPrinter(std::ostream& err, bool progress_line, std::size_t total)
         : err_(err), total_(total), progress_line_(progress_line && total > kFoldersForProgress) {}
 
+    // A folder's name may hold a line end or an escape: shown, so that each
+    // folder keeps its one line and the terminal obeys none of it.
     void Line(std::ostream& stream, const std::u16string& text) {
         Wipe();
-        stream << ToUtf8(text) << '\n';
+        stream << ToUtf8(VisibleText(text)) << '\n';
         stream.flush();
         Draw();
     }
@@ -122,15 +125,24 @@ void ReportSkipped(const BatchPlan& plan, std::size_t& next, std::size_t end, Ba
 }
 
 int Fail(const std::u16string& message, std::ostream& err) {
-    err << ToUtf8(message) << '\n';
+    err << ToUtf8(VisibleText(message)) << '\n';
     return kExitFailed;
 }
 
 int Refuse(const BatchPlan& plan, std::ostream& err) {
     for (const BatchClash& clash : plan.clashes) {
-        err << ToUtf8(DescribeClash(plan, clash)) << '\n';
+        err << ToUtf8(VisibleText(DescribeClash(plan, clash))) << '\n';
     }
     return Fail(u"変換先が重なるため、何も書き出していません。", err);
+}
+
+int RefuseOtherFiles(const BatchPlan& plan, std::ostream& err) {
+    for (const std::size_t i : plan.other_files) {
+        const Failure failure{FailureKind::DestinationIsOtherFile, plan.folders[i].destination};
+        err << ToUtf8(PathText(plan.folders[i].name) + u": " + DescribeFailure(failure)) << '\n';
+    }
+    err << ToUtf8(ForceHint()) << '\n';
+    return Fail(u"液状化判定ﾌｧｲﾙでないファイルを上書きしないよう、何も書き出していません。", err);
 }
 
 // Converts the planned folders and prints a line for every subfolder.
@@ -173,6 +185,7 @@ int ConvertAllCommand(const fs::path& parent, const fs::path& destination_folder
     if (!planned.ok()) return Fail(DescribeFailure(planned.failure()), err);
     const BatchPlan& plan = planned.value();
     if (!plan.clashes.empty()) return Refuse(plan, err);
+    if (!options.force && !plan.other_files.empty()) return RefuseOtherFiles(plan, err);
 
     const auto to_convert = static_cast<std::size_t>(
         std::count_if(plan.folders.begin(), plan.folders.end(),

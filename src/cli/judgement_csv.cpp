@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "cli/visible_text.h"
 #include "platform/utf8.h"
 
 namespace kj::cli {
@@ -56,10 +57,38 @@ std::string Quoted(std::string_view text) {
     return quoted + '"';
 }
 
+// A spreadsheet runs a cell that begins with one of these as a formula
+// ("=cmd|' /C calc'!A0"), the full-width forms included, which a Japanese
+// spreadsheet reads as their ASCII ones.
+bool OpensAFormula(std::u16string_view text) {
+    constexpr std::u16string_view kFormulaStarts = u"=+-@\t\r＝＋－＠";
+    return !text.empty() && kFormulaStarts.find(text.front()) != std::u16string_view::npos;
+}
+
+// A text cell as a spreadsheet shows it, never runs it: one that would open
+// a formula starts with an apostrophe, the common guard, which shows in the
+// cell. TAB, CR and LF stay, quoted, as parts of the text; other control
+// characters mean nothing to a spreadsheet and are shown as the terminal
+// shows them.
+std::string TextCell(std::u16string_view text) {
+    std::u16string cell;
+    for (const char16_t c : text) {
+        if (c == u'\t' || c == u'\r' || c == u'\n') {
+            cell += c;
+        } else {
+            cell += VisibleText(std::u16string_view(&c, 1));
+        }
+    }
+    if (OpensAFormula(cell)) cell.insert(0, 1, u'\'');
+    return Quoted(ToUtf8(cell));
+}
+
+// Number fields that are plain fixed-point numbers stay numbers; others (an
+// exponent form, a sign among the filling zeros) are text.
 std::string Field(const std::u16string& text) {
     const std::string utf8 = ToUtf8(text);
     if (IsFixedPoint(utf8)) return WithoutFillingZeros(utf8);
-    return Quoted(utf8);
+    return TextCell(text);
 }
 
 void AppendRow(std::string& csv, std::initializer_list<std::string_view> fields) {
@@ -76,7 +105,7 @@ void AppendRow(std::string& csv, std::initializer_list<std::string_view> fields)
 
 std::string JudgementCsv(const JudgementFileContents& contents) {
     std::string csv(kByteOrderMark);
-    AppendRow(csv, {"TITLE", Quoted(ToUtf8(contents.title))});
+    AppendRow(csv, {"TITLE", TextCell(contents.title)});
     csv += kLineEnd;
 
     AppendRow(csv, {"LAYER", ToUtf8(u"深度")});

@@ -12,7 +12,8 @@ namespace kj::cli {
 // Japanese Windows opens with the right characters: UTF-8 after a byte-order
 // mark, CRLF line ends, RFC 4180 quoting. A fixed-point field is written
 // without the zeros that fill its integer places, so that every program reads
-// it as the number it is; blank fields stay empty.
+// it as the number it is; blank fields stay empty. A text cell a spreadsheet
+// would run as a formula starts with an apostrophe.
 std::string JudgementCsv(const JudgementFileContents& contents);
 
 }  // namespace kj::cli

@@ -6,12 +6,14 @@
 
 #include "cli/cli.h"
 #include "cli/judgement_csv.h"
+#include "cli/visible_text.h"
 #include "failures/failure_messages.h"
 #include "output/judgement_file_reader.h"
 #include "platform/file_reading.h"
 #include "platform/file_writing.h"
 #include "platform/native_path.h"
 #include "platform/utf8.h"
+#include "report/judgement_report.h"
 
 namespace kj::cli {
 namespace {
@@ -45,16 +47,15 @@ void PrintPoints(const JudgementFileContents& contents, std::ostream& out) {
     }
 }
 
-int WriteCsv(const JudgementFileContents& contents,
-             const std::optional<std::filesystem::path>& csv_file, std::ostream& out,
-             std::ostream& err) {
-    const std::string csv = JudgementCsv(contents);
-    if (!csv_file) {
-        out << csv;
+// The CSV or the report, on `out` or as the whole of `output_file`.
+int WriteOut(const std::string& text, const std::optional<std::filesystem::path>& output_file,
+             std::ostream& out, std::ostream& err) {
+    if (!output_file) {
+        out << text;
         return kExitOk;
     }
-    if (const std::error_code error = WriteFileAtomically(*csv_file, csv)) {
-        Failure failure{FailureKind::DestinationUnwritable, *csv_file};
+    if (const std::error_code error = WriteFileAtomically(*output_file, text)) {
+        Failure failure{FailureKind::DestinationUnwritable, *output_file};
         failure.error = error;
         err << ToUtf8(DescribeFailure(failure)) << '\n';
         return kExitFailed;
@@ -65,7 +66,7 @@ int WriteCsv(const JudgementFileContents& contents,
 }  // namespace
 
 int ShowCommand(const std::filesystem::path& file, ShowForm form,
-                const std::optional<std::filesystem::path>& csv_file, std::ostream& out,
+                const std::optional<std::filesystem::path>& output_file, std::ostream& out,
                 std::ostream& err) {
     // One byte beyond the longest judgement file decides that it is none, so
     // no more is read, whatever stands at the path.
@@ -78,12 +79,18 @@ int ShowCommand(const std::filesystem::path& file, ShowForm form,
     }
     const JudgementFileReading reading = ReadJudgementFile(bytes);
     if (const auto* error = std::get_if<JudgementFileError>(&reading)) {
-        err << ToUtf8(PathText(file) + u": " + DescribeJudgementFileError(*error)) << '\n';
+        err << ToUtf8(VisibleText(PathText(file) + u": " + DescribeJudgementFileError(*error)))
+            << '\n';
         return kExitFailed;
     }
     const auto& contents = std::get<JudgementFileContents>(reading);
-    if (form == ShowForm::Csv) return WriteCsv(contents, csv_file, out, err);
-    out << ToUtf8(u"タイトル: ") << ToUtf8(contents.title) << "\n\n";
+    if (form == ShowForm::Csv) return WriteOut(JudgementCsv(contents), output_file, out, err);
+    if (form == ShowForm::Html) {
+        return WriteOut(report::JudgementReport(contents, PathText(file.filename())), output_file,
+                        out, err);
+    }
+    // The title is the file's own text: shown, never obeyed by the terminal.
+    out << ToUtf8(u"タイトル: ") << ToUtf8(VisibleText(contents.title)) << "\n\n";
     PrintLayers(contents, out);
     out << '\n';
     PrintPoints(contents, out);

@@ -6,16 +6,19 @@ namespace {
 constexpr char16_t kConvertUsage[] = u"  kalvor-judge-cli convert SOURCE_FOLDER DESTINATION_FILE\n";
 constexpr char16_t kConvertAllUsage[] =
     u"  kalvor-judge-cli convert-all [-j N] PARENT_FOLDER DESTINATION_FOLDER\n";
-constexpr char16_t kShowUsage[] = u"  kalvor-judge-cli show [--csv [-o OUT.csv]] JUDGEMENT_FILE\n";
+constexpr char16_t kShowUsage[] =
+    u"  kalvor-judge-cli show [--csv [-o OUT.csv] | --html [-o OUT.html]] JUDGEMENT_FILE\n";
 
 constexpr char16_t kConvertHelp[] =
     u"  convert SOURCE_FOLDER DESTINATION_FILE\n"
     u"      変換元フォルダ SOURCE_FOLDER の titl01.txt、X1.txt、X5.txt、X100.txt を読み、\n"
     u"      X5 と X100 の深度表を深度順にまとめて、液状化判定ﾌｧｲﾙ DESTINATION_FILE を\n"
     u"      書き出します。DESTINATION_FILE のフォルダは存在していなければなりません。\n"
-    u"      成功すると書き出したファイルと LAYER・POINT のレコード数を 1 行で表示します。\n"
-    u"      ファイルに入りきらず先頭 50 件に切り詰めた部分があれば、元の件数も示します。\n"
-    u"      失敗すると理由を表示し、変換先ファイルには手を付けません。\n";
+    u"      成功すると書き出したファイルと LAYER・POINT のレコード数を 1 行で表示し、\n"
+    u"      見つからなかった変換元ファイル、先頭 50 件に切り詰めた部分の元の件数、\n"
+    u"      整数部が欄に入りきらなかった値があれば、続く行で示します。\n"
+    u"      失敗すると理由を表示し、変換先ファイルには手を付けません。\n"
+    u"      --force    変換先に液状化判定ﾌｧｲﾙでないファイルがあっても上書きします。\n";
 
 constexpr char16_t kConvertAllHelp[] =
     u"  convert-all [-j N] PARENT_FOLDER DESTINATION_FOLDER\n"
@@ -26,16 +29,21 @@ constexpr char16_t kConvertAllHelp[] =
     u"      フォルダがあっても残りを続け、最後に件数をまとめて表示します。\n"
     u"      変換先が重なる（名前が大文字と小文字だけ違うフォルダがある、変換先が\n"
     u"      変換元ファイルや変換するフォルダである）ときは、何も書き出さずに終わります。\n"
-    u"      -j N       同時に行う変換の数（既定ではプロセッサの数）。\n";
+    u"      -j N       同時に行う変換の数（既定ではプロセッサの数）。\n"
+    u"      --force    変換先に液状化判定ﾌｧｲﾙでないファイルがあっても上書きします\n"
+    u"                 （ないときは、そのようなファイルがあれば何も書き出しません）。\n";
 
 constexpr char16_t kShowHelp[] =
-    u"  show [--csv [-o OUT.csv]] JUDGEMENT_FILE\n"
+    u"  show [--csv [-o OUT.csv] | --html [-o OUT.html]] JUDGEMENT_FILE\n"
     u"      液状化判定ﾌｧｲﾙ JUDGEMENT_FILE の構造（80 バイトのレコード、TITLE・LAYER・\n"
     u"      POINT の位置、件数のバイト）を確かめ、タイトル、層の深度、深度ポイントの\n"
     u"      6 つの値を表にして表示します。\n"
     u"      --csv      表の代わりに、表計算ソフトで開ける CSV（UTF-8、BOM 付き、\n"
     u"                 改行 CRLF）を書き出します。数値は先頭の 0 を除いて書きます。\n"
-    u"      -o OUT.csv CSV を標準出力ではなくファイル OUT.csv に書き出します。\n";
+    u"      --html     表の代わりに、深度分布の図と表を載せた HTML の報告（UTF-8、\n"
+    u"                 1 ファイルで完結し、A4 で印刷できる）を書き出します。\n"
+    u"      -o OUT     CSV または HTML を標準出力ではなくファイル OUT に書き出します。\n"
+    u"                 書き出しは全部か、まったくしないかのどちらかです。\n";
 
 constexpr char16_t kExitCodes[] =
     u"終了コード: 0 成功、1 変換または確認の失敗（convert-all では一つでも失敗）、2 引数の誤り\n";

@@ -29,4 +29,13 @@ std::u16string DescribeWrittenCounts(const ConversionSummary& summary) {
            u"を書き出しました。";
 }
 
+std::u16string DescribeWrittenTotals(const ConversionSummary& summary) {
+    return u"LAYER " + Number(summary.layer_records) + u" 件、POINT " +
+           Number(summary.point_records) + u" 件を書き出しました。";
+}
+
+std::u16string ForceHint() {
+    return u"それでも上書きするときは --force を付けて実行します。";
+}
+
 }  // namespace kj::cli

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "conversion/merge_by_depth.h"
 #include "output/judgement_file.h"
+#include "platform/path_limits.h"
 #include "source/source_file.h"
 #include "source/source_readers.h"
 #include "source/source_tables.h"
@@ -14,12 +16,6 @@ namespace kj {
 namespace {
 
 namespace fs = std::filesystem;
-
-[[nodiscard]] MaybeFailure CheckSourceFolder(const fs::path& folder) {
-    std::error_code error;
-    if (fs::is_directory(folder, error)) return std::nullopt;
-    return Failure{FailureKind::SourceFolderMissing, folder};
-}
 
 bool SameFile(const fs::path& a, const fs::path& b) {
     std::error_code error;
@@ -44,6 +40,19 @@ bool SameFile(const fs::path& a, const fs::path& b) {
     return std::nullopt;
 }
 
+std::vector<std::string> MissingFiles(const SourceFiles& files) {
+    std::vector<std::string> missing;
+    const std::pair<const std::optional<fs::path>*, const char*> named[] = {
+        {&files.title, kTitleFile},
+        {&files.layers, kLayerFile},
+        {&files.x5, kX5File},
+        {&files.x100, kX100File}};
+    for (const auto& [file, name] : named) {
+        if (!*file) missing.emplace_back(name);
+    }
+    return missing;
+}
+
 // X5.txt is read whole first, keeping a number for each depth; X100.txt is
 // then merged into it record by record as it is read.
 Result<MergedPoints> ReadAndMergePoints(const SourceFiles& files, std::size_t chunk_bytes) {
@@ -58,6 +67,22 @@ Result<MergedPoints> ReadAndMergePoints(const SourceFiles& files, std::size_t ch
 }
 
 }  // namespace
+
+MaybeFailure CheckSourceFolder(const fs::path& folder) {
+    std::error_code error;
+    const fs::file_status status = fs::status(folder, error);
+    if (!error && fs::is_directory(status)) return std::nullopt;
+    Failure failure{FailureKind::SourceFolderMissing, folder};
+    if (!error) {
+        failure.error = std::make_error_code(std::errc::not_a_directory);
+    } else if (BeyondPathLimits(folder)) {
+        failure.error = std::make_error_code(std::errc::filename_too_long);
+    } else if (error != std::errc::not_a_directory) {
+        // A file on the way to the folder only means the folder is not there.
+        failure.error = error;
+    }
+    return failure;
+}
 
 Result<ConversionSummary> RunConversion(const fs::path& source_folder, const fs::path& destination,
                                         std::size_t read_chunk_bytes) {
@@ -80,9 +105,13 @@ Result<ConversionSummary> RunConversion(const fs::path& source_folder, const fs:
                                layers.value().depths, points.value().count, points.value().rows)) {
         return *failure;
     }
-    return ConversionSummary{std::min(layers.value().count, kMaxSectionRecords),
-                             std::min(points.value().count, kMaxSectionRecords),
-                             layers.value().count, points.value().count};
+    ConversionSummary summary{std::min(layers.value().count, kMaxSectionRecords),
+                              std::min(points.value().count, kMaxSectionRecords),
+                              layers.value().count, points.value().count};
+    summary.missing_files = MissingFiles(files);
+    summary.lost_digits = FindLostDigits(layers.value().count, layers.value().depths,
+                                         points.value().count, points.value().rows);
+    return summary;
 }
 
 }  // namespace kj

@@ -2,20 +2,33 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "conversion/lost_digits.h"
 #include "failures/failure.h"
 
 namespace kj {
 
 // What a conversion wrote, and what it read: the file holds at most 50
 // records of each section, so a front end can tell the user what was left
-// out when a count read is above the count written.
+// out when a count read is above the count written; which source files were
+// not there; and which values lost integer digits in their fields.
 struct ConversionSummary {
     int layer_records = 0;  // LAYER records written (at most 50)
     int point_records = 0;  // POINT records written (at most 50)
     int layers_read = 0;    // records of X1.txt
     int points_merged = 0;  // rows of the X5 and X100 tables merged by depth
+    // The source files not found, in the order titl01.txt, X1.txt, X5.txt,
+    // X100.txt; a folder with none of them still gives a judgement file.
+    std::vector<std::string> missing_files{};
+    std::vector<LostDigits> lost_digits{};  // in the order they stand in the file
 };
+
+// Fails unless `folder` is a folder, saying why: missing, something other
+// than a folder (error: not_a_directory), a path longer than the system takes
+// (filename_too_long), or another reason of the system's.
+[[nodiscard]] MaybeFailure CheckSourceFolder(const std::filesystem::path& folder);
 
 // One conversion: reads the source folder, merges the X5 and X100 depth
 // tables by depth and writes the judgement file. Never reports success after

@@ -25,6 +25,8 @@ enum class FailureKind {
                                // where it was read, when known
     DestinationIsSource,       // file: the destination, which is one of the source files
     DestinationUnwritable,     // file: the destination; detail: the system's reason
+    DestinationIsOtherFile,    // file: the destination, an existing file that is no judgement file
+    ReservedName,              // file: the path whose last name the system keeps for itself
     FolderNotCreated,          // file: the folder; detail: the system's reason
     JudgementFileUnreadable,   // file: a judgement file to be shown; error: the system's reason
     StandardOutputUnwritable,  // error: the system's reason

@@ -105,12 +105,28 @@ std::u16string QuotedValue(const Failure& failure) {
     return failure.value.substr(0, cut) + u"…（" + Number(length) + u" 文字）";
 }
 
+// A source folder that cannot be used: the usual cause, that it is not
+// there, in few words; a file where the folder should be and a path too long
+// for the system each in their own, since "not found" would send the user
+// looking for the wrong fault.
+std::u16string DescribeMissingSourceFolder(const Failure& failure) {
+    if (failure.error == std::errc::not_a_directory) {
+        return u"変換元" + Quoted(failure.file) + u"はフォルダではありません。";
+    }
+    if (failure.error == std::errc::filename_too_long) {
+        return u"変換元フォルダのパス" + Quoted(failure.file) + u"が長すぎます。";
+    }
+    const bool missing = !failure.error || failure.error == std::errc::no_such_file_or_directory;
+    return u"変換元フォルダ" + Quoted(failure.file) + u"が見つかりません" +
+           (missing ? u"" : Reason(failure)) + u"。";
+}
+
 }  // namespace
 
 std::u16string DescribeFailure(const Failure& failure) {
     switch (failure.kind) {
         case FailureKind::SourceFolderMissing:
-            return u"変換元フォルダ" + Quoted(failure.file) + u"が見つかりません。";
+            return DescribeMissingSourceFolder(failure);
         case FailureKind::SourceUnreadable:
             return PathText(failure.file) + u" を読み込めません" + Reason(failure) + u"。";
         case FailureKind::TruncatedRecord:
@@ -134,6 +150,14 @@ std::u16string DescribeFailure(const Failure& failure) {
         case FailureKind::DestinationUnwritable:
             return u"変換先ファイル" + Quoted(failure.file) + u"に書き込めません" +
                    Reason(failure) + u"。";
+        case FailureKind::DestinationIsOtherFile:
+            return u"変換先ファイル" + Quoted(failure.file) +
+                   u"は液状化判定ﾌｧｲﾙではないので、上書きしません。";
+        case FailureKind::ReservedName:
+            return Quoted(failure.file.filename()) +
+                   u"はシステムが予約している名前なので、ファイル名やフォルダ名には使えません" +
+                   u"（CON、PRN、AUX、NUL、COM1～COM9、LPT1～LPT9 "
+                   u"と、末尾がピリオドや空白の名前）。";
         case FailureKind::FolderNotCreated:
             return u"フォルダ" + Quoted(failure.file) + u"を作成できません" + Reason(failure) +
                    u"。";

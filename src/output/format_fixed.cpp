@@ -30,6 +30,32 @@ Failure OutOfRange(std::u16string_view text) {
     return failure;
 }
 
+// A number's positional text split at its point: "-12.5" is negative, head
+// "12", tail "5".
+struct PositionalDigits {
+    bool negative = false;
+    std::string head;
+    std::string tail;
+};
+
+PositionalDigits SplitPositional(double value) {
+    // Positional digits, never an exponent; negative zero is written "0".
+    const std::string general = WriteGeneralNumber(value, kSignificantDigits);
+    std::string_view digits = general;
+    PositionalDigits split;
+    split.negative = !digits.empty() && digits.front() == '-';
+    if (split.negative) digits.remove_prefix(1);
+    const size_t point = digits.find('.');
+    split.head = std::string(digits.substr(0, point));
+    if (point != std::string_view::npos) split.tail = std::string(digits.substr(point + 1));
+    return split;
+}
+
+// The integer places left for digits once a "-" has taken the first.
+int DigitPlaces(const PositionalDigits& digits, int int_places) {
+    return digits.negative && int_places > 0 ? int_places - 1 : int_places;
+}
+
 }  // namespace
 
 Result<std::string> FormatFixed(std::u16string_view text, int int_places, int frac_places) {
@@ -44,23 +70,27 @@ Result<std::string> FormatFixed(const NumberReading& number, int int_places, int
     int_places = std::max(int_places, 0);
     frac_places = std::max(frac_places, 0);
 
-    // Positional digits, never an exponent; negative zero is written "0".
-    const std::string general = WriteGeneralNumber(number.value, kSignificantDigits);
-    std::string_view digits = general;
-    const bool negative = !digits.empty() && digits.front() == '-';
-    if (negative) digits.remove_prefix(1);
-    const size_t point = digits.find('.');
-    const std::string_view head = digits.substr(0, point);
-    const std::string_view tail =
-        point == std::string_view::npos ? std::string_view() : digits.substr(point + 1);
-
+    const PositionalDigits digits = SplitPositional(number.value);
     // The sign takes the first integer place, so the field still reads as a
     // number; with no integer places there is no place for it.
-    std::string field = negative && int_places > 0 ? "-" + RightAlignedInZeros(head, int_places - 1)
-                                                   : RightAlignedInZeros(head, int_places);
+    std::string field = digits.negative && int_places > 0 ? "-" : "";
+    field += RightAlignedInZeros(digits.head, DigitPlaces(digits, int_places));
     field += '.';
-    field += LeftAlignedInZeros(tail, frac_places);
+    field += LeftAlignedInZeros(digits.tail, frac_places);
     return field;
+}
+
+bool LosesIntegerDigits(std::u16string_view text, int int_places) {
+    if (Trim(text).empty()) return false;
+    return LosesIntegerDigits(ReadNumber(text), int_places);
+}
+
+bool LosesIntegerDigits(const NumberReading& number, int int_places) {
+    if (number.overflow) return false;
+    const PositionalDigits digits = SplitPositional(number.value);
+    // "0" is the head of every value below 1, and stands for no digit lost.
+    if (digits.head == "0") return false;
+    return digits.head.size() > static_cast<size_t>(DigitPlaces(digits, std::max(int_places, 0)));
 }
 
 }  // namespace kj

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "output/judgement_layout.h"
+#include "output/number_field.h"
 #include "platform/cp932.h"
 #include "text/trim.h"
 
@@ -34,8 +35,19 @@ class RecordReader {
         return bytes_.substr(static_cast<size_t>((r - 1) * kRecord + columns.first - 1),
                              static_cast<size_t>(columns.width()));
     }
-    std::u16string FieldText(std::int64_t r, Columns columns) const {
-        return Trim(DecodeCp932(Field(r, columns)));
+    // A number field's text, checked first: a field a spreadsheet or a
+    // terminal would take for something else ("=1+2") is a fault, not a value.
+    std::optional<JudgementFileError> NumberText(std::int64_t r, Columns columns,
+                                                 std::u16string& text) const {
+        const std::string_view field = Field(r, columns);
+        if (const std::optional<std::size_t> fault = NumberFieldFault(field)) {
+            const int column = columns.first + static_cast<int>(*fault);
+            auto error = MakeError(JudgementFileProblem::NotANumber, Offset(r, column), r);
+            error.found = static_cast<unsigned char>(field[*fault]);
+            return error;
+        }
+        text = Trim(DecodeCp932(field));
+        return std::nullopt;
     }
     bool HasTag(std::int64_t r, std::string_view tag) const { return Field(r, kTagColumns) == tag; }
     int Count(std::int64_t r) const {
@@ -149,7 +161,9 @@ class FileReader {
             if (r > in_.records() || in_.HasTag(r, kPointTag))
                 return Mismatch(2, kLayerTag, count, k - 1);
             if (auto error = in_.CheckBlank(r, {kRecordLead, kLayerTail})) return error;
-            contents_.layer_depths.push_back(in_.FieldText(r, kDepthField));
+            std::u16string depth;
+            if (auto error = in_.NumberText(r, kDepthField, depth)) return error;
+            contents_.layer_depths.push_back(std::move(depth));
         }
         point_header_ = 3 + count;
         if (point_header_ > in_.records()) {
@@ -173,9 +187,10 @@ class FileReader {
             const std::int64_t r = point_header_ + k;
             if (auto error = in_.CheckBlank(r, {kRecordLead})) return error;
             JudgementPointRow row;
-            row.depth = in_.FieldText(r, kDepthField);
+            if (auto error = in_.NumberText(r, kDepthField, row.depth)) return error;
             for (int c = 0; c < kPointValues; ++c) {
-                row.values[static_cast<size_t>(c)] = in_.FieldText(r, PointValueField(c));
+                std::u16string& value = row.values[static_cast<size_t>(c)];
+                if (auto error = in_.NumberText(r, PointValueField(c), value)) return error;
             }
             contents_.points.push_back(std::move(row));
         }
@@ -253,6 +268,14 @@ std::u16string DescribeJudgementFileError(const JudgementFileError& error) {
         case JudgementFileProblem::NonBlankColumn:
             return u"空白であるべき " + Number(error.offset % kRecord + 1) + u" 桁目に " +
                    Hex(error.found) + u" があります" + Where(error) + u"。";
+        case JudgementFileProblem::NotANumber: {
+            // Number fields are 10 columns wide and start at columns 11, 21, ... 71.
+            const std::int64_t column = error.offset % kRecord + 1;
+            const std::int64_t first = (column - 1) / 10 * 10 + 1;
+            return Number(first) + u"〜" + Number(first + 9) + u" 桁目の数値の欄の " +
+                   Number(column) + u" 桁目に、数値には使われない " + Hex(error.found) +
+                   u" があります" + Where(error) + u"。";
+        }
     }
     return u"判定ファイルの形式が正しくありません" + Where(error) + u"。";
 }

@@ -40,6 +40,7 @@ enum class JudgementFileProblem {
     CountMismatch,          // the `tag` header counts `expected` records, `found` follow
     TrailingRecords,        // `found` records follow the last point record
     NonBlankColumn,         // a byte that must be a space is not; found: its value
+    NotANumber,             // a number field holds a byte no writer puts there; found: its value
 };
 
 struct JudgementFileError {

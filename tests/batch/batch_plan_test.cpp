@@ -5,8 +5,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <system_error>
 
+#include "platform/native_path.h"
+#include "platform/utf8.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
@@ -67,6 +70,39 @@ TEST(PlanBatch, ListsEverySubfolderInOrderAndMarksThoseWithoutSources) {
     EXPECT_EQ(folders[2].destination, dir / "out/c.dat");
     EXPECT_TRUE(plan.value().clashes.empty());
     EXPECT_FALSE(fs::exists(dir / "out"));
+}
+
+// Names that differ in letter case alone, by Unicode's simple case folding,
+// are one destination on every system; a letter that folds to two ("ß" and
+// "ss") does not make them one.
+TEST(PlanBatch, NamesDifferingInCaseAloneClashTheSameOnEverySystem) {
+    const struct {
+        const char16_t* a;
+        const char16_t* b;
+        bool clash;
+    } cases[] = {
+        {u"Site", u"site", true},   {u"ünï", u"ÜNÏ", true},     {u"ｓｉｔｅ", u"ＳＩＴＥ", true},
+        {u"ΣΑΣ", u"σας", true},     {u"Ωmega", u"ωMEGA", true}, {u"straße", u"STRASSE", false},
+        {u"site", u"site2", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToUtf8(std::u16string(c.a) + u" / " + c.b));
+        TempDir dir;
+        for (const char16_t* name : {c.a, c.b}) {
+            WriteBytes(dir / "sites" / PathFromText(name) / "X1.txt", "1,1.00,a,1\r\n");
+        }
+        if (std::distance(fs::directory_iterator(dir / "sites"), fs::directory_iterator()) < 2) {
+            continue;  // this file system takes the two names for one folder
+        }
+        const Result<BatchPlan> plan = PlanBatch(dir / "sites", dir / "out");
+        ASSERT_TRUE(plan.ok());
+        const std::vector<BatchClash>& clashes = plan.value().clashes;
+        ASSERT_EQ(clashes.size(), c.clash ? 1u : 0u);
+        if (c.clash) {
+            EXPECT_EQ(clashes[0].kind, BatchClashKind::SameDestination);
+            EXPECT_EQ(clashes[0].folders, (std::vector<std::size_t>{0, 1}));
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "support/file_bytes.h"
 #include "support/run_cli.h"
 #include "support/temp_dir.h"
+#include "support/working_directory.h"
 
 namespace kj::test {
 namespace {
@@ -99,18 +101,26 @@ TEST(Cli, ConvertSaysWhatWasCut) {
         const char* name;
         std::vector<std::pair<std::string, std::string>> files;
         const char8_t* counts;
+        const char8_t* missing;
+        const char8_t* cut;
     } cases[] = {
         {"both cut",
          {{"X1.txt", layers(73)}, {"X5.txt", X5Records(40)}, {"X100.txt", x100(80)}},
-         u8"LAYER 50 件（X1.txt の 73 件のうち先頭 50 件）、"
-         u8"POINT 50 件（X5 と X100 を合わせた 120 件のうち先頭 50 件）を書き出しました。\n"},
+         u8"LAYER 50 件、POINT 50 件を書き出しました。\n",
+         u8"titl01.txt がありません。\n",
+         u8"ファイルに入るのは各 50 件までのため、X1.txt の 73 件のうち先頭 50 件、"
+         u8"X5 と X100 を合わせた 120 件のうち先頭 50 件を書き出しました。\n"},
         {"points alone cut",
          {{"X1.txt", layers(3)}, {"X5.txt", X5Records(30)}, {"X100.txt", x100(21)}},
-         u8"LAYER 3 件、POINT 50 件（X5 と X100 を合わせた 51 件のうち先頭 50 "
-         u8"件）を書き出しました。\n"},
+         u8"LAYER 3 件、POINT 50 件を書き出しました。\n",
+         u8"titl01.txt がありません。\n",
+         u8"ファイルに入るのは各 50 件までのため、X5 と X100 を合わせた 51 件のうち先頭 50 "
+         u8"件を書き出しました。\n"},
         {"exactly fifty",
          {{"X1.txt", layers(50)}, {"X5.txt", X5Records(50)}},
-         u8"LAYER 50 件、POINT 50 件を書き出しました。\n"},
+         u8"LAYER 50 件、POINT 50 件を書き出しました。\n",
+         u8"titl01.txt、X100.txt がありません。\n",
+         u8""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,7 +128,59 @@ TEST(Cli, ConvertSaysWhatWasCut) {
         for (const auto& [file, bytes] : c.files) WriteBytes(dir / "site" / file, bytes);
         const CliRun run = RunCli({"convert", Utf8(dir / "site"), Utf8(dir / "out.dat")});
         ASSERT_EQ(run.exit_code, 0) << run.err;
-        EXPECT_EQ(run.out, Utf8(dir / "out.dat") + ": " + U8(c.counts));
+        EXPECT_EQ(run.out, Utf8(dir / "out.dat") + ": " + U8(c.counts) + U8(u8"変換元フォルダ「") +
+                               Utf8(dir / "site") + U8(u8"」に ") + U8(c.missing) + U8(c.cut));
+    }
+}
+
+// A folder with none of the source files still gives the bare judgement
+// file, and says so; values that lost integer digits are named.
+TEST(Cli, ConvertSaysWhatWasMissingAndWhatLostDigits) {
+    TempDir dir;
+    fs::create_directory(dir / "empty");
+    const CliRun empty = RunCli({"convert", Utf8(dir / "empty"), Utf8(dir / "empty.dat")});
+    EXPECT_EQ(empty.exit_code, 0) << empty.err;
+    EXPECT_EQ(empty.out,
+              Utf8(dir / "empty.dat") +
+                  U8(u8": LAYER 0 件、POINT 0 件を書き出しました。\n変換元フォルダ「") +
+                  Utf8(dir / "empty") +
+                  U8(u8"」に titl01.txt、X1.txt、X5.txt、X100.txt のどれもありません。\n"));
+    EXPECT_EQ(ReadBytes(dir / "empty.dat").size(), 240u);
+
+    fs::copy(Example(), dir / "site");
+    WriteBytes(dir / "site" / "X1.txt", "1,12345678,a,1\r\n");
+    const CliRun lost = RunCli({"convert", Utf8(dir / "site"), Utf8(dir / "out.dat")});
+    EXPECT_EQ(lost.exit_code, 0) << lost.err;
+    EXPECT_THAT(lost.out,
+                HasSubstr(U8(u8"X1.txt の 1 番目のレコード、2 番目の項目の値「12345678」"
+                             u8"は整数部が欄に入りきらず、上の桁を書き出していません。\n")));
+}
+
+// Another program's file at the destination is refused unless --force; a
+// judgement file or an empty file is replaced as always.
+TEST(Cli, ConvertReplacesAFileThatIsNoJudgementFileOnlyWhenForced) {
+    TempDir dir;
+    const std::string sheet = "depth,value\r\n1.5,2\r\n";
+    WriteBytes(dir / "sheet.csv", sheet);
+    const CliRun refused = RunCli({"convert", Utf8(Example()), Utf8(dir / "sheet.csv")});
+    EXPECT_EQ(refused.exit_code, 1);
+    EXPECT_THAT(refused.out, IsEmpty());
+    EXPECT_EQ(refused.err, U8(u8"変換先ファイル「") + Utf8(dir / "sheet.csv") +
+                               U8(u8"」は液状化判定ﾌｧｲﾙではないので、上書きしません。\n"
+                                  u8"それでも上書きするときは --force を付けて実行します。\n"));
+    EXPECT_EQ(ReadBytes(dir / "sheet.csv"), sheet);
+
+    const std::string expected = ReadBytes(SourceDir() / "examples/sample-site.expected.dat");
+    const CliRun forced = RunCli({"convert", "--force", Utf8(Example()), Utf8(dir / "sheet.csv")});
+    EXPECT_EQ(forced.exit_code, 0) << forced.err;
+    EXPECT_EQ(ReadBytes(dir / "sheet.csv"), expected);
+
+    WriteBytes(dir / "empty.dat", "");
+    for (const char* destination : {"sheet.csv", "empty.dat"}) {
+        SCOPED_TRACE(destination);
+        const CliRun again = RunCli({"convert", Utf8(Example()), Utf8(dir / destination)});
+        EXPECT_EQ(again.exit_code, 0) << again.err;
+        EXPECT_EQ(ReadBytes(dir / destination), expected);
     }
 }
 
@@ -212,9 +274,23 @@ TEST(Cli, WrongArgumentsSayWhyInJapaneseAndExitTwo) {
          u8"-j（--jobs）には 1 から 256 までの整数を指定します。"},
         {{"show"}, u8"show には JUDGEMENT_FILE が必要です。"},
         {{"show", "a", "b"}, u8"show には余分な引数があります: b"},
-        {{"show", "--tsv", "a"}, u8"不明なオプションです: --tsv"},
-        {{"show", "-o", "x.csv", "a"}, u8"-o（--output）は --csv と一緒に指定します。"},
-        {{"show", "--csv", "a", "-o"}, u8"-o（--output）には書き出す CSV ファイルを指定します。"},
+        {{"show", "--tsv", "a"},
+         u8"不明なオプションです: --tsv（「-」で始まる名前は、その前に -- "
+         u8"を置いて指定します。-- の後の引数はすべて名前として読みます）"},
+        {{"convert", "S", "-x.dat"},
+         u8"不明なオプションです: -x.dat（「-」で始まる名前は、その前に -- "
+         u8"を置いて指定します。-- の後の引数はすべて名前として読みます）"},
+        {{"convert", "a", "b", "\x1B[2J"}, u8"convert には余分な引数があります: ^[[2J"},
+        {{"convert-all", "-j", "2", "-j", "3", "a", "b"},
+         u8"-j（--jobs）が繰り返し指定されています。"},
+        {{"convert-all", "--jobs=2", "a", "b", "-j4"},
+         u8"-j（--jobs）が繰り返し指定されています。"},
+        {{"show", "--csv", "-o", "a.csv", "-o", "b.csv", "x"},
+         u8"-o（--output）が繰り返し指定されています。"},
+        {{"show", "-o", "x.csv", "a"}, u8"-o（--output）は --csv か --html と一緒に指定します。"},
+        {{"show", "--csv", "a", "-o"}, u8"-o（--output）には書き出すファイルを指定します。"},
+        {{"show", "--html", "a", "-o"}, u8"-o（--output）には書き出すファイルを指定します。"},
+        {{"show", "--csv", "--html", "a"}, u8"--csv と --html は一緒に指定できません。"},
     };
     for (const WrongArguments& wrong_args : wrong) {
         SCOPED_TRACE(testing::PrintToString(wrong_args.args));
@@ -226,13 +302,64 @@ TEST(Cli, WrongArgumentsSayWhyInJapaneseAndExitTwo) {
     }
 }
 
+// After "--" every argument is a name, whatever it begins with.
+TEST(Cli, NamesBeginningWithADashFollowADoubleDash) {
+    TempDir dir;
+    WorkingDirectoryKeeper keeper;
+    fs::current_path(dir.path());
+    fs::copy(Example(), dir / "-site");
+    fs::copy(Example(), dir / "site");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"convert", "--", "-site", "-x.dat"},
+          std::vector<std::string>{"convert", "site", "--", "-x.dat"}}) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        fs::remove(dir / "-x.dat");
+        const CliRun run = RunCli(args);
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+        EXPECT_EQ(ReadBytes(dir / "-x.dat"),
+                  ReadBytes(SourceDir() / "examples/sample-site.expected.dat"));
+    }
+    const CliRun batch = RunCli({"convert-all", "-j", "1", "--", ".", "-out"});
+    EXPECT_EQ(batch.exit_code, 0) << batch.err;
+    EXPECT_TRUE(fs::exists(dir / "-out" / "-site.dat"));
+    EXPECT_TRUE(fs::exists(dir / "-out" / "site.dat"));
+}
+
+// A source that is no folder is named for what it is, for both commands.
+TEST(Cli, ASourceThatCannotBeAFolderIsToldForWhatItIs) {
+    TempDir dir;
+    WriteBytes(dir / "file", "not a folder");
+    const fs::path too_long = dir / std::string(300, 'a');
+    const struct {
+        fs::path source;
+        std::string message;
+    } cases[] = {
+        {dir / "file",
+         U8(u8"変換元「") + Utf8(dir / "file") + U8(u8"」はフォルダではありません。\n")},
+        {too_long, U8(u8"変換元フォルダのパス「") + Utf8(too_long) + U8(u8"」が長すぎます。\n")},
+        {dir / "file" / "site",
+         U8(u8"変換元フォルダ「") + Utf8(dir / "file" / "site") + U8(u8"」が見つかりません。\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        for (const char* command : {"convert", "convert-all"}) {
+            const CliRun run = RunCli({command, Utf8(c.source), Utf8(dir / "out")});
+            EXPECT_EQ(run.exit_code, 1);
+            EXPECT_EQ(run.err, c.message);
+            EXPECT_FALSE(fs::exists(dir / "out"));
+        }
+    }
+}
+
 TEST(Cli, HelpOfTheProgramAndOfEachCommandIsInJapanese) {
     const CliRun help = RunCli({"--help"});
     EXPECT_EQ(help.exit_code, 0);
     EXPECT_THAT(help.err, IsEmpty());
     EXPECT_THAT(help.out, HasSubstr("convert SOURCE_FOLDER DESTINATION_FILE\n      "));
     EXPECT_THAT(help.out, HasSubstr("convert-all [-j N] PARENT_FOLDER DESTINATION_FOLDER\n      "));
-    EXPECT_THAT(help.out, HasSubstr("show [--csv [-o OUT.csv]] JUDGEMENT_FILE\n      "));
+    EXPECT_THAT(
+        help.out,
+        HasSubstr("show [--csv [-o OUT.csv] | --html [-o OUT.html]] JUDGEMENT_FILE\n      "));
     EXPECT_THAT(help.out, HasSubstr(U8(u8"終了コード: 0 成功")));
 
     for (const char* command : {"convert", "convert-all", "show"}) {
@@ -314,6 +441,151 @@ TEST(Cli, CsvQuotesTextAndKeepsNumbersNumbers) {
     EXPECT_THAT(run.out, testing::Not(HasSubstr(",00")));
 }
 
+// A judgement file whose title field holds `title` (code page 932 bytes).
+std::string WithTitle(std::string title) {
+    std::string file = ReadBytes(SourceDir() / "examples/sample-site.expected.dat");
+    title.resize(40, ' ');
+    Patch(file, 0, 11, title);
+    return file;
+}
+
+// The title's control characters are shown, never obeyed by the terminal.
+TEST(Cli, ShowPrintsATitlesControlCharactersVisibly) {
+    const struct {
+        std::string title;
+        std::string shown;
+    } cases[] = {
+        {"\x1B[2J\x1B]0;owned\x07 site", "^[[2J^[]0;owned^G site"},
+        {std::string("a\0b", 3), "a^@b"},
+        {"line\r\nnext\tcol", "line^M^Jnext^Icol"},
+        {"del\x7F end", "del^? end"},
+        {"c1\x80 end", U8(u8"c1\uFFFD end")},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        WriteBytes(dir / "title.dat", WithTitle(c.title));
+        const CliRun run = RunCli({"show", Utf8(dir / "title.dat")});
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+        EXPECT_EQ(run.out.substr(0, run.out.find("\n\n")), U8(u8"タイトル: ") + c.shown);
+    }
+}
+
+// CSV as a spreadsheet reads it: records of cells, RFC 4180 quoting, CRLF.
+std::vector<std::vector<std::string>> SpreadsheetRows(std::string_view csv) {
+    if (csv.substr(0, 3) == "\xEF\xBB\xBF") csv.remove_prefix(3);
+    std::vector<std::vector<std::string>> rows(1, std::vector<std::string>(1));
+    bool quoted = false;
+    for (std::size_t i = 0; i < csv.size(); ++i) {
+        const char c = csv[i];
+        std::string& cell = rows.back().back();
+        if (quoted) {
+            if (c != '"') {
+                cell += c;
+            } else if (i + 1 < csv.size() && csv[i + 1] == '"') {
+                cell += '"';
+                ++i;
+            } else {
+                quoted = false;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            rows.back().emplace_back();
+        } else if (c == '\r' && i + 1 < csv.size() && csv[i + 1] == '\n') {
+            rows.emplace_back(1);
+            ++i;
+        } else {
+            cell += c;
+        }
+    }
+    return rows;
+}
+
+enum class CellKind { Text, Number, Formula };
+
+// What a spreadsheet makes of a cell it opens: a leading apostrophe keeps
+// the rest as text; a number is a number; one of these first characters, in
+// ASCII or full width, starts a formula.
+CellKind KindOf(const std::string& cell) {
+    if (cell.empty() || cell.front() == '\'') return CellKind::Text;
+    char* end = nullptr;
+    std::strtod(cell.c_str(), &end);
+    if (end == cell.c_str() + cell.size()) return CellKind::Number;
+    for (const std::string& start :
+         {std::string("="), std::string("+"), std::string("-"), std::string("@"), std::string("\t"),
+          std::string("\r"), U8(u8"＝"), U8(u8"＋"), U8(u8"－"), U8(u8"＠")}) {
+        if (cell.rfind(start, 0) == 0) return CellKind::Formula;
+    }
+    return CellKind::Text;
+}
+
+// A title that a spreadsheet would run opens as the text it is, shown after
+// an apostrophe; the numbers stay numbers.
+TEST(Cli, CsvOfAHostileTitleOpensAsTextInASpreadsheet) {
+    const struct {
+        std::string title;  // code page 932
+        std::string cell;   // UTF-8, as the spreadsheet shows it
+    } cases[] = {
+        {"=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
+        {"+1+2", "'+1+2"},
+        {"-2+3", "'-2+3"},
+        {"@SUM(A1:A9)", "'@SUM(A1:A9)"},
+        {"\t=1+2", "'\t=1+2"},
+        {"\r=1+2", "'\r=1+2"},
+        {"\x81\x81"
+         "1+2",
+         U8(u8"'＝1+2")},
+        {"\x1B[31m=1", "^[[31m=1"},
+        {"site =1+2, \"No.3\"", "site =1+2, \"No.3\""},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        WriteBytes(dir / "title.dat", WithTitle(c.title));
+        const CliRun run = RunCli({"show", "--csv", Utf8(dir / "title.dat")});
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+        const auto rows = SpreadsheetRows(run.out);
+        ASSERT_GE(rows.size(), 5u);
+        ASSERT_EQ(rows[0].size(), 2u);
+        EXPECT_EQ(rows[0][0], "TITLE");
+        EXPECT_EQ(rows[0][1], c.cell);
+        EXPECT_EQ(KindOf(rows[0][1]), CellKind::Text);
+        EXPECT_EQ(rows[3], (std::vector<std::string>{"1", "1.20"}));  // the first layer
+        EXPECT_EQ(KindOf(rows[3][1]), CellKind::Number);
+    }
+}
+
+// A number field holding anything no writer makes is a fault naming its
+// record and column, on the table and in the CSV; negative and exponent
+// forms other writers make still show, and a negative one stays a number.
+TEST(Cli, ShowChecksNumberFields) {
+    TempDir dir;
+    std::string file = ReadBytes(SourceDir() / "examples/sample-site.expected.dat");
+    Patch(file, 2, 11, "=1+2      ");  // the first layer depth
+    WriteBytes(dir / "formula.dat", file);
+    for (const bool csv : {false, true}) {
+        const CliRun run = csv ? RunCli({"show", "--csv", Utf8(dir / "formula.dat")})
+                               : RunCli({"show", Utf8(dir / "formula.dat")});
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_EQ(run.err, Utf8(dir / "formula.dat") +
+                               U8(u8": 11〜20 桁目の数値の欄の 11 桁目に、数値には使われない 0x3D "
+                                  u8"があります（3 番目のレコード、オフセット 170）。\n"));
+        EXPECT_THAT(run.out, IsEmpty());
+    }
+
+    file = ReadBytes(SourceDir() / "examples/sample-site.expected.dat");
+    Patch(file, 2, 11, "00000-1.50");
+    Patch(file, 3, 11, "001E+15.00");
+    WriteBytes(dir / "other.dat", file);
+    const CliRun table = RunCli({"show", Utf8(dir / "other.dat")});
+    ASSERT_EQ(table.exit_code, 0) << table.err;
+    EXPECT_THAT(table.out, HasSubstr("    1  00000-1.50\n    2  001E+15.00\n"));
+    const CliRun csv = RunCli({"show", "--csv", Utf8(dir / "other.dat")});
+    ASSERT_EQ(csv.exit_code, 0) << csv.err;
+    EXPECT_THAT(csv.out, HasSubstr("\r\n1,00000-1.50\r\n2,001E+15.00\r\n"));
+}
+
 TEST(Cli, CsvOfAMalformedFileOrToAnUnwritablePlaceFails) {
     TempDir dir;
     WriteBytes(dir / "bad.dat", "TITLE");
@@ -328,6 +600,67 @@ TEST(Cli, CsvOfAMalformedFileOrToAnUnwritablePlaceFails) {
                                       Utf8(SourceDir() / "examples/sample-site.expected.dat")});
     EXPECT_EQ(unwritable.exit_code, 1);
     EXPECT_THAT(unwritable.err, HasSubstr(U8(u8"「") + Utf8(nowhere) + U8(u8"」に書き込めません")));
+}
+
+// The report's tables hold the numbers the CSV holds, row for row: each CSV
+// row of the example becomes a table row of the same cells.
+TEST(Cli, ShowsTheExampleAsAReportWithTheCsvsNumbers) {
+    TempDir dir;
+    const fs::path judgement = SourceDir() / "examples/sample-site.expected.dat";
+    const CliRun printed = RunCli({"show", "--html", Utf8(judgement)});
+    ASSERT_EQ(printed.exit_code, 0) << printed.err;
+    EXPECT_THAT(printed.err, IsEmpty());
+    EXPECT_EQ(printed.out.rfind("<!DOCTYPE html>\n<html lang=\"ja\">", 0), 0u);
+    EXPECT_THAT(printed.out, HasSubstr(U8(u8"<h1>表層地盤 液状化判定 東町三丁目 No.2</h1>")));
+    EXPECT_EQ(std::count(printed.out.begin(), printed.out.end(), '\r'), 0);
+
+    const std::string csv = ReadBytes(SourceDir() / "examples/sample-site.expected.csv");
+    int rows = 0;
+    for (std::size_t at = csv.find("\r\n"); at != std::string::npos;
+         at = csv.find("\r\n", at + 2)) {
+        const std::size_t end = csv.find("\r\n", at + 2);
+        if (end == std::string::npos) break;
+        const std::string line = csv.substr(at + 2, end - at - 2);
+        if (line.empty() || line[0] < '1' || line[0] > '9') continue;
+        std::string row = "<tr><th>" + line.substr(0, line.find(',')) + "</th>";
+        std::size_t from = line.find(',') + 1;
+        for (std::size_t comma = line.find(',', from);; comma = line.find(',', from)) {
+            const std::string cell = line.substr(from, comma - from);
+            row += cell.empty() ? "<td class=\"blank\"></td>" : "<td>" + cell + "</td>";
+            if (comma == std::string::npos) break;
+            from = comma + 1;
+        }
+        EXPECT_THAT(printed.out, HasSubstr(row + "</tr>\n"));
+        ++rows;
+    }
+    EXPECT_EQ(rows, 12 + 17);
+
+    const fs::path report = dir / u8"判定.html";
+    WriteBytes(report, "an earlier report");
+    const CliRun written = RunCli({"show", "--html", "-o", Utf8(report), Utf8(judgement)});
+    ASSERT_EQ(written.exit_code, 0) << written.err;
+    EXPECT_THAT(written.out, IsEmpty());
+    EXPECT_EQ(ReadBytes(report), printed.out);
+}
+
+TEST(Cli, ReportOfAMalformedFileFailsAsShowDoesAndWritesNothing) {
+    TempDir dir;
+    const std::string good = ReadBytes(SourceDir() / "examples/sample-site.expected.dat");
+    WriteBytes(dir / "bad.dat", good.substr(0, good.size() - 80));
+    const CliRun shown = RunCli({"show", Utf8(dir / "bad.dat")});
+    const CliRun report =
+        RunCli({"show", "--html", "-o", Utf8(dir / "out.html"), Utf8(dir / "bad.dat")});
+    EXPECT_EQ(report.exit_code, 1);
+    EXPECT_EQ(report.err, shown.err);
+    EXPECT_THAT(report.out, IsEmpty());
+    EXPECT_FALSE(fs::exists(dir / "out.html"));
+
+    const fs::path nowhere = dir / "no-such-folder" / "out.html";
+    const CliRun unwritable = RunCli({"show", "--html", "-o", Utf8(nowhere),
+                                      Utf8(SourceDir() / "examples/sample-site.expected.dat")});
+    EXPECT_EQ(unwritable.exit_code, 1);
+    EXPECT_THAT(unwritable.err, HasSubstr(U8(u8"「") + Utf8(nowhere) + U8(u8"」に書き込めません")));
+    EXPECT_FALSE(fs::exists(nowhere.parent_path()));
 }
 
 // A tree of site folders as a site office keeps them.
@@ -423,6 +756,59 @@ TEST(Cli, ConvertAllRefusesClashingDestinations) {
         EXPECT_THAT(run.err, HasSubstr(U8(u8"フォルダ 「Site」「site」 の変換先が同じファイル「")));
         EXPECT_FALSE(fs::exists(out));
     }
+}
+
+// A batch that would replace a file that is no judgement file writes
+// nothing, unless --force; its other destinations are judgement files.
+TEST(Cli, ConvertAllRefusesToReplaceOtherFilesUnlessForced) {
+    SiteTree tree;
+    tree.Good(u8"a");
+    tree.Good(u8"b");
+    const fs::path out = tree.dir / "out";
+    WriteBytes(out / "b.dat", "not a judgement file");
+    const CliRun refused = RunCli({"convert-all", Utf8(tree.parent), Utf8(out)});
+    EXPECT_EQ(refused.exit_code, 1);
+    EXPECT_THAT(refused.out, IsEmpty());
+    EXPECT_EQ(
+        refused.err,
+        U8(u8"b: 変換先ファイル「") + Utf8(out / "b.dat") +
+            U8(u8"」は液状化判定ﾌｧｲﾙではないので、上書きしません。\n"
+               u8"それでも上書きするときは --force を付けて実行します。\n"
+               u8"液状化判定ﾌｧｲﾙでないファイルを上書きしないよう、何も書き出していません。\n"));
+    EXPECT_EQ(Entries(out), (std::vector<fs::path>{"b.dat"}));
+    EXPECT_EQ(ReadBytes(out / "b.dat"), "not a judgement file");
+
+    const CliRun forced = RunCli({"convert-all", "--force", Utf8(tree.parent), Utf8(out)});
+    EXPECT_EQ(forced.exit_code, 0) << forced.err;
+    const std::string expected = ReadBytes(SourceDir() / "examples/sample-site.expected.dat");
+    EXPECT_EQ(ReadBytes(out / "b.dat"), expected);
+    // Run again, the batch replaces its own files without --force.
+    const CliRun again = RunCli({"convert-all", Utf8(tree.parent), Utf8(out)});
+    EXPECT_EQ(again.exit_code, 0) << again.err;
+}
+
+// A folder name holding a line end or an escape is shown on its folder's one
+// line, never obeyed by the terminal.
+TEST(Cli, ConvertAllKeepsOneLinePerFolderWhateverItsName) {
+    SiteTree tree;
+    std::error_code error;
+    fs::create_directories(tree.parent / "two\nlines", error);
+    if (error) GTEST_SKIP() << "this system keeps control characters out of names";
+    fs::remove(tree.parent / "two\nlines");
+    tree.Good(u8"two\nlines");
+    tree.Good(u8"\x1B[2Jclear");
+    tree.Files(u8"bad\rname", {{"X5.txt", X5Records(1) + "2,2.00,5\r\n"}});
+    const fs::path out = tree.dir / "out";
+    const CliRun run = RunCli({"convert-all", Utf8(tree.parent), Utf8(out)});
+    EXPECT_EQ(run.exit_code, 1);
+    const std::string counts = U8(u8": LAYER 12 件、POINT 17 件を書き出しました。\n");
+    EXPECT_EQ(run.out,
+              "^[[2Jclear: " + Utf8(out) + "/^[[2Jclear.dat" + counts + "two^Jlines: " + Utf8(out) +
+                  "/two^Jlines.dat" + counts +
+                  U8(u8"変換 2 件、失敗 1 件、スキップ 0 件（変換元ファイルのないフォルダ）。\n"));
+    EXPECT_EQ(run.err,
+              U8(u8"bad^Mname: X5.txt の 2 番目のレコードの途中でファイルが終わっています。\n"));
+    EXPECT_TRUE(fs::exists(out / "two\nlines.dat"));
 }
 
 TEST(Cli, ConvertAllOfAMissingFolderFails) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
@@ -130,6 +132,74 @@ TEST(RunConversion, TooManyPointsFailBeforeMerging) {
     EXPECT_EQ(result.failure().kind, FailureKind::TooManyPoints);
     EXPECT_EQ(result.failure().record, 32768);
     EXPECT_FALSE(std::filesystem::exists(dir / "out.dat"));
+}
+
+// The summary names the source files that were not there, in their order,
+// whatever else the folder holds.
+TEST(RunConversion, SaysWhichSourceFilesWereMissing) {
+    using Names = std::vector<std::string>;
+    const std::pair<Names, Names> cases[] = {
+        {{}, {"titl01.txt", "X1.txt", "X5.txt", "X100.txt"}},
+        {{"X5.txt", "X100.txt"}, {"titl01.txt", "X1.txt"}},
+        {{"titl01.txt", "X1.txt"}, {"X5.txt", "X100.txt"}},
+        {{"titl01.txt", "X1.txt", "X5.txt", "X100.txt"}, {}},
+        {{"x1.TXT", "readme.txt", "X2.txt"}, {"titl01.txt", "X5.txt", "X100.txt"}},
+    };
+    for (const auto& [present, missing] : cases) {
+        TempDir dir;
+        std::filesystem::create_directory(dir / "site");
+        for (const std::string& name : present) WriteBytes(dir / "site" / name, "");
+        const Result<ConversionSummary> result = RunConversion(dir / "site", dir / "out.dat");
+        ASSERT_TRUE(result.ok());
+        EXPECT_EQ(result.value().missing_files, missing) << testing::PrintToString(present);
+    }
+}
+
+// Values written with fewer integer digits than they have are named with
+// their place, in file order; the bytes stay those of the format. Fraction
+// digits cut, and rows beyond the fiftieth (never written), are not told.
+TEST(RunConversion, TellsWhichValuesLostIntegerDigits) {
+    TempDir dir;
+    std::string layers = "1,12345678,a,1\r\n1,12.345,b,1\r\n1,1e15,c,1\r\n";
+    for (int r = 4; r <= 50; ++r) layers += "1,1,x,1\r\n";
+    layers += "1,99999999,beyond the fiftieth,1\r\n";
+    WriteBytes(dir / "site/X1.txt", layers);
+    std::string x100 = "1,2.5,2.5";
+    for (int item = 4; item <= 44; ++item) x100 += item == 35 ? ",1234567" : ",1";
+    WriteBytes(dir / "site/X100.txt", x100 + "\r\n");
+    WriteBytes(dir / "site/X5.txt", "1,-1234567,7654321,1,1,1,1,1,1,1,1\r\n");
+
+    const Result<ConversionSummary> result = RunConversion(dir / "site", dir / "out.dat");
+    ASSERT_TRUE(result.ok());
+    struct Told {
+        std::string file;
+        int record;
+        int item;
+        std::u16string value;
+    };
+    std::vector<Told> told;
+    for (const LostDigits& lost : result.value().lost_digits) {
+        told.push_back({lost.place.file ? lost.place.file : "", lost.place.record, lost.place.item,
+                        lost.value});
+    }
+    const std::vector<Told> expected = {
+        {"X1.txt", 1, 2, u"12345678"},
+        {"X1.txt", 3, 2, u"1e15"},
+        {"X5.txt", 1, 2, u"-1234567"},    // the first point row: depth -1234567
+        {"X100.txt", 1, 35, u"1234567"},  // value column 5, a 6.3 field
+    };
+    ASSERT_EQ(told.size(), expected.size());
+    for (size_t i = 0; i < told.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(told[i].file, expected[i].file);
+        EXPECT_EQ(told[i].record, expected[i].record);
+        EXPECT_EQ(told[i].item, expected[i].item);
+        EXPECT_EQ(told[i].value, expected[i].value);
+    }
+    const std::string file = ReadBytes(dir / "out.dat");
+    EXPECT_EQ(file.substr(80 * 2 + 10, 10), "2345678.00");
+    EXPECT_EQ(file.substr(80 * 3 + 10, 10), "0000012.34");
+    EXPECT_EQ(file.substr(80 * 4 + 10, 10), "0000000.00");
 }
 
 }  // namespace

@@ -42,6 +42,17 @@ std::string Expected() {
     return ReadBytes(SourceDir() / "examples" / "sample-site.expected.dat");
 }
 
+// A judgement file of no layers and no points, which a conversion replaces.
+std::string EmptyJudgementFile() {
+    auto record = [](std::string_view start) {
+        std::string bytes(start);
+        bytes.resize(80, ' ');
+        return bytes;
+    };
+    return record("TITLE") + record(std::string("LAYER        \0\0", 15)) +
+           record(std::string("POINT        \0\0", 15));
+}
+
 // The names in a folder, to see that nothing was left beside them.
 std::vector<std::string> Names(const fs::path& folder) {
     std::vector<std::string> names;
@@ -69,7 +80,7 @@ TEST(DestinationKinds, LinksAreFollowedAndStay) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         fs::create_directory(dir / "sub");
-        if (c.target_exists) WriteBytes(dir / c.made_file, "an older file");
+        if (c.target_exists) WriteBytes(dir / c.made_file, EmptyJudgementFile());
         fs::create_symlink("real.dat", dir / "hop.dat");
         const fs::path link_text = *c.link_to ? fs::path(c.link_to) : dir / "real.dat";
         fs::create_symlink(link_text, dir / "link.dat");

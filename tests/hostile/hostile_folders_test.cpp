@@ -77,8 +77,11 @@ Written Convert(const fs::path& source) {
         EXPECT_FALSE(fs::exists(destination));
     }
 
+    // The older file is no judgement file: replacing it takes --force.
     WriteBytes(destination, kOldDestination);
-    const CliRun second = RunCli(args);
+    std::vector<std::string> forced = args;
+    forced.insert(forced.begin() + 1, "--force");
+    const CliRun second = RunCli(forced);
     ExpectWithinLimits(second);
     EXPECT_EQ(second.exit_code, first.exit_code);
     EXPECT_EQ(ReadBytes(destination), written ? *written : std::string(kOldDestination));

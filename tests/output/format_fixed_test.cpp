@@ -85,5 +85,38 @@ TEST(FormatFixed, OverflowFailsNamingTheValue) {
     }
 }
 
+// Integer digits lost from the left are told; fraction digits cut are the
+// format's, and are not.
+TEST(LosesIntegerDigits, OnlyWhenTheIntegerPartDoesNotFit) {
+    struct Case {
+        std::u16string text;
+        bool in_7_2;
+        bool in_6_3;
+    } cases[] = {
+        {u"12345678", true, true},
+        {u"1234567", false, true},
+        {u"123456", false, false},
+        {u"9999999.999", false, true},
+        {u"9999999.9999999999", true, true},  // rounds up to 10000000 before it is written
+        {u"1e15", true, true},                // written 0000000.00
+        {u"1E+20", true, true},
+        {u"-1234567", true, true},  // the sign takes a place
+        {u"-123456", false, true},
+        {u"-12345", false, false},
+        {u"12.345", false, false},
+        {u"0.0001", false, false},
+        {u"-0.5", false, false},
+        {u"abc", false, false},
+        {u"", false, false},
+        {u"   ", false, false},
+        {u"1e400", false, false},  // beyond a double: a failure of its own
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.text));
+        EXPECT_EQ(LosesIntegerDigits(c.text, 7), c.in_7_2);
+        EXPECT_EQ(LosesIntegerDigits(c.text, 6), c.in_6_3);
+    }
+}
+
 }  // namespace
 }  // namespace kj

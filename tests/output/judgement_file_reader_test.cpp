@@ -8,6 +8,7 @@
 
 #include "output/judgement_records.h"
 #include "support/file_bytes.h"
+#include "text/trim.h"
 
 namespace kj {
 namespace {
@@ -181,6 +182,66 @@ TEST(JudgementFileReader, DescribesTheFaultInJapanese) {
     error.found = 0x30;
     EXPECT_EQ(DescribeJudgementFileError(error),
               u"空白であるべき 21 桁目に 0x30 があります（3 番目のレコード、オフセット 180）。");
+}
+
+// A number field may hold what any writer of these files makes of a number,
+// negative and exponent forms included; anything else is a fault at its
+// record and column, never a value to print or to hand to a spreadsheet.
+TEST(JudgementFileReader, NumberFieldsHoldOnlyWhatWritersMake) {
+    const char* const accepted[] = {
+        "0000001.50", "-000001.50", "00000-1.50", "+000001.50", "001E+15.00",
+        "0000001.5E", "000001.5E+", "1.5e-05   ", "   0000012", "          ",
+    };
+    for (const char* field : accepted) {
+        SCOPED_TRACE(field);
+        std::string bytes = ValidFile();
+        bytes.replace(420, 10, field);  // the first value of the first point
+        const auto reading = ReadJudgementFile(bytes);
+        ASSERT_TRUE(std::holds_alternative<JudgementFileContents>(reading));
+        EXPECT_EQ(std::get<JudgementFileContents>(reading).points[0].values[0],
+                  Trim(std::u16string(field, field + 10)));
+    }
+
+    struct Rejected {
+        const char* field;
+        int at;  // 0-based within the field
+    } const rejected[] = {
+        {"=1+2      ", 0},
+        {"0000001+20", 7},
+        {"00001.5.00", 7},
+        {"0000[2J0", 4},
+        {"00 0001.50", 2},
+        {"-         ", 0},
+        {"0000E+5.00", 4},
+        {"0001E5E.00", 6},
+        {"ï¼"
+         "1.0000000",
+         0},
+        {"1,5       ", 1},
+        {"0000001.5	", 9},
+    };
+    for (const Rejected& c : rejected) {
+        SCOPED_TRACE(c.field);
+        for (const std::int64_t field_offset : {std::int64_t{170}, std::int64_t{420}}) {
+            std::string bytes = ValidFile();
+            bytes.replace(static_cast<size_t>(field_offset), 10, std::string(c.field, 10));
+            const JudgementFileReading reading = ReadJudgementFile(bytes);
+            const JudgementFileError& error = ErrorOf(reading);
+            EXPECT_EQ(error.problem, JudgementFileProblem::NotANumber);
+            EXPECT_EQ(error.offset, field_offset + c.at);
+            EXPECT_EQ(error.record, field_offset / 80 + 1);
+            EXPECT_EQ(error.found, static_cast<unsigned char>(c.field[c.at]));
+        }
+    }
+
+    JudgementFileError error;
+    error.problem = JudgementFileProblem::NotANumber;
+    error.offset = 420;
+    error.record = 6;
+    error.found = '=';
+    EXPECT_EQ(DescribeJudgementFileError(error),
+              u"21〜30 桁目の数値の欄の 21 桁目に、数値には使われない 0x3D があります"
+              u"（6 番目のレコード、オフセット 420）。");
 }
 
 // Every cut and every single-byte change of a file is answered, never crashes.

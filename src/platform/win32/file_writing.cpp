@@ -69,12 +69,25 @@ bool PutInPlace(const fs::path& temporary, const fs::path& destination, bool des
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
+// The path made full by the system, which keeps the "\\?\" form as it is;
+// the C++ library takes that form for a relative path and spoils it.
+std::error_code FullPath(const fs::path& path, fs::path& full) {
+    const DWORD size = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (size == 0) return win32::LastWindowsError();
+    std::wstring text(size, L'\0');
+    const DWORD length = ::GetFullPathNameW(path.c_str(), size, text.data(), nullptr);
+    if (length == 0 || length >= size) return win32::LastWindowsError();
+    text.resize(length);
+    full = fs::path(std::move(text));
+    return {};
+}
+
 }  // namespace
 
 std::error_code WriteFileAtomically(const fs::path& given_destination, std::string_view bytes) {
     // Both calls that put the file in place want full paths.
-    std::error_code error;
-    const fs::path destination = fs::absolute(given_destination, error);
+    fs::path destination;
+    std::error_code error = FullPath(given_destination, destination);
     if (error) return error;
     const DWORD attributes = ::GetFileAttributesW(destination.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {

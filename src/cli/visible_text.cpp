@@ -1,0 +1,21 @@
+#include "cli/visible_text.h"
+
+namespace kj::cli {
+
+std::u16string VisibleText(std::u16string_view text) {
+    std::u16string visible;
+    visible.reserve(text.size());
+    for (const char16_t c : text) {
+        if (c < 0x20 || c == 0x7F) {
+            visible += u'^';
+            visible += static_cast<char16_t>(c ^ 0x40);
+        } else if (c >= 0x80 && c < 0xA0) {
+            visible += u'\uFFFD';
+        } else {
+            visible += c;
+        }
+    }
+    return visible;
+}
+
+}  // namespace kj::cli

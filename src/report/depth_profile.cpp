@@ -1,0 +1,58 @@
+#include "report/depth_profile.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "report/field_number.h"
+
+namespace kj::report {
+namespace {
+
+struct Range {
+    double least = 0;
+    double most = 0;
+    void Add(double value) {
+        least = std::min(least, value);
+        most = std::max(most, value);
+    }
+};
+
+}  // namespace
+
+const std::array<std::u16string, kPointValues>& ValueColumnSources() {
+    static const std::array<std::u16string, kPointValues> sources = {
+        u"X5 項目3", u"X100 項目15", u"X100 項目18", u"X100 項目19", u"X100 項目22", u"X100 項目35",
+    };
+    return sources;
+}
+
+DepthProfile MakeDepthProfile(const JudgementFileContents& contents) {
+    DepthProfile profile;
+    Range depths;
+    for (const std::u16string& field : contents.layer_depths) {
+        if (const std::optional<double> depth = FieldValue(field)) {
+            profile.layers.push_back(*depth);
+            depths.Add(*depth);
+        }
+    }
+    std::array<Range, kPointValues> values;
+    for (const JudgementPointRow& row : contents.points) {
+        const std::optional<double> depth = FieldValue(row.depth);
+        if (!depth) continue;
+        depths.Add(*depth);
+        for (std::size_t c = 0; c < row.values.size(); ++c) {
+            if (const std::optional<double> value = FieldValue(row.values[c])) {
+                profile.panels[c].points.push_back({*depth, *value});
+                values[c].Add(*value);
+            }
+        }
+    }
+    profile.depths = ScaleFor(depths.least, depths.most, 10);
+    for (std::size_t c = 0; c < profile.panels.size(); ++c) {
+        profile.panels[c].source = ValueColumnSources()[c];
+        profile.panels[c].values = ScaleFor(values[c].least, values[c].most, 3);
+    }
+    return profile;
+}
+
+}  // namespace kj::report

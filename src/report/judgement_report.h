@@ -1,0 +1,17 @@
+#pragma once
+
+// A judgement file as one page to look at and to print: the title, the depth
+// profile and the LAYER and POINT tables, in a single self-contained HTML file
+// (UTF-8, no script, nothing fetched from elsewhere).
+
+#include <string>
+
+#include "output/judgement_file_reader.h"
+
+namespace kj::report {
+
+// `file_name` names the judgement file under the title, for the reader of a
+// printed page.
+std::string JudgementReport(const JudgementFileContents& contents, const std::u16string& file_name);
+
+}  // namespace kj::report

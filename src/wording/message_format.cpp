@@ -1,0 +1,36 @@
+#include "wording/message_format.h"
+
+#include "platform/native_path.h"
+
+namespace kj {
+
+std::u16string Number(std::int64_t value) {
+    const std::string digits = std::to_string(value);
+    return std::u16string(digits.begin(), digits.end());
+}
+
+std::u16string GroupedNumber(std::int64_t value) {
+    std::u16string digits = Number(value);
+    const std::size_t first = !digits.empty() && digits.front() == u'-' ? 1 : 0;
+    for (std::size_t at = digits.size(); at > first + 3; at -= 3) digits.insert(at - 3, u",");
+    return digits;
+}
+
+std::u16string Quoted(std::u16string_view text) {
+    return u"「" + std::u16string(text) + u"」";
+}
+
+std::u16string QuotedPath(const std::filesystem::path& path) {
+    return Quoted(PathText(path));
+}
+
+std::u16string SourcePlaceText(std::u16string_view file, std::int64_t record, std::int64_t item) {
+    std::u16string place(file);
+    if (record > 0) {
+        place += u" の " + Number(record) + u" 番目のレコード";
+        if (item > 0) place += u"、" + Number(item) + u" 番目の項目";
+    }
+    return place;
+}
+
+}  // namespace kj

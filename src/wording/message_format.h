@@ -1,0 +1,32 @@
+#pragma once
+
+// How every message writes a number, a quoted name and a place in a source
+// file, so that all texts a user reads look alike.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace kj {
+
+// The most records a source file may hold, and the most records a section
+// of the judgement file holds: named once for every message that tells them.
+inline constexpr int kWordedMaxRecords = 32767;
+inline constexpr int kWordedSectionRecords = 50;
+
+// "73", "-5".
+std::u16string Number(std::int64_t value);
+
+// "32,767": the digits in groups of three, as limits are written.
+std::u16string GroupedNumber(std::int64_t value);
+
+// 「name」, the text or the path as the user sees it.
+std::u16string Quoted(std::u16string_view text);
+std::u16string QuotedPath(const std::filesystem::path& path);
+
+// "X5.txt の 12 番目のレコード、3 番目の項目" when a record and an item apply,
+// "X5.txt の 12 番目のレコード" when a record does, "X5.txt" otherwise.
+std::u16string SourcePlaceText(std::u16string_view file, std::int64_t record, std::int64_t item);
+
+}  // namespace kj
