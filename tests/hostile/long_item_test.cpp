@@ -15,6 +15,7 @@
 #include "platform/utf8.h"
 #include "support/file_bytes.h"
 #include "support/run_cli.h"
+#include "support/source_records.h"
 #include "support/temp_dir.h"
 
 namespace kj::test {
@@ -79,8 +80,9 @@ std::u16string FirstField(const std::string& file, const char* source_file) {
 TEST(LongItems, ConvertOrFailInTheExamplesMemory) {
     const long example_kib = ExampleMemoryKiB();
     const std::string x5_tail = ",4,5,6,7,8,9,10,11\r\n";
-    std::string fifty_x5;
-    for (int r = 1; r <= 50; ++r) fifty_x5 += "1," + std::to_string(r) + ",3" + x5_tail;
+    const std::string fifty_x5 = SourceRecords(
+        50, 11,
+        DepthItems([](int i) { return i == 2; }, [](int r) { return std::to_string(r); }, "3"));
     const LongItemCase cases[] = {
         {"digits as a depth", "X1.txt", {"1,", '9', kLong, ",3,4\r\n"}, nullptr},
         {"letters as a depth", "X1.txt", {"1,", 'a', kLong, ",3,4\r\n"}, "0000000.00"},

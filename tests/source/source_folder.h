@@ -11,20 +11,16 @@
 
 #include "source/source_file.h"
 #include "support/file_bytes.h"
+#include "support/source_records.h"
 #include "support/temp_dir.h"
 
 namespace kj::test {
 
 // `count` lines of `items` items each, item i of record r written as "r.i".
 inline std::string Records(int count, int items, const char* line_end = "\r\n") {
-    std::string bytes;
-    for (int r = 1; r <= count; ++r) {
-        for (int i = 1; i <= items; ++i) {
-            bytes += std::to_string(r) + "." + std::to_string(i);
-            bytes += i < items ? "," : line_end;
-        }
-    }
-    return bytes;
+    return SourceRecords(
+        count, items, [](int r, int i) { return std::to_string(r) + "." + std::to_string(i); },
+        line_end);
 }
 
 // The file found, or nothing when absent; a failure fails the test.
