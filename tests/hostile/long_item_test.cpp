@@ -24,7 +24,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kLong = 16 * 1024 * 1024;  // far beyond what is kept of an item
-constexpr long kMoreThanTheExampleKiB = 2 * 1024;
+// Under an emulator the working set of the same run varies by a few MiB of
+// the emulator's own (hostile/CMakeLists.txt).
+constexpr long kMoreThanTheExampleKiB = 2 * 1024 + (KJ_HOSTILE_EMULATOR_MEMORY_KIB > 0 ? 4096 : 0);
 
 // A file of three parts, the middle one `count` copies of one byte, written
 // a piece at a time: a child starts as a copy of this process, and its peak
