@@ -84,6 +84,11 @@ MaybeFailure CheckSourceFolder(const fs::path& folder) {
     return failure;
 }
 
+MaybeFailure CheckDestinationIsNoSource(const fs::path& source_folder,
+                                        const fs::path& destination) {
+    return CheckDestinationIsNoSource(FindSourceFiles(source_folder), destination);
+}
+
 Result<ConversionSummary> RunConversion(const fs::path& source_folder, const fs::path& destination,
                                         std::size_t read_chunk_bytes) {
     if (MaybeFailure failure = CheckSourceFolder(source_folder)) return *failure;

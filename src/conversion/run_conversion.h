@@ -30,6 +30,12 @@ struct ConversionSummary {
 // (filename_too_long), or another reason of the system's.
 [[nodiscard]] MaybeFailure CheckSourceFolder(const std::filesystem::path& folder);
 
+// Fails when the destination is, however written, one of the source files a
+// conversion of the folder reads: a front end asks no question about such a
+// file, it refuses it at once.
+[[nodiscard]] MaybeFailure CheckDestinationIsNoSource(const std::filesystem::path& source_folder,
+                                                      const std::filesystem::path& destination);
+
 // One conversion: reads the source folder, merges the X5 and X100 depth
 // tables by depth and writes the judgement file. Never reports success after
 // a failure; a failed run leaves the destination as it was. Each source file

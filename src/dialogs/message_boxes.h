@@ -9,7 +9,8 @@ namespace kj {
 
 // Styles are the platform's own flag numbers, which a Windows window hands to
 // the system unchanged: a style is the sum of one button set and one icon
-// (a question with Yes and No is 36). The first button is the default.
+// (a question with Yes and No is 36), and at most one default-button flag.
+// Without that flag the first button is the default.
 enum MessageBoxStyle : int {
     kStyleOkOnly = 0,  // button sets
     kStyleYesNo = 4,
@@ -17,6 +18,7 @@ enum MessageBoxStyle : int {
     kStyleQuestion = 32,
     kStyleExclamation = 48,
     kStyleInformation = 64,
+    kStyleDefaultSecond = 256,  // the second button (No) is the default
 };
 
 constexpr int StyleButtons(int style) {
@@ -24,6 +26,9 @@ constexpr int StyleButtons(int style) {
 }
 constexpr int StyleIcon(int style) {
     return style & 0xF0;
+}
+constexpr bool StyleDefaultsToSecond(int style) {
+    return (style & 0xF00) == kStyleDefaultSecond;
 }
 
 // The button the user chose, numbered as the platform numbers it.

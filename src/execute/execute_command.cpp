@@ -11,10 +11,13 @@
 #include "failures/failure.h"
 #include "failures/failure_messages.h"
 #include "paths/path_checks.h"
+#include "platform/file_system.h"
 #include "platform/native_path.h"
 #include "platform/utf8.h"
 #include "text/delimited.h"
 #include "text/trim.h"
+#include "wording/conversion_notice.h"
+#include "wording/form_texts.h"
 
 namespace kj {
 namespace {
@@ -68,7 +71,7 @@ class ExecuteGuard {
 
     void ShowHourglass() {
         hourglass_ = true;
-        view_.SetPointer(kPointerHourglass);
+        view_.SetPointer(Pointer::Busy);
     }
     // The probe made this file; it goes again unless a conversion fills it.
     void ProbeMade(fs::path file) { probe_made_ = std::move(file); }
@@ -79,7 +82,7 @@ class ExecuteGuard {
         put_back_ = true;
         if (!probe_made_.empty()) RemoveIfEmpty(probe_made_);
         view_.SetStatusText(u"");
-        if (hourglass_) view_.SetPointer(kPointerDefault);
+        if (hourglass_) view_.SetPointer(Pointer::Default);
     }
     void Finish() { finished_ = true; }
 
@@ -91,12 +94,30 @@ class ExecuteGuard {
     bool finished_ = false;
 };
 
+// A failure the source data caused is corrected by choosing another source
+// folder; any other one at the destination.
+bool IsSourceFailure(FailureKind kind) {
+    switch (kind) {
+        case FailureKind::SourceFolderMissing:
+        case FailureKind::SourceUnreadable:
+        case FailureKind::TruncatedRecord:
+        case FailureKind::TooManyRecords:
+        case FailureKind::TooManyPoints:
+        case FailureKind::TooManyTitleItems:
+        case FailureKind::NumberOutOfRange:
+            return true;
+        default:
+            return false;
+    }
+}
+
 // Everything one press of Execute works with.
 struct Run {
     ExecuteView& view;
     MessageBoxes& boxes;
     Drives& drives;
     ExecuteGuard& guard;
+    const DestinationExaminer& examine;
 
     // Ends the command with a message, the window put back first.
     void Refuse(const std::u16string& text, int style, const std::u16string& title) const {
@@ -109,9 +130,19 @@ struct Run {
         Refuse(text, style, title);
         view.FocusDestinationWithAllSelected();
     }
+    // Ends the command where the source folder list is the thing to correct.
+    void RefuseSource(const std::u16string& text, int style, const std::u16string& title) const {
+        Refuse(text, style, title);
+        view.FocusSourceFolderList();
+    }
     void ReportFailure(const Failure& failure) const {
         const auto shown = [this](const fs::path& path) { return ShownPath(drives, path); };
-        RefuseDestination(DescribeFailure(failure, shown), kStyleExclamation, kApplicationTitle);
+        const std::u16string text = DescribeFailure(failure, shown);
+        if (IsSourceFailure(failure.kind)) {
+            RefuseSource(text, kStyleExclamation, kApplicationTitle);
+        } else {
+            RefuseDestination(text, kStyleExclamation, kApplicationTitle);
+        }
     }
 };
 
@@ -192,69 +223,148 @@ bool CreateMissingFolders(const Run& run, const std::vector<std::u16string>& fol
     return true;
 }
 
-// Converts into the probed destination. False after reporting a failure.
-bool Convert(const Run& run, const std::u16string& source, const fs::path& destination) {
-    const auto source_folder = run.drives.Resolve(source);
-    if (!source_folder) {
-        run.ReportFailure(FailureAt(FailureKind::SourceFolderMissing, run.drives, source));
-        return false;
-    }
-    const auto result = RunConversion(*source_folder, destination);
+// Converts into the probed destination. The summary after success; nothing
+// after reporting a failure.
+std::optional<ConversionSummary> Convert(const Run& run, const fs::path& source_folder,
+                                         const fs::path& destination) {
+    const auto result = RunConversion(source_folder, destination);
     if (!result.ok()) {
         run.ReportFailure(result.failure());
-        return false;
+        return std::nullopt;
     }
     run.guard.ConversionWritten();
-    return true;
+    return result.value();
 }
 
-void RunSteps(const Run& run, std::int16_t& conversion_done) {
+// The source folder the user chose, still there. Nothing after reporting it
+// missing: a folder that went away is never replaced by another one.
+std::optional<fs::path> ChosenSourceFolder(const Run& run, const std::u16string& source) {
+    const auto folder = run.drives.Resolve(source);
+    if (!folder) {
+        run.ReportFailure(FailureAt(FailureKind::SourceFolderMissing, run.drives, source));
+        return std::nullopt;
+    }
+    if (const MaybeFailure failure = CheckSourceFolder(*folder)) {
+        run.ReportFailure(*failure);
+        return std::nullopt;
+    }
+    return folder;
+}
+
+// The destination as the box gives it, parsed once: the text the checks
+// normalised, the text as typed (trimmed), the native file and the folders
+// on the way to it.
+struct Destination {
+    std::u16string checked;
+    std::u16string typed;
+    std::vector<std::u16string> folders;
+    std::optional<fs::path> file;
+};
+
+std::optional<Destination> CheckedDestination(const Run& run, EndingBoxes& check_boxes) {
+    const std::u16string box = ReadPathBox(run.view.DestinationText());
+    Destination destination{box, Trim(box), {}, std::nullopt};
+    if (!ValidateFolderPath(destination.checked, run.drives, check_boxes)) {
+        run.RefuseDestination(kPathNotCorrect, kStyleExclamation, destination.checked);
+        return std::nullopt;
+    }
+    if (!box.empty() && box.back() == u'\\') {
+        run.RefuseDestination(kNoFileNameSelected, kStyleOkOnly, kApplicationTitle);
+        return std::nullopt;
+    }
+    // A path too deep for the piece table is refused before the probe leaves
+    // an empty file behind or any folder is made.
+    const int backslashes = CountChar(destination.checked, u"\\");
+    if (backslashes <= kMaxBackslashes) {
+        destination.file = run.drives.Resolve(destination.typed);
+        destination.folders = DestinationFolders(destination.checked, backslashes);
+    }
+    return destination;
+}
+
+// A name the system keeps for a device is told as such, never as a system
+// error. False: the command ends here.
+bool RefuseReservedName(const Run& run, const fs::path& file) {
+    Failure failure{};
+    failure.kind = FailureKind::ReservedName;
+    failure.file = file;
+    run.ReportFailure(failure);
+    return false;
+}
+
+// What may be opened as the judgement file: an ordinary file or nothing yet.
+// A folder, a device or a pipe is refused before the probe opens it (a pipe
+// would hold the window until something wrote into it).
+bool MayProbe(const Run& run, const Destination& destination) {
+    return destination.file &&
+           run.examine(*destination.file) != ExistingDestination::NotRegularFile;
+}
+
+// A file that is there and is not a judgement file is replaced only when the
+// user says so; No is the default. False when the command ends here.
+bool MayReplace(const Run& run, const ProbedFile& probed) {
+    if (probed.created || run.examine(probed.native) != ExistingDestination::OtherFile) return true;
+    const MessageBoxAnswer answer =
+        run.boxes.Show(NotJudgementFileQuestion(ShownPath(run.drives, probed.native)),
+                       kStyleExclamation + kStyleYesNo + kStyleDefaultSecond, kApplicationTitle);
+    if (answer == kAnswerYes) return true;
+    run.guard.PutBack();
+    run.view.FocusDestinationWithAllSelected();
+    return false;
+}
+
+// The status line after success: the success text, and under it what the
+// conversion left out, when it left something out.
+std::u16string DoneText(const ConversionSummary& summary, const std::u16string& source) {
+    const std::u16string notice = WindowNotice(summary, source);
+    return notice.empty() ? std::u16string(kStatusDone) : kStatusDone + (u"\n" + notice);
+}
+
+bool RunSteps(const Run& run) {
     run.view.SetStatusText(kStatusConverting);
     EndingBoxes check_boxes(run);
 
     std::u16string source = run.view.SourceText();
     if (!ValidateFolderPath(source, run.drives, check_boxes)) {
-        run.Refuse(kPathNotCorrect, kStyleExclamation, source);
         // The source box is disabled; its folder list is where it is changed.
-        run.view.FocusSourceFolderList();
-        return;
+        run.RefuseSource(kPathNotCorrect, kStyleExclamation, source);
+        return false;
     }
-    std::u16string destination = run.view.DestinationText();
-    if (!ValidateFolderPath(destination, run.drives, check_boxes)) {
-        run.RefuseDestination(kPathNotCorrect, kStyleExclamation, destination);
-        return;
-    }
-
-    const std::u16string destination_box = run.view.DestinationText();
-    const std::u16string trimmed_destination = Trim(destination_box);
     const std::u16string trimmed_source = Trim(run.view.SourceText());
+    const std::optional<fs::path> source_folder = ChosenSourceFolder(run, trimmed_source);
+    if (!source_folder) return false;
 
-    if (!destination_box.empty() && destination_box.back() == u'\\') {
-        run.RefuseDestination(kNoFileNameSelected, kStyleOkOnly, kApplicationTitle);
-        return;
-    }
-    // A path too deep for the piece table is refused before the probe leaves
-    // an empty file behind or any folder is made.
-    const int backslashes = CountChar(destination, u"\\");
+    const std::optional<Destination> destination = CheckedDestination(run, check_boxes);
+    if (!destination) return false;
     ProbedFile probed;
-    if (backslashes <= kMaxBackslashes) probed = ProbeFileName(trimmed_destination, run.drives);
+    if (destination->file && IsReservedName(destination->file->filename())) {
+        return RefuseReservedName(run, *destination->file);
+    }
+    if (MayProbe(run, *destination)) probed = ProbeFileName(destination->typed, run.drives);
     if (probed.created) run.guard.ProbeMade(probed.native);
     if (!probed.valid) {
-        run.RefuseDestination(kFileNameNotCorrect, kStyleExclamation, trimmed_destination);
-        return;
+        run.RefuseDestination(kFileNameNotCorrect, kStyleExclamation, destination->typed);
+        return false;
+    }
+    if (const MaybeFailure is_source = CheckDestinationIsNoSource(*source_folder, probed.native)) {
+        run.ReportFailure(*is_source);
+        return false;
+    }
+    if (!MayReplace(run, probed)) return false;
+
+    const FolderAnswer answer = AskForMissingFolders(run, destination->folders);
+    if (answer == FolderAnswer::Declined) return false;
+    if (answer == FolderAnswer::Create && !CreateMissingFolders(run, destination->folders)) {
+        return false;
     }
 
-    const auto folders = DestinationFolders(destination, backslashes);
-    const FolderAnswer answer = AskForMissingFolders(run, folders);
-    if (answer == FolderAnswer::Declined) return;
-    if (answer == FolderAnswer::Create && !CreateMissingFolders(run, folders)) return;
-
     run.guard.ShowHourglass();
-    if (!Convert(run, trimmed_source, probed.native)) return;
-    conversion_done = 1;
-    run.view.SetStatusText(kStatusDone);
-    run.view.SetPointer(kPointerDefault);
+    const std::optional<ConversionSummary> summary = Convert(run, *source_folder, probed.native);
+    if (!summary) return false;
+    run.view.SetStatusText(DoneText(*summary, trimmed_source));
+    run.view.SetPointer(Pointer::Default);
     run.guard.Finish();
+    return true;
 }
 
 // Nothing may escape into the window's event loop: whatever was thrown is
@@ -276,16 +386,17 @@ void ReportUnexpected(ExecuteGuard& guard, MessageBoxes& boxes, const char* what
 
 }  // namespace
 
-void ExecuteCommand(ExecuteView& view, MessageBoxes& boxes, Drives& drives,
-                    std::int16_t& conversion_done) {
+bool ExecuteCommand(ExecuteView& view, MessageBoxes& boxes, Drives& drives,
+                    const DestinationExaminer& examine) {
     ExecuteGuard guard(view);
     try {
-        RunSteps(Run{view, boxes, drives, guard}, conversion_done);
+        return RunSteps(Run{view, boxes, drives, guard, examine});
     } catch (const std::exception& error) {
         ReportUnexpected(guard, boxes, error.what());
     } catch (...) {
         ReportUnexpected(guard, boxes, nullptr);
     }
+    return false;
 }
 
 }  // namespace kj

@@ -2,16 +2,18 @@
 
 // The command behind the Execute button.
 
-#include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "dialogs/message_boxes.h"
+#include "output/existing_destination.h"
 #include "platform/drives.h"
 
 namespace kj {
 
-inline constexpr int kPointerDefault = 0;
-inline constexpr int kPointerHourglass = 11;
+// The mouse pointer over the window: busy while a conversion runs.
+enum class Pointer { Default, Busy };
 
 inline constexpr char16_t kStatusConverting[] = u"只今変換中！　しばらくお待ちください。";
 inline constexpr char16_t kStatusDone[] = u"変換が正常に終了しました。";
@@ -20,19 +22,23 @@ inline constexpr char16_t kStatusDone[] = u"変換が正常に終了しました
 class ExecuteView {
   public:
     virtual ~ExecuteView() = default;
-    virtual std::u16string DestinationText() const = 0;          // Text1
-    virtual std::u16string SourceText() const = 0;               // Text2
-    virtual void SetStatusText(const std::u16string& text) = 0;  // Label3
-    // Text1 takes the focus with its whole text selected.
+    virtual std::u16string DestinationText() const = 0;  // the destination box
+    virtual std::u16string SourceText() const = 0;       // the source folder the user chose
+    virtual void SetStatusText(const std::u16string& text) = 0;
+    // The destination box takes the focus with its whole text selected.
     virtual void FocusDestinationWithAllSelected() = 0;
-    // The source folder list Dir2 takes the focus (Text2 is disabled).
+    // The source folder list takes the focus (the source box is disabled).
     virtual void FocusSourceFolderList() = 0;
-    virtual void SetPointer(int pointer) = 0;  // kPointerDefault or kPointerHourglass
+    virtual void SetPointer(Pointer pointer) = 0;
 };
 
-// Runs the Execute command once. `conversion_done` is the program's
-// ConversionDone, set to 1 after a successful conversion.
-void ExecuteCommand(ExecuteView& view, MessageBoxes& boxes, Drives& drives,
-                    std::int16_t& conversion_done);
+// How the command learns what stands at the destination; tests hand in
+// their own answer.
+using DestinationExaminer = std::function<ExistingDestination(const std::filesystem::path&)>;
+
+// Runs the Execute command once. True when a judgement file was written and
+// the success text is showing.
+bool ExecuteCommand(ExecuteView& view, MessageBoxes& boxes, Drives& drives,
+                    const DestinationExaminer& examine = ExamineDestination);
 
 }  // namespace kj

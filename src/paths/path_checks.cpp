@@ -1,6 +1,9 @@
 #include "paths/path_checks.h"
 
+#include <algorithm>
+
 #include "platform/file_system.h"
+#include "platform/native_path.h"
 #include "text/ansi.h"
 #include "text/trim.h"
 
@@ -16,20 +19,64 @@ bool MakeDriveCurrent(char16_t first, Drives& drives) {
 
 }  // namespace
 
+CheckedFolderPath CheckFolderPath(std::u16string_view path) {
+    CheckedFolderPath checked{Trim(std::u16string(path))};
+    std::u16string& text = checked.text;
+    if (AnsiMid(text, 2, 1) != u":") {
+        checked.problem = FolderPathProblem::NoDriveName;
+        return checked;
+    }
+    if (text.find_first_of(u"*?") != std::u16string::npos) {
+        checked.problem = FolderPathProblem::Wildcard;
+        return checked;
+    }
+    if (text.size() > 2 && text[2] != u'\\') text.insert(text.begin() + 2, u'\\');
+    if (text.back() != u'\\') {
+        text += u'\\';
+        checked.end_added = true;
+    }
+    const bool root = text.size() == 3;
+    if (!root && text.find(u"\\\\") != std::u16string::npos) {
+        checked.problem = FolderPathProblem::DoubleBackslash;
+    }
+    return checked;
+}
+
 bool ValidateFolderPath(std::u16string& path, Drives& drives, MessageBoxes& boxes) {
-    path = Trim(path);
-    if (AnsiMid(path, 2, 1) != u":") {
+    CheckedFolderPath checked = CheckFolderPath(path);
+    if (checked.problem == FolderPathProblem::NoDriveName) {
+        path = std::move(checked.text);
         boxes.Show(kDriveRuleMessage, kStyleInformation, kApplicationTitle);
         return false;
     }
-    if (path.find(u'*') != std::u16string::npos) return false;
-    if (path.find(u'?') != std::u16string::npos) return false;
-    if (path.size() > 2 && path[2] != u'\\') path.insert(path.begin() + 2, u'\\');
-    if (!MakeDriveCurrent(path[0], drives)) return false;
-    if (path.back() != u'\\') path += u'\\';
-    if (path.size() == 3 && path.ends_with(u":\\")) return true;
-    if (path.find(u"\\\\") != std::u16string::npos) return false;
-    return true;
+    if (checked.problem == FolderPathProblem::Wildcard) {
+        path = std::move(checked.text);
+        return false;
+    }
+    // A drive that cannot be made current leaves the text without the "\"
+    // at its end, as the check had not got that far.
+    if (!MakeDriveCurrent(checked.text[0], drives)) {
+        path = std::move(checked.text);
+        if (checked.end_added) path.pop_back();
+        return false;
+    }
+    path = std::move(checked.text);
+    return checked.problem == FolderPathProblem::None;
+}
+
+std::u16string ReadPathBox(std::u16string_view text) {
+    std::u16string path(text);
+    std::replace(path.begin(), path.end(), u'\u00A5', u'\\');
+    return path;
+}
+
+std::u16string NameHoldingBackslash(const std::filesystem::path& folder) {
+    for (const std::filesystem::path& name : folder.relative_path()) {
+        if (std::u16string text = PathText(name); text.find(u'\\') != std::u16string::npos) {
+            return text;
+        }
+    }
+    return {};
 }
 
 bool IsValidFileName(std::u16string_view path, const Drives& drives) {

@@ -13,10 +13,39 @@ inline constexpr char16_t kDriveRuleMessage[] =
     u"規定値のドライブ名が正しくありません。ドライブ名は１文字のアルファベットと \":\" "
     u"でなければいけません。  例 \"C:\", \"D:\"...";
 
-// Checks a path text and rewrites it in place into its normalised form (ends
-// with "\"). Shows the drive-rule message itself; makes the path's drive the
-// current drive.
+// What is wrong with a folder path text, in the order the check finds it.
+enum class FolderPathProblem {
+    None,
+    NoDriveName,     // the second character is not ":" (the drive rule)
+    Wildcard,        // "*" or "?" in the path
+    DoubleBackslash  // an empty folder name ("C:\A\\B")
+};
+
+// A folder path text as the check leaves it: `text` normalised as far as the
+// check got (trimmed; once the drive rule and the wildcards pass, "\" after
+// the colon and at the end), and the first problem found. No side effects:
+// whether the drive can be made current is the caller's question.
+struct CheckedFolderPath {
+    std::u16string text;
+    FolderPathProblem problem = FolderPathProblem::None;
+    bool end_added = false;  // the "\" at the end was added by the check
+};
+CheckedFolderPath CheckFolderPath(std::u16string_view path);
+
+// CheckFolderPath with its consequences: rewrites the path text in place into
+// the checked form, shows the drive-rule message itself, and makes the path's
+// drive the current drive (before an empty folder name is found, as the
+// window always did).
 bool ValidateFolderPath(std::u16string& path, Drives& drives, MessageBoxes& boxes);
+
+// A path box's text as a path: a yen sign (U+00A5) stands for "\", as code
+// page 932 makes of it on a Japanese system, wherever it was typed or pasted.
+std::u16string ReadPathBox(std::u16string_view text);
+
+// The first name on the folder's way that holds "\" (possible on POSIX),
+// empty when none does: such a folder shown as a path text would name
+// another folder.
+std::u16string NameHoldingBackslash(const std::filesystem::path& folder);
 
 // Opens and closes the file named by the path text; creates it empty when it
 // does not exist, never changes an existing one. No message.

@@ -39,17 +39,17 @@ FolderList::FolderList(HWND parent, int id, const Drives& drives)
       drives_(drives) {}
 
 bool FolderList::SetFolder(const fs::path& folder) {
-    return MoveTo(folder, true);
+    return MoveTo(folder, true, false);
 }
 
-bool FolderList::MoveTo(const fs::path& folder, bool open) {
+bool FolderList::MoveTo(const fs::path& folder, bool open, bool chosen) {
     const fs::path normal = NormalFolder(folder);
     if (!CanListFolder(normal) || !drives_.DriveHolding(normal)) return false;
     const bool changes = !SameFolder(normal, folder_);
     folder_ = normal;
     if (open) Fill(folder_);
     HighlightFolder();
-    if (changes && on_change_) on_change_();
+    if ((changes || chosen) && on_change_) on_change_();
     return true;
 }
 
@@ -71,8 +71,7 @@ void FolderList::Fill(const fs::path& opened) {
 }
 
 void FolderList::Refresh() {
-    if (opened_.empty() || !CanListFolder(opened_)) return;
-    Fill(opened_);
+    if (!opened_.empty() && CanListFolder(opened_)) Fill(opened_);
     HighlightFolder();
 }
 
@@ -89,14 +88,15 @@ void FolderList::HighlightFolder() {
 void FolderList::HighlightMoved() {
     const LRESULT index = ::SendMessageW(window_, LB_GETCURSEL, 0, 0);
     if (index < 0 || static_cast<std::size_t>(index) >= entries_.size()) return;
-    // A folder that cannot be listed is not chosen: the highlight goes back.
-    if (!MoveTo(entries_[static_cast<std::size_t>(index)].folder, false)) HighlightFolder();
+    // A folder that cannot be listed is not chosen. It has gone: the list is
+    // read again without it, so that the next key passes on to a neighbour.
+    if (!MoveTo(entries_[static_cast<std::size_t>(index)].folder, false, true)) Refresh();
 }
 
 void FolderList::OpenHighlighted() {
     const LRESULT index = ::SendMessageW(window_, LB_GETCURSEL, 0, 0);
     if (index < 0 || static_cast<std::size_t>(index) >= entries_.size()) return;
-    if (!MoveTo(entries_[static_cast<std::size_t>(index)].folder, true)) HighlightFolder();
+    if (!MoveTo(entries_[static_cast<std::size_t>(index)].folder, true, true)) Refresh();
 }
 
 void FolderList::SetRowHeight(int pixels) {

@@ -6,7 +6,7 @@
 // chooses the folder it lands on, leaving the list as it is so that the next
 // key reaches its neighbour; Enter or a double click opens the folder, the
 // list then showing the way down to it and its subfolders. Each choice that
-// changes the folder raises the Change event.
+// the user makes raises the Change event; a gone folder leaves the list.
 
 #include <filesystem>
 #include <functional>
@@ -45,7 +45,9 @@ class FolderList {
     void SetRowHeight(int pixels);
 
   private:
-    bool MoveTo(const std::filesystem::path& folder, bool open);
+    // `chosen` by the user raises the Change event even for the folder the
+    // list already shows (the path box may name another, gone one).
+    bool MoveTo(const std::filesystem::path& folder, bool open, bool chosen);
     void Fill(const std::filesystem::path& opened);
     void HighlightFolder();
 

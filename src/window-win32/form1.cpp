@@ -1,6 +1,7 @@
 #include "window-win32/form1.h"
 
-#include "execute/form_events.h"
+#include <algorithm>
+
 #include "window-win32/container.h"
 #include "window-win32/control_ids.h"
 #include "window-win32/dpi.h"
@@ -13,8 +14,6 @@ namespace {
 constexpr wchar_t kClassName[] = L"KalvorJudgeForm1";
 // A fixed size, as the table lays it out: no sizing border, no maximise.
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-constexpr int kClientWidth = 9090;
-constexpr int kClientHeight = 6495;
 // How often the lists look for their folder having gone, in milliseconds.
 constexpr UINT kFolderCheckInterval = 1000;
 constexpr UINT_PTR kFolderCheckTimer = 1;
@@ -40,10 +39,14 @@ void RegisterForm(HINSTANCE instance, WNDPROC procedure) {
     ::RegisterClassExW(&window_class);
 }
 
+std::wstring Caption(Control role) {
+    return Wide(LayoutOf(role).caption);
+}
+
 }  // namespace
 
-Form1::Form1(HINSTANCE instance, Drives& drives, MessageBoxes& boxes)
-    : drives_(drives), boxes_(boxes), grey_(::CreateSolidBrush(RGB(192, 192, 192))) {
+Form1::Form1(HINSTANCE instance, Drives& drives, MessageBoxes& boxes, const StartFolders& start)
+    : drives_(drives), model_(*this, drives, boxes), grey_(::CreateSolidBrush(RGB(192, 192, 192))) {
     RegisterForm(instance, Procedure);
     Container::Register(instance);
     window_ =
@@ -53,14 +56,14 @@ Form1::Form1(HINSTANCE instance, Drives& drives, MessageBoxes& boxes)
     font_face_ = WindowFontFace();
     CreateControls();
     Layout(WindowDpi(window_));
-    ShowCurrentFolder();
     ConnectEvents();
     AcceptDrops();
-    Load();
+    Centre();
+    model_.Load(start);
 }
 
 Form1::~Form1() {
-    SetPointer(kPointerDefault);
+    SetPointer(Pointer::Default);
     if (window_ != nullptr) {
         ::SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         ::DestroyWindow(window_);
@@ -69,62 +72,69 @@ Form1::~Form1() {
     ::DeleteObject(grey_);
 }
 
-HWND Form1::Control(HWND parent, const wchar_t* kind, int id, DWORD style, DWORD ex_style,
-                    const wchar_t* text, TwipsRect place) {
+void Form1::Keep(HWND control, Control role, DriveList* drive_list) {
+    places_.push_back({control, LayoutOf(role).place, drive_list});
+}
+
+HWND Form1::Child(HWND parent, const wchar_t* kind, int id, DWORD style, DWORD ex_style,
+                  Control role) {
     const HWND control = ::CreateWindowExW(
-        ex_style, kind, text, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0, 0, parent,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
-    places_.push_back({control, place, nullptr});
+        ex_style, kind, Caption(role).c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0,
+        0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
+    Keep(control, role);
     return control;
 }
 
+HWND Form1::Frame(HWND parent, int id, Control role) {
+    const std::wstring caption = Caption(role);
+    const HWND frame =
+        Container::Create(parent, id, caption.empty() ? nullptr : caption.c_str(), grey_);
+    Keep(frame, role);
+    return frame;
+}
+
 void Form1::CreateControls() {
-    // Children are made in the tab order: the dialog manager goes through
-    // each container's controls in the order they were made. Frames, labels,
-    // the background and the disabled source box take no focus.
-    background_ = Container::Create(window_, kPicture1, nullptr, grey_);
-    places_.push_back({background_, {0, 0, 9075, 6495}, nullptr});
+    using enum Control;
+    // Children are made in the table's tab order: the dialog manager goes
+    // through each container's controls in the order they were made. Frames,
+    // labels, the background and the disabled source box take no focus.
+    background_ = Frame(window_, kPicture1, Background);
 
-    destination_frame_ = Container::Create(background_, kFrame1, L"変換先ﾌｫﾙﾀﾞ名選択", grey_);
-    places_.push_back({destination_frame_, {3540, 1620, 5175, 2895}, nullptr});
-    destination_folders_ = std::make_unique<FolderList>(destination_frame_, kDir1, drives_);
-    places_.push_back({destination_folders_->window(), {120, 420, 2415, 1530}, nullptr});
-    destination_drives_ = std::make_unique<DriveList>(destination_frame_, kDrive1, drives_);
-    places_.push_back(
-        {destination_drives_->window(), {120, 2220, 2415, 390}, destination_drives_.get()});
-    destination_files_ = std::make_unique<FileList>(destination_frame_, kFile1);
-    places_.push_back({destination_files_->window(), {2640, 420, 2415, 2190}, nullptr});
+    destination_frame_ = Frame(background_, kFrame1, DestinationFrame);
+    destination_folder_list_ = std::make_unique<FolderList>(destination_frame_, kDir1, drives_);
+    Keep(destination_folder_list_->window(), DestinationFolderList);
+    destination_drive_list_ = std::make_unique<DriveList>(destination_frame_, kDrive1, drives_);
+    Keep(destination_drive_list_->window(), DestinationDriveList, destination_drive_list_.get());
+    destination_file_list_ = std::make_unique<FileList>(destination_frame_, kFile1);
+    Keep(destination_file_list_->window(), DestinationFileList);
 
-    source_frame_ = Container::Create(background_, kFrame2, L"変換元ﾌｫﾙﾀﾞ名選択", grey_);
-    places_.push_back({source_frame_, {240, 1620, 3135, 2895}, nullptr});
-    source_folders_ = std::make_unique<FolderList>(source_frame_, kDir2, drives_);
-    places_.push_back({source_folders_->window(), {180, 420, 2595, 1530}, nullptr});
-    source_drives_ = std::make_unique<DriveList>(source_frame_, kDrive2, drives_);
-    places_.push_back({source_drives_->window(), {180, 2220, 2595, 390}, source_drives_.get()});
+    source_frame_ = Frame(background_, kFrame2, SourceFrame);
+    source_folder_list_ = std::make_unique<FolderList>(source_frame_, kDir2, drives_);
+    Keep(source_folder_list_->window(), SourceFolderList);
+    source_drive_list_ = std::make_unique<DriveList>(source_frame_, kDrive2, drives_);
+    Keep(source_drive_list_->window(), SourceDriveList, source_drive_list_.get());
 
-    execute_button_ = Control(background_, L"BUTTON", kCommand1, WS_TABSTOP | BS_PUSHBUTTON, 0,
-                              L"実  行", {2520, 5580, 1935, 555});
-    exit_button_ = Control(background_, L"BUTTON", kCommand2, WS_TABSTOP | BS_PUSHBUTTON, 0,
-                           L"終  了", {5160, 5580, 2055, 555});
-    destination_edit_ = Control(background_, L"EDIT", kText1, WS_TABSTOP | ES_AUTOHSCROLL,
-                                WS_EX_CLIENTEDGE, L"", {2400, 840, 6255, 405});
-    destination_label_ = Control(background_, L"STATIC", kLabel1, SS_LEFT | SS_NOPREFIX, 0,
-                                 L"変換先ﾌｧｲﾙ名  ：", {240, 900, 2235, 315});
-    source_label_ = Control(background_, L"STATIC", kLabel2, SS_LEFT | SS_NOPREFIX, 0,
-                            L"変換元ﾌｫﾙﾀﾞ名 ：", {240, 300, 2235, 315});
-    source_edit_ = Control(background_, L"EDIT", kText2, WS_DISABLED | ES_AUTOHSCROLL,
-                           WS_EX_CLIENTEDGE, L"", {2400, 240, 6255, 405});
-    message_frame_ = Container::Create(background_, kFrame3, L"メッセージ", grey_);
-    places_.push_back({message_frame_, {240, 4740, 8475, 675}, nullptr});
-    status_label_ = Control(message_frame_, L"STATIC", kLabel3, SS_LEFT | SS_NOPREFIX, 0, L"",
-                            {180, 240, 8175, 315});
+    execute_button_ =
+        Child(background_, L"BUTTON", kCommand1, WS_TABSTOP | BS_PUSHBUTTON, 0, ExecuteButton);
+    exit_button_ =
+        Child(background_, L"BUTTON", kCommand2, WS_TABSTOP | BS_PUSHBUTTON, 0, ExitButton);
+    destination_box_ = Child(background_, L"EDIT", kText1, WS_TABSTOP | ES_AUTOHSCROLL,
+                             WS_EX_CLIENTEDGE, DestinationBox);
+    destination_label_ =
+        Child(background_, L"STATIC", kLabel1, SS_LEFT | SS_NOPREFIX, 0, DestinationLabel);
+    source_label_ = Child(background_, L"STATIC", kLabel2, SS_LEFT | SS_NOPREFIX, 0, SourceLabel);
+    source_box_ = Child(background_, L"EDIT", kText2, WS_DISABLED | ES_AUTOHSCROLL,
+                        WS_EX_CLIENTEDGE, SourceBox);
+    status_frame_ = Frame(background_, kFrame3, StatusFrame);
+    status_line_ = Child(status_frame_, L"STATIC", kLabel3, SS_LEFT | SS_NOPREFIX, 0, StatusLine);
     // Each label reaches a little under its box; the box is drawn over it.
     ::SetWindowPos(destination_label_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     ::SetWindowPos(source_label_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 
-    destination_lists_ =
-        std::make_unique<Win32DriveFolderLists>(*destination_drives_, *destination_folders_);
-    source_lists_ = std::make_unique<Win32DriveFolderLists>(*source_drives_, *source_folders_);
+    destination_lists_ = std::make_unique<Win32DriveFolderLists>(*destination_drive_list_,
+                                                                 *destination_folder_list_);
+    source_lists_ =
+        std::make_unique<Win32DriveFolderLists>(*source_drive_list_, *source_folder_list_);
 }
 
 void Form1::Layout(UINT dpi) {
@@ -150,55 +160,46 @@ void Form1::Layout(UINT dpi) {
     ::GetTextMetricsW(dc, &metrics);
     ::SelectObject(dc, previous);
     ::ReleaseDC(window_, dc);
-    for (FolderList* list : {destination_folders_.get(), source_folders_.get()}) {
+    for (FolderList* list : {destination_folder_list_.get(), source_folder_list_.get()}) {
         list->SetRowHeight(metrics.tmHeight + pixels(30));
     }
-    for (HWND edit : {destination_edit_, source_edit_}) {
-        ::SendMessageW(edit, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+    for (HWND box : {destination_box_, source_box_}) {
+        ::SendMessageW(box, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
                        MAKELPARAM(pixels(30), pixels(30)));
     }
     ::InvalidateRect(window_, nullptr, TRUE);
     if (old_font != nullptr) ::DeleteObject(old_font);
 }
 
-void Form1::ShowCurrentFolder() {
-    ShowStartFolders(drives_, *destination_lists_, *source_lists_);
-    destination_files_->SetFolder(destination_folders_->Folder());
-}
-
 void Form1::ConnectEvents() {
-    destination_folders_->OnChange([this] { OnDestinationFolderChosen(); });
-    source_folders_->OnChange([this] { OnSourceFolderChosen(); });
+    destination_folder_list_->OnChange([this] { model_.FolderChosen(Side::Destination); });
+    source_folder_list_->OnChange([this] { model_.FolderChosen(Side::Source); });
     ::SetTimer(window_, kFolderCheckTimer, kFolderCheckInterval, nullptr);
 }
 
 void Form1::AcceptDrops() {
     ::DragAcceptFiles(source_frame_, TRUE);
     ::DragAcceptFiles(destination_frame_, TRUE);
-    ForwardDrops(destination_edit_);
+    ForwardDrops(destination_box_);
 }
 
-void Form1::Load() {
-    // The outer size for the client area of the table, centred on the screen.
+void Form1::Centre() {
+    // The outer size for the client area of the table, centred on the
+    // screen's work area; a window larger than that keeps its title bar on it.
     const UINT dpi = dpi_;
     const RECT outer =
-        OuterRect({0, 0, TwipsToPixels(kClientWidth, dpi), TwipsToPixels(kClientHeight, dpi)},
+        OuterRect({0, 0, TwipsToPixels(kFormWidthTwips, dpi), TwipsToPixels(kFormHeightTwips, dpi)},
                   kStyle, 0, dpi);
     const int width = outer.right - outer.left;
     const int height = outer.bottom - outer.top;
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
     ::GetMonitorInfoW(::MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT& screen = monitor.rcMonitor;
-    ::SetWindowPos(window_, nullptr, screen.left + (screen.right - screen.left - width) / 2,
-                   screen.top + (screen.bottom - screen.top - height) / 2, width, height,
-                   SWP_NOZORDER | SWP_NOACTIVATE);
-    conversion_done_ = 0;
-    ::SetWindowTextW(destination_edit_,
-                     Wide(FolderBoxText(drives_, destination_folders_->Folder())).c_str());
-    ::SetWindowTextW(source_edit_, Wide(FolderBoxText(drives_, source_folders_->Folder())).c_str());
-    focus_ = destination_folders_->window();
-    ::SetFocus(focus_);
+    const RECT& screen = monitor.rcWork;
+    ::SetWindowPos(window_, nullptr,
+                   screen.left + std::max(0L, (screen.right - screen.left - width) / 2),
+                   screen.top + std::max(0L, (screen.bottom - screen.top - height) / 2), width,
+                   height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace kj::win32

@@ -1,11 +1,10 @@
-// The events of Form1: the lists keep the two path boxes and the current
-// drive and folder in step; Execute, Exit, the background, drops, the
-// pointer and the window's dots per inch.
+// Form1's events go to the form model; what the model tells the window is
+// drawn here, as are the window's own matters: the pointer, the focus on
+// return and the dots per inch.
 
 #include <string>
 #include <vector>
 
-#include "execute/form_events.h"
 #include "platform/file_system.h"
 #include "window-win32/container.h"
 #include "window-win32/control_ids.h"
@@ -63,24 +62,24 @@ LRESULT Form1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
             return 0;
         case WM_DRAWITEM: {
             const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
-            if (item->CtlID == kDir1) destination_folders_->Draw(*item);
-            if (item->CtlID == kDir2) source_folders_->Draw(*item);
+            if (item->CtlID == kDir1) destination_folder_list_->Draw(*item);
+            if (item->CtlID == kDir2) source_folder_list_->Draw(*item);
             return TRUE;
         }
         case WM_CTLCOLORSTATIC:
             return OnStaticColour(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam));
         case kBareMouseMove:
-            BackgroundMouseMoved(*this, conversion_done_);
+            model_.BackgroundCrossed();
             return 0;
         case kPathsDropped:
             OnDrop(reinterpret_cast<HDROP>(wparam), static_cast<int>(lparam));
             return 0;
         case WM_TIMER:
         case WM_DEVICECHANGE:
-            CheckFolders();
+            model_.CheckFolders();
             break;
         case WM_SETCURSOR:
-            if (hourglass_shown_) {
+            if (busy_pointer_) {
                 ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
                 return TRUE;
             }
@@ -92,7 +91,7 @@ LRESULT Form1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
             } else {
                 // Back from Explorer or elsewhere, where folders and files may
                 // have been made or removed.
-                RefreshLists();
+                model_.Activated();
                 if (focus_ != nullptr) {
                     ::SetFocus(focus_);
                     return 0;
@@ -126,7 +125,7 @@ bool Form1::TakeKey(const MSG& message) {
         ::SendMessageW(focus, BM_CLICK, 0, 0);
         return true;
     }
-    for (FolderList* list : {destination_folders_.get(), source_folders_.get()}) {
+    for (FolderList* list : {destination_folder_list_.get(), source_folder_list_.get()}) {
         if (focus == list->window()) {
             list->OpenHighlighted();
             return true;
@@ -138,24 +137,20 @@ bool Form1::TakeKey(const MSG& message) {
 void Form1::OnCommand(int id, int code) {
     switch (id) {
         case kCommand1:
-            if (code == BN_CLICKED) {
-                ExecuteCommand(*this, boxes_, drives_, conversion_done_);
-                // The judgement file, and any folder made for it, show at once.
-                RefreshLists();
-            }
+            if (code == BN_CLICKED) model_.Execute();
             break;
         case kCommand2:
             if (code == BN_CLICKED) ::DestroyWindow(window_);
             break;
         case kDrive1:
-            if (code == CBN_SELCHANGE) DriveChosen(drives_, *destination_lists_);
-            break;
         case kDrive2:
-            if (code == CBN_SELCHANGE) DriveChosen(drives_, *source_lists_);
+            if (code == CBN_SELCHANGE) {
+                model_.DriveChosen(id == kDrive1 ? Side::Destination : Side::Source);
+            }
             break;
         case kDir1:
         case kDir2: {
-            FolderList& list = id == kDir1 ? *destination_folders_ : *source_folders_;
+            FolderList& list = id == kDir1 ? *destination_folder_list_ : *source_folder_list_;
             if (code == LBN_SELCHANGE) list.HighlightMoved();
             if (code == LBN_DBLCLK) list.OpenHighlighted();
             break;
@@ -165,47 +160,17 @@ void Form1::OnCommand(int id, int code) {
     }
 }
 
-void Form1::OnDestinationFolderChosen() {
-    destination_files_->SetFolder(destination_folders_->Folder());
-    ::SetWindowTextW(destination_edit_,
-                     Wide(FolderBoxText(drives_, destination_folders_->Folder())).c_str());
-    FolderChosen(drives_, destination_folders_->Folder());
-}
-
-void Form1::OnSourceFolderChosen() {
-    ::SetWindowTextW(source_edit_, Wide(FolderBoxText(drives_, source_folders_->Folder())).c_str());
-    FolderChosen(drives_, source_folders_->Folder());
-}
-
 void Form1::OnDrop(HDROP drop, int target) {
     const std::vector<std::filesystem::path> paths = DroppedPaths(drop);
     ::DragFinish(drop);
     const bool source = target == kFrame2;
     const std::optional<DroppedPath> taken =
         TakeDrop(drives_, paths, source ? DropSide::Source : DropSide::Destination);
-    if (!taken) return;
-    Win32DriveFolderLists& lists = source ? *source_lists_ : *destination_lists_;
-    Drop(drives_, lists, *taken, [this](const std::u16string& text) {
-        ::SetWindowTextW(destination_edit_, Wide(text).c_str());
-    });
-}
-
-void Form1::CheckFolders() {
-    // A folder deleted or a medium taken out under a list: the shared rule
-    // moves the list, and its drive list, path box and file list follow.
-    for (Win32DriveFolderLists* lists : {destination_lists_.get(), source_lists_.get()}) {
-        if (!CanListFolder(lists->Folder())) FolderGone(drives_, *lists);
-    }
-}
-
-void Form1::RefreshLists() {
-    destination_folders_->Refresh();
-    source_folders_->Refresh();
-    destination_files_->SetFolder(destination_folders_->Folder());
+    if (taken) model_.Drop(source ? Side::Source : Side::Destination, *taken);
 }
 
 LRESULT Form1::OnStaticColour(HDC dc, HWND control) {
-    if (control == destination_label_ || control == source_label_ || control == status_label_) {
+    if (control == destination_label_ || control == source_label_ || control == status_line_) {
         ::SetBkColor(dc, RGB(192, 192, 192));
         ::SetTextColor(dc, ::GetSysColor(COLOR_WINDOWTEXT));
         return reinterpret_cast<LRESULT>(grey_);
@@ -214,36 +179,63 @@ LRESULT Form1::OnStaticColour(HDC dc, HWND control) {
                             reinterpret_cast<LPARAM>(control));
 }
 
-// ExecuteView.
+// FormView.
 
-std::u16string Form1::DestinationText() const {
-    return FromWide(WindowText(destination_edit_));
+DriveFolderLists& Form1::Lists(Side side) {
+    return side == Side::Source ? *source_lists_ : *destination_lists_;
 }
 
-std::u16string Form1::SourceText() const {
-    return FromWide(WindowText(source_edit_));
+std::u16string Form1::DestinationBoxText() const {
+    return FromWide(WindowText(destination_box_));
+}
+
+void Form1::SetBoxText(Side side, const std::u16string& text) {
+    ::SetWindowTextW(side == Side::Source ? source_box_ : destination_box_, Wide(text).c_str());
+}
+
+void Form1::ShowFiles(const std::filesystem::path& folder) {
+    destination_file_list_->SetFolder(folder);
 }
 
 void Form1::SetStatusText(const std::u16string& text) {
-    ::SetWindowTextW(status_label_, Wide(text).c_str());
+    // A static control breaks its lines at CR LF.
+    std::wstring lines;
+    for (const wchar_t letter : Wide(text)) {
+        if (letter == L'\n') lines += L'\r';
+        lines += letter;
+    }
+    ::SetWindowTextW(status_line_, lines.c_str());
     // The conversion runs on this thread: the text shows before it starts.
-    ::UpdateWindow(status_label_);
+    ::UpdateWindow(status_line_);
 }
 
-void Form1::FocusDestinationWithAllSelected() {
-    ::SetFocus(destination_edit_);
-    ::SendMessageW(destination_edit_, EM_SETSEL, 0, -1);
+void Form1::SetFocus(FormFocus focus) {
+    switch (focus) {
+        case FormFocus::DestinationFolderList:
+            focus_ = destination_folder_list_->window();
+            ::SetFocus(focus_);
+            break;
+        case FormFocus::DestinationBoxAllSelected:
+            ::SetFocus(destination_box_);
+            ::SendMessageW(destination_box_, EM_SETSEL, 0, -1);
+            break;
+        case FormFocus::SourceFolderList:
+            ::SetFocus(source_folder_list_->window());
+            break;
+    }
 }
 
-void Form1::FocusSourceFolderList() {
-    ::SetFocus(source_folders_->window());
+void Form1::SetPointer(Pointer pointer) {
+    const bool busy = pointer == Pointer::Busy;
+    if (busy == busy_pointer_) return;
+    busy_pointer_ = busy;
+    ::SetCursor(::LoadCursorW(nullptr, busy ? IDC_WAIT : IDC_ARROW));
 }
 
-void Form1::SetPointer(int pointer) {
-    const bool wait = pointer == kPointerHourglass;
-    if (wait == hourglass_shown_) return;
-    hourglass_shown_ = wait;
-    ::SetCursor(::LoadCursorW(nullptr, wait ? IDC_WAIT : IDC_ARROW));
+void Form1::RefreshLists() {
+    destination_folder_list_->Refresh();
+    source_folder_list_->Refresh();
+    destination_file_list_->SetFolder(destination_folder_list_->Folder());
 }
 
 }  // namespace kj::win32

@@ -3,16 +3,12 @@
 // The window is laid out in twips (1/1440 inch), converted through the
 // window's own dots per inch: 15 twips a pixel at 96, 10 at 144 (150 %).
 
+#include "form/form_layout.h"
 #include "window-win32/windows_api.h"
 
 namespace kj::win32 {
 
-struct TwipsRect {
-    int left;
-    int top;
-    int width;
-    int height;
-};
+using TwipsRect = TwipsPlace;
 
 inline int TwipsToPixels(int twips, UINT dpi) {
     return ::MulDiv(twips, static_cast<int>(dpi), 1440);

@@ -2,7 +2,7 @@
 
 // A drive list and its folder list as the shared form events see them.
 
-#include "execute/form_events.h"
+#include "form/form_events.h"
 #include "window/drive_list.h"
 #include "window/folder_list.h"
 

@@ -28,22 +28,40 @@ QString RootLabel(char letter) {
 }  // namespace
 
 FolderList::FolderList(const Drives& drives, QWidget* parent)
-    : QTreeView(parent),
-      drives_(drives),
-      // Folders only, hidden ones left out; the model keeps them sorted by name.
-      model_(NewNameOnlyModel(QDir::AllDirs | QDir::NoDotAndDotDot, this)),
-      filter_(new DriveFolderFilter(model_, this)),
-      watcher_(new QFileSystemWatcher(this)) {
-    setModel(filter_);
+    : QTreeView(parent), drives_(drives), watcher_(new QFileSystemWatcher(this)) {
+    ReadFolders();
     setHeaderHidden(true);
     setIndentation(12);
     setUniformRowHeights(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // A double click opens a folder and never closes it again.
+    setExpandsOnDoubleClick(false);
     connect(this, &QTreeView::clicked, this,
             [this](const QModelIndex& index) { Choose(index, true); });
     connect(this, &QTreeView::activated, this,
             [this](const QModelIndex& index) { Choose(index, true); });
+    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+            [this] { following_ = false; });
+    // Any change in a watched folder may be its going; only a folder that can
+    // no longer be listed is reported.
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
+        if (!CanList(folder_)) emit folderGone();
+    });
+}
+
+void FolderList::ReadFolders() {
+    QFileSystemModel* old_model = model_;
+    DriveFolderFilter* old_filter = filter_;
+    // Folders only, hidden ones left out, sorted by name. The model does not
+    // follow the disk: rows that moved while the user aims at one would
+    // make a click choose another folder. The list is read again instead
+    // (Refresh) when the window is activated and after Execute; a folder
+    // opened for the first time is read then.
+    model_ = NewNameOnlyModel(QDir::AllDirs | QDir::NoDotAndDotDot, this);
+    model_->setOption(QFileSystemModel::DontWatchForChanges);
+    filter_ = new DriveFolderFilter(model_, this);
+    setModel(filter_);
     // The model reads and sorts folders in the background: whenever rows
     // arrive or move on the way to the chosen folder, the tree opens down to
     // it again and brings it back into view, once per pass of the event loop,
@@ -52,13 +70,41 @@ FolderList::FolderList(const Drives& drives, QWidget* parent)
         if (IsOnTheWay(parent)) ShowFolderSoon();
     });
     connect(filter_, &QAbstractItemModel::layoutChanged, this, [this] { ShowFolderSoon(); });
-    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
-            [this] { following_ = false; });
-    // Any change in a watched folder may be its going; only a folder that can
-    // no longer be listed is reported.
-    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
-        if (!CanList(folder_)) emit folderGone();
-    });
+    delete old_filter;
+    delete old_model;
+}
+
+bool FolderList::ShowsTheDisk() const {
+    // The folders read on the way down to the list's folder, and its own, as
+    // the disk has them now; a folder not read yet is read when it opens.
+    for (std::filesystem::path folder = folder_;; folder = folder.parent_path()) {
+        const QModelIndex index = model_->index(FromNativePath(folder));
+        if (index.isValid() && !model_->canFetchMore(index)) {
+            QStringList shown;
+            for (int row = 0; row < model_->rowCount(index); ++row) {
+                shown << model_->fileName(model_->index(row, 0, index));
+            }
+            QStringList on_disk = QDir(FromNativePath(folder)).entryList(model_->filter());
+            shown.sort();
+            on_disk.sort();
+            if (shown != on_disk) return false;
+        }
+        if (folder == shown_root_ || folder == folder.parent_path()) return true;
+    }
+}
+
+void FolderList::Refresh() {
+    // Read again only when something changed: a new model shows its rows a
+    // moment later, and a click in that moment would find none.
+    if (ShowsTheDisk()) return;
+    const int scrolled = verticalScrollBar()->value();
+    const bool following = following_;
+    ReadFolders();
+    if (const std::optional<Drive> drive = drives_.DriveHolding(folder_)) ShowDrive(*drive);
+    following_ = true;
+    ShowFolder();
+    following_ = following;
+    if (!following_) verticalScrollBar()->setValue(scrolled);
 }
 
 void FolderList::mousePressEvent(QMouseEvent* event) {
@@ -98,10 +144,10 @@ void FolderList::ShowFolderSoon() {
 }
 
 bool FolderList::SetFolder(const std::filesystem::path& folder) {
-    return MoveTo(folder, true);
+    return MoveTo(folder, true, false);
 }
 
-bool FolderList::MoveTo(const std::filesystem::path& folder, bool open) {
+bool FolderList::MoveTo(const std::filesystem::path& folder, bool open, bool chosen) {
     const std::filesystem::path normal = NormalFolder(folder);
     if (!CanList(normal)) return false;
     const std::optional<Drive> drive = drives_.DriveHolding(normal);
@@ -113,7 +159,7 @@ bool FolderList::MoveTo(const std::filesystem::path& folder, bool open) {
     following_ = true;
     WatchFolder();
     ShowFolder();
-    if (changes) emit changed();
+    if (changes || chosen) emit changed();
     return true;
 }
 
@@ -164,7 +210,8 @@ void FolderList::ShowFolder() {
 void FolderList::Choose(const QModelIndex& index, bool open) {
     const std::filesystem::path folder =
         ToNativePath(model_->filePath(filter_->mapToSource(index)));
-    if (MoveTo(folder, open)) return;
+
+    if (MoveTo(folder, open, true)) return;
     // A folder that cannot be listed is not chosen: the highlight goes back to
     // the list's folder, while the keys go on from where they were.
     const QModelIndex list_folder = filter_->mapFromSource(model_->index(FromNativePath(folder_)));

@@ -6,7 +6,9 @@
 // highlight with the keys chooses the folder it lands on (leaving it closed,
 // so that the next key reaches its neighbour), and each choice raises the
 // Change event. The file-system model reads folders in the background, so
-// large folders never stall the window.
+// large folders never stall the window. A choice of the folder the list
+// already shows raises the Change event too: it may differ from what the
+// path box names since the list moved away from a folder that went.
 
 #include <QFileSystemModel>
 #include <QFileSystemWatcher>
@@ -31,6 +33,9 @@ class FolderList : public QTreeView {
     // with the list unchanged, when it is not a folder that can be listed or no
     // drive holds it. Raises changed() when the folder actually changes.
     bool SetFolder(const std::filesystem::path& folder);
+    // Reads the folders again, for folders made or removed since; the list
+    // keeps its folder. Rows never move between these reads.
+    void Refresh();
 
   signals:
     // The Change event: the list's folder has changed.
@@ -45,8 +50,11 @@ class FolderList : public QTreeView {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    // SetFolder, the folder opened or left closed.
-    bool MoveTo(const std::filesystem::path& folder, bool open);
+    void ReadFolders();
+    bool ShowsTheDisk() const;
+    // SetFolder, the folder opened or left closed; `chosen` by the user
+    // raises the Change event even for the folder the list already shows.
+    bool MoveTo(const std::filesystem::path& folder, bool open, bool chosen);
     void ShowDrive(const Drive& drive);
     // Watches the folder and those above it, up to the drive's root and the
     // folder that holds it, for any of them to go.
@@ -59,8 +67,8 @@ class FolderList : public QTreeView {
     void Choose(const QModelIndex& index, bool open);
 
     const Drives& drives_;
-    QFileSystemModel* model_;
-    DriveFolderFilter* filter_;
+    QFileSystemModel* model_ = nullptr;
+    DriveFolderFilter* filter_ = nullptr;
     QFileSystemWatcher* watcher_;
     std::filesystem::path folder_;
     std::filesystem::path shown_root_;

@@ -1,16 +1,16 @@
 #pragma once
 
-// Form1, the one window of the program: the source folder row, the
-// destination file row, the source and destination lists, the status line
-// and the Execute and Exit buttons. The Execute command sees the window
-// through ExecuteView.
+// Form1, the one window of the program, drawn with Qt: its controls are laid
+// out from the form's layout table, and every event of theirs goes to the
+// form model, which tells the window what to show through FormView.
 
 #include <QWidget>
-#include <cstdint>
 #include <filesystem>
+#include <memory>
 
 #include "dialogs/message_boxes.h"
-#include "execute/execute_command.h"
+#include "form/form_layout.h"
+#include "form/form_model.h"
 #include "platform/drives.h"
 
 class QGroupBox;
@@ -25,63 +25,60 @@ class DriveList;
 class FileList;
 class FolderList;
 
-class Form1 : public QWidget, public ExecuteView {
+class Form1 : public QWidget, private FormView {
     Q_OBJECT
 
   public:
-    Form1(Drives& drives, MessageBoxes& boxes, QWidget* parent = nullptr);
+    Form1(Drives& drives, MessageBoxes& boxes, const StartFolders& start = {},
+          QWidget* parent = nullptr);
     ~Form1() override;
 
-    // The program's ConversionDone: 1 while the success text is showing.
-    std::int16_t ConversionDone() const { return conversion_done_; }
+    // The success text is showing, until the pointer crosses the background.
+    bool SuccessShowing() const { return model_.SuccessShowing(); }
 
-    // ExecuteView.
-    std::u16string DestinationText() const override;
-    std::u16string SourceText() const override;
-    void SetStatusText(const std::u16string& text) override;
-    void FocusDestinationWithAllSelected() override;
-    void FocusSourceFolderList() override;
-    void SetPointer(int pointer) override;
+  protected:
+    void changeEvent(QEvent* event) override;
 
   private:
     void CreateControls();
     void SetTabOrder();
-    void ShowCurrentFolder();
     void ConnectEvents();
     void AcceptDrops();
-    void Load();
+    void Centre();
 
-    // Events.
-    void OnDriveChosen(DriveList& drives, FolderList& folders);
-    void OnDestinationFolderChosen();
-    void OnSourceFolderChosen();
-    void OnFolderGone(DriveList& drives, FolderList& folders);
-    void OnBackgroundMouseMove();
-    void OnExecute();
+    // FormView.
+    DriveFolderLists& Lists(Side side) override;
+    std::u16string DestinationBoxText() const override;
+    void SetBoxText(Side side, const std::u16string& text) override;
+    void ShowFiles(const std::filesystem::path& folder) override;
+    void SetStatusText(const std::u16string& text) override;
+    void SetFocus(FormFocus focus) override;
+    void SetPointer(Pointer pointer) override;
+    void RefreshLists() override;
 
     Drives& drives_;
-    MessageBoxes& boxes_;
-    std::int16_t conversion_done_ = 0;
-    bool hourglass_shown_ = false;
+    FormModel model_;
+    bool busy_pointer_ = false;
 
-    // The controls by role; each keeps its object name (in the comment), by
-    // which the layout table and the tests know it.
-    BackgroundPanel* background_ = nullptr;      // Picture1
-    QGroupBox* destination_frame_ = nullptr;     // Frame1
-    QGroupBox* source_frame_ = nullptr;          // Frame2
-    QGroupBox* message_frame_ = nullptr;         // Frame3
-    QLabel* destination_label_ = nullptr;        // Label1
-    QLabel* source_label_ = nullptr;             // Label2
-    QLabel* status_label_ = nullptr;             // Label3
-    QLineEdit* destination_edit_ = nullptr;      // Text1
-    QLineEdit* source_edit_ = nullptr;           // Text2
-    QPushButton* execute_button_ = nullptr;      // Command1
-    QPushButton* exit_button_ = nullptr;         // Command2
-    DriveList* destination_drives_ = nullptr;    // Drive1
-    DriveList* source_drives_ = nullptr;         // Drive2
-    FolderList* destination_folders_ = nullptr;  // Dir1
-    FolderList* source_folders_ = nullptr;       // Dir2
-    FileList* destination_files_ = nullptr;      // File1
+    // The controls by role; each carries its name from the layout table.
+    BackgroundPanel* background_ = nullptr;
+    QGroupBox* destination_frame_ = nullptr;
+    QGroupBox* source_frame_ = nullptr;
+    QGroupBox* status_frame_ = nullptr;
+    QLabel* destination_label_ = nullptr;
+    QLabel* source_label_ = nullptr;
+    QLabel* status_line_ = nullptr;
+    QLineEdit* destination_box_ = nullptr;
+    QLineEdit* source_box_ = nullptr;
+    QPushButton* execute_button_ = nullptr;
+    QPushButton* exit_button_ = nullptr;
+    DriveList* destination_drive_list_ = nullptr;
+    DriveList* source_drive_list_ = nullptr;
+    FolderList* destination_folder_list_ = nullptr;
+    FolderList* source_folder_list_ = nullptr;
+    FileList* destination_file_list_ = nullptr;
+    std::unique_ptr<DriveFolderLists> destination_lists_;
+    std::unique_ptr<DriveFolderLists> source_lists_;
 };
 
 }  // namespace kj

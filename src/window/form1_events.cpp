@@ -1,12 +1,13 @@
-// The events of Form1: the lists keep the two path boxes and the current
-// drive and folder in step; Execute, Exit, the background and drops.
+// Form1's events go to the form model; what the model tells the window is
+// drawn here.
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
-#include "execute/form_events.h"
 #include "window/background_panel.h"
 #include "window/drive_folder_lists.h"
 #include "window/drive_list.h"
@@ -17,85 +18,93 @@
 
 namespace kj {
 
-void Form1::OnDriveChosen(DriveList& drives, FolderList& folders) {
-    QtDriveFolderLists lists(drives, folders);
-    DriveChosen(drives_, lists);
-}
-
-void Form1::OnDestinationFolderChosen() {
-    destination_files_->SetFolder(destination_folders_->Folder());
-    destination_edit_->setText(
-        QString::fromStdU16String(FolderBoxText(drives_, destination_folders_->Folder())));
-    FolderChosen(drives_, destination_folders_->Folder());
-}
-
-void Form1::OnSourceFolderChosen() {
-    source_edit_->setText(
-        QString::fromStdU16String(FolderBoxText(drives_, source_folders_->Folder())));
-    FolderChosen(drives_, source_folders_->Folder());
-}
-
-void Form1::OnFolderGone(DriveList& drives, FolderList& folders) {
-    QtDriveFolderLists lists(drives, folders);
-    FolderGone(drives_, lists);
-}
-
-void Form1::OnBackgroundMouseMove() {
-    BackgroundMouseMoved(*this, conversion_done_);
-}
-
-void Form1::OnExecute() {
-    ExecuteCommand(*this, boxes_, drives_, conversion_done_);
+void Form1::ConnectEvents() {
+    const auto on = [this](auto* sender, auto signal, auto event) {
+        connect(sender, signal, this, event);
+    };
+    on(destination_drive_list_, &QComboBox::currentIndexChanged,
+       [this] { model_.DriveChosen(Side::Destination); });
+    on(source_drive_list_, &QComboBox::currentIndexChanged,
+       [this] { model_.DriveChosen(Side::Source); });
+    on(destination_folder_list_, &FolderList::changed,
+       [this] { model_.FolderChosen(Side::Destination); });
+    on(source_folder_list_, &FolderList::changed, [this] { model_.FolderChosen(Side::Source); });
+    on(destination_folder_list_, &FolderList::folderGone,
+       [this] { model_.FolderGone(Side::Destination); });
+    on(source_folder_list_, &FolderList::folderGone, [this] { model_.FolderGone(Side::Source); });
+    on(background_, &BackgroundPanel::bareMouseMove, [this] { model_.BackgroundCrossed(); });
+    on(execute_button_, &QPushButton::clicked, [this] { model_.Execute(); });
+    connect(exit_button_, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void Form1::AcceptDrops() {
-    new PathDrop(source_frame_, drives_, DropSide::Source, [this](const DroppedPath& drop) {
-        QtDriveFolderLists lists(*source_drives_, *source_folders_);
-        Drop(drives_, lists, drop, [](const std::u16string&) {});
-    });
+    new PathDrop(source_frame_, drives_, DropSide::Source,
+                 [this](const DroppedPath& drop) { model_.Drop(Side::Source, drop); });
     for (QWidget* target :
-         {static_cast<QWidget*>(destination_frame_), static_cast<QWidget*>(destination_edit_)}) {
-        new PathDrop(target, drives_, DropSide::Destination, [this](const DroppedPath& drop) {
-            QtDriveFolderLists lists(*destination_drives_, *destination_folders_);
-            Drop(drives_, lists, drop, [this](const std::u16string& text) {
-                destination_edit_->setText(QString::fromStdU16String(text));
-            });
-        });
+         {static_cast<QWidget*>(destination_frame_), static_cast<QWidget*>(destination_box_)}) {
+        new PathDrop(target, drives_, DropSide::Destination,
+                     [this](const DroppedPath& drop) { model_.Drop(Side::Destination, drop); });
     }
 }
 
-// ExecuteView.
-
-std::u16string Form1::DestinationText() const {
-    return destination_edit_->text().toStdU16String();
+void Form1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) model_.Activated();
+    QWidget::changeEvent(event);
 }
 
-std::u16string Form1::SourceText() const {
-    return source_edit_->text().toStdU16String();
+// FormView.
+
+DriveFolderLists& Form1::Lists(Side side) {
+    return side == Side::Source ? *source_lists_ : *destination_lists_;
+}
+
+std::u16string Form1::DestinationBoxText() const {
+    return destination_box_->text().toStdU16String();
+}
+
+void Form1::SetBoxText(Side side, const std::u16string& text) {
+    (side == Side::Source ? source_box_ : destination_box_)
+        ->setText(QString::fromStdU16String(text));
+}
+
+void Form1::ShowFiles(const std::filesystem::path& folder) {
+    destination_file_list_->SetFolder(folder);
 }
 
 void Form1::SetStatusText(const std::u16string& text) {
-    status_label_->setText(QString::fromStdU16String(text));
+    status_line_->setText(QString::fromStdU16String(text));
 }
 
-void Form1::FocusDestinationWithAllSelected() {
-    destination_edit_->setFocus(Qt::OtherFocusReason);
-    destination_edit_->setSelection(0, static_cast<int>(destination_edit_->text().size()));
+void Form1::SetFocus(FormFocus focus) {
+    switch (focus) {
+        case FormFocus::DestinationFolderList:
+            destination_folder_list_->setFocus(Qt::OtherFocusReason);
+            break;
+        case FormFocus::DestinationBoxAllSelected:
+            destination_box_->setFocus(Qt::OtherFocusReason);
+            destination_box_->selectAll();
+            break;
+        case FormFocus::SourceFolderList:
+            source_folder_list_->setFocus(Qt::OtherFocusReason);
+            break;
+    }
 }
 
-void Form1::FocusSourceFolderList() {
-    source_folders_->setFocus(Qt::OtherFocusReason);
-}
-
-void Form1::SetPointer(int pointer) {
-    const bool wait = pointer == kPointerHourglass;
-    if (wait == hourglass_shown_) return;
-    hourglass_shown_ = wait;
-    if (wait) {
+void Form1::SetPointer(Pointer pointer) {
+    const bool busy = pointer == Pointer::Busy;
+    if (busy == busy_pointer_) return;
+    busy_pointer_ = busy;
+    if (busy) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     } else {
         QGuiApplication::restoreOverrideCursor();
     }
+}
+
+void Form1::RefreshLists() {
+    destination_folder_list_->Refresh();
+    source_folder_list_->Refresh();
+    destination_file_list_->SetFolder(destination_folder_list_->Folder());
 }
 
 }  // namespace kj

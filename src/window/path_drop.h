@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "execute/form_events.h"
+#include "form/form_events.h"
 #include "platform/drives.h"
 
 class QMimeData;

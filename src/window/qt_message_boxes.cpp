@@ -55,7 +55,7 @@ void SetUpBox(QMessageBox& box, const std::u16string& text, int style,
     box.setText(QString::fromStdU16String(text));
     if (StyleButtons(style) == kStyleYesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);  // the first button
+        box.setDefaultButton(StyleDefaultsToSecond(style) ? QMessageBox::No : QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
     } else {
         box.setStandardButtons(QMessageBox::Ok);

@@ -19,6 +19,8 @@
 #include "support/scripted_message_boxes.h"
 #include "support/temp_dir.h"
 #include "support/working_directory.h"
+#include "wording/conversion_notice.h"
+#include "wording/form_texts.h"
 
 namespace kj::test {
 
@@ -86,7 +88,10 @@ std::string DeepFolder(int folders) {
     return path;
 }
 
-enum class OnDisk { Missing, Folder, EmptyFile, JudgementFile };
+enum class OnDisk { Missing, Folder, EmptyFile, JudgementFile, OtherFile };
+
+// What another program left where a judgement file may go.
+constexpr char kOtherFileBytes[] = "1,2.50,0,0\r\n";
 
 struct DiskEntry {
     std::string path;  // under drive C's folder
@@ -95,20 +100,24 @@ struct DiskEntry {
 
 struct Case {
     const char* name;
-    std::u16string destination;             // Text1
-    std::u16string source = u"C:\\SRC";     // Text2
-    std::vector<std::string> folders = {};  // made under drive C before the run
-    std::vector<std::string> files = {};    // likewise, ordinary files
-    std::string current_folder = {};        // drive C's current folder, when not its root
+    std::u16string destination;                 // Text1
+    std::u16string source = u"C:\\SRC";         // Text2
+    std::vector<std::string> folders = {};      // made under drive C before the run
+    std::vector<std::string> files = {};        // likewise, ordinary files
+    std::vector<std::string> other_files = {};  // likewise, files of another program
+    std::string current_folder = {};            // drive C's current folder, when not its root
     std::vector<MessageBoxAnswer> answers = {};
     std::vector<ShownBox> boxes = {};
     std::u16string status = {};
     Focus focus = Focus::None;
-    std::vector<int> pointers = {};
+    std::vector<Pointer> pointers = {};
     std::int16_t done = 0;
     std::vector<DiskEntry> disk = {};
     std::int16_t done_before = 0;
 };
+
+const std::u16string kNotJudgementQuestion = NotJudgementFileQuestion(u"C:\\OUT\\X1.txt");
+constexpr int kNotJudgementStyle = kStyleExclamation + kStyleYesNo + kStyleDefaultSecond;
 
 const std::vector<Case>& Cases() {
     const std::u16string app = kApplicationTitle;
@@ -117,14 +126,14 @@ const std::vector<Case>& Cases() {
          .destination = u"C:\\OUT\\r.dat",
          .folders = {"OUT"},
          .status = kStatusDone,
-         .pointers = {kPointerHourglass, kPointerDefault},
+         .pointers = {Pointer::Busy, Pointer::Default},
          .done = 1,
          .disk = {{"OUT/r.dat", OnDisk::JudgementFile}}},
         {.name = "file at the root with blanks around it, the walk looks up nothing (n = 2)",
          .destination = u"  C:\\r.dat  ",
          .source = u" C:\\SRC\\ ",
          .status = kStatusDone,
-         .pointers = {kPointerHourglass, kPointerDefault},
+         .pointers = {Pointer::Busy, Pointer::Default},
          .done = 1,
          .disk = {{"r.dat", OnDisk::JudgementFile}}},
         {.name = "no drive part: the drive rule, then the path message titled abc",
@@ -173,7 +182,7 @@ const std::vector<Case>& Cases() {
          .answers = {kAnswerYes},
          .boxes = {{kCreateFolderQuestion, kStyleQuestion + kStyleYesNo, app}},
          .status = kStatusDone,
-         .pointers = {kPointerHourglass, kPointerDefault},
+         .pointers = {Pointer::Busy, Pointer::Default},
          .done = 1,
          .disk = {{"OUT2/SUB", OnDisk::Folder},
                   {"OUT2/SUB/r.dat", OnDisk::Missing},
@@ -198,8 +207,8 @@ const std::vector<Case>& Cases() {
          .destination = u"C:\\r.dat",
          .source = u"C:\\BAD",
          .boxes = {{kBadSourceFailure, kStyleExclamation, app}},
-         .focus = Focus::DestinationAllSelected,
-         .pointers = {kPointerHourglass, kPointerDefault},
+         .focus = Focus::SourceFolderList,
+         .pointers = {Pointer::Busy, Pointer::Default},
          .done = 1,
          .disk = {{"r.dat", OnDisk::Missing}},
          .done_before = 1},
@@ -208,26 +217,55 @@ const std::vector<Case>& Cases() {
          .source = u"C:\\BAD",
          .files = {"r.dat"},
          .boxes = {{kBadSourceFailure, kStyleExclamation, app}},
-         .focus = Focus::DestinationAllSelected,
-         .pointers = {kPointerHourglass, kPointerDefault},
+         .focus = Focus::SourceFolderList,
+         .pointers = {Pointer::Busy, Pointer::Default},
          .disk = {{"r.dat", OnDisk::EmptyFile}}},
-        {.name = "a source folder that is not there, named as the window shows it",
+        {.name =
+             "a source folder that is not there, named as the window shows it, before the probe",
          .destination = u"C:\\r.dat",
          .source = u"C:\\NOSRC",
          .boxes = {{kMissingSourceFailure, kStyleExclamation, app}},
-         .focus = Focus::DestinationAllSelected,
-         .pointers = {kPointerHourglass, kPointerDefault},
+         .focus = Focus::SourceFolderList,
          .disk = {{"r.dat", OnDisk::Missing}}},
-        {.name = "a destination that is a source file, named as the window shows it",
+        {.name = "a destination that is a source file: refused, never asked about",
          .destination = u"C:\\SRC\\X5.txt",
          .boxes = {{kDestinationIsSourceFailure, kStyleExclamation, app}},
+         .focus = Focus::DestinationAllSelected},
+        {.name = "a yen sign in the destination box is a backslash",
+         .destination = u"C:\u00A5OUT\u00A5r.dat",
+         .folders = {"OUT"},
+         .status = kStatusDone,
+         .pointers = {Pointer::Busy, Pointer::Default},
+         .done = 1,
+         .disk = {{"OUT/r.dat", OnDisk::JudgementFile}}},
+        {.name = "another program's file, answered No: left as it was, nothing converted",
+         .destination = u"C:\\OUT\\X1.txt",
+         .other_files = {"OUT/X1.txt"},
+         .answers = {kAnswerNo},
+         .boxes = {{kNotJudgementQuestion, kNotJudgementStyle, app}},
          .focus = Focus::DestinationAllSelected,
-         .pointers = {kPointerHourglass, kPointerDefault}},
+         .disk = {{"OUT/X1.txt", OnDisk::OtherFile}}},
+        {.name = "another program's file, answered Yes: replaced",
+         .destination = u"C:\\OUT\\X1.txt",
+         .other_files = {"OUT/X1.txt"},
+         .answers = {kAnswerYes},
+         .boxes = {{kNotJudgementQuestion, kNotJudgementStyle, app}},
+         .status = kStatusDone,
+         .pointers = {Pointer::Busy, Pointer::Default},
+         .done = 1,
+         .disk = {{"OUT/X1.txt", OnDisk::JudgementFile}}},
+        {.name = "an empty file and a judgement file are replaced without a question",
+         .destination = u"C:\\r.dat",
+         .files = {"r.dat"},
+         .status = kStatusDone,
+         .pointers = {Pointer::Busy, Pointer::Default},
+         .done = 1,
+         .disk = {{"r.dat", OnDisk::JudgementFile}}},
         {.name = "255 backslashes fit the piece table",
          .destination = DeepDestination(253),
          .folders = {DeepFolder(253)},
          .status = kStatusDone,
-         .pointers = {kPointerHourglass, kPointerDefault},
+         .pointers = {Pointer::Busy, Pointer::Default},
          .done = 1,
          .disk = {{DeepFolder(253) + "/r.dat", OnDisk::JudgementFile}}},
         {.name = "256 backslashes are refused before the probe",
@@ -263,6 +301,10 @@ struct Machine {
     void Prepare(const Case& row) {
         for (const auto& folder : row.folders) fs::create_directories(c / folder);
         for (const auto& file : row.files) test::WriteBytes(c / file, "");
+        for (const auto& file : row.other_files) {
+            fs::create_directories((c / file).parent_path());
+            test::WriteBytes(c / file, kOtherFileBytes);
+        }
         if (!row.current_folder.empty()) {
             ASSERT_TRUE(drives.SetCurrentFolder(c / row.current_folder));
         }
@@ -305,6 +347,9 @@ struct Machine {
                 EXPECT_TRUE(fs::is_regular_file(path));
                 EXPECT_EQ(test::ReadBytes(path), judgement_file);
                 break;
+            case OnDisk::OtherFile:
+                EXPECT_EQ(test::ReadBytes(path), kOtherFileBytes);
+                break;
         }
     }
 };
@@ -325,13 +370,21 @@ TEST(ExecuteCommand, FollowsEachPathToItsEnd) {
         // Behind a box that ends the command the window is already put back:
         // no hourglass, no "converting"; the question comes mid-way.
         boxes.WhileOpen([&view](const ShownBox& box) {
-            const bool question = box.style == kStyleQuestion + kStyleYesNo;
-            EXPECT_EQ(view.pointer(), kPointerDefault) << ToUtf8(box.text);
+            const bool question = StyleButtons(box.style) == kStyleYesNo;
+            EXPECT_EQ(view.pointer(), Pointer::Default) << ToUtf8(box.text);
             EXPECT_EQ(view.status(), question ? kStatusConverting : u"") << ToUtf8(box.text);
         });
         std::int16_t done = row.done_before;
 
-        ExecuteCommand(view, boxes, machine.drives, done);
+        // Another program's file is told from a judgement file by its shape;
+        // the cases need only the answer.
+        const auto examine = [&row](const fs::path& file) {
+            const ExistingDestination found = ExamineDestination(file);
+            const bool other = !row.other_files.empty() && file.filename() == "X1.txt";
+            return other && found != ExistingDestination::Absent ? ExistingDestination::OtherFile
+                                                                 : found;
+        };
+        if (ExecuteCommand(view, boxes, machine.drives, examine)) done = 1;
 
         std::vector<ShownBox> expected_boxes;
         for (const auto& box : row.boxes) {
@@ -353,6 +406,31 @@ TEST(ExecuteCommand, FollowsEachPathToItsEnd) {
     }
 }
 
+// A site with more layers than the file holds: the status line says so under
+// the success text, in the notice both windows and the command line share.
+TEST(ExecuteCommand, SaysUnderTheSuccessWhatTheCutLeftOut) {
+    WorkingDirectoryKeeper keeper;
+    test::TempDir temp;
+    WriteSourceFolder(temp / "SRC");
+    std::string layers;
+    for (int layer = 1; layer <= 73; ++layer) layers += std::to_string(layer) + ",1.00,0,0\r\n";
+    test::WriteBytes(temp / "SRC" / "X1.txt", layers);
+    const auto summary = RunConversion(temp / "SRC", temp / "reference.dat");
+    ASSERT_TRUE(summary.ok());
+    ASSERT_EQ(summary.value().layers_read, 73);
+    Drives drives({{'C', temp.path()}});
+    ScriptedView view;
+    view.source = u"C:\\SRC";
+    view.destination = u"C:\\r.dat";
+    ScriptedMessageBoxes boxes;
+
+    EXPECT_TRUE(ExecuteCommand(view, boxes, drives));
+
+    const std::u16string notice = WindowNotice(summary.value(), u"C:\\SRC");
+    EXPECT_EQ(view.status(), notice.empty() ? kStatusDone : kStatusDone + (u"\n" + notice));
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
 // A view that fails while the command is under way.
 class BrokenView : public ScriptedView {
   public:
@@ -367,16 +445,16 @@ TEST(ExecuteCommand, NothingThrownEscapesAndTheWindowIsPutBack) {
     view.source = u"C:\\";
     ScriptedMessageBoxes boxes;
     boxes.WhileOpen([&view](const ShownBox&) { EXPECT_EQ(view.status(), u""); });
-    std::int16_t done = 0;
+    bool done = true;
 
-    EXPECT_NO_THROW(ExecuteCommand(view, boxes, drives, done));
+    EXPECT_NO_THROW(done = ExecuteCommand(view, boxes, drives));
 
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].style, kStyleExclamation);
     EXPECT_EQ(boxes.shown()[0].title, kApplicationTitle);
     EXPECT_NE(boxes.shown()[0].text.find(u"box gone"), std::u16string::npos);
     EXPECT_EQ(view.status(), u"");
-    EXPECT_EQ(done, 0);
+    EXPECT_FALSE(done);
 }
 
 }  // namespace

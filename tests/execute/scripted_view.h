@@ -13,12 +13,12 @@ class ScriptedView : public ExecuteView {
   public:
     enum class Focus { None, DestinationAllSelected, SourceFolderList };
 
-    std::u16string destination;  // Text1
-    std::u16string source;       // Text2
+    std::u16string destination;  // the destination box
+    std::u16string source;       // the source folder chosen
 
     std::vector<std::u16string> statuses;
     std::vector<Focus> focus_changes;
-    std::vector<int> pointers;
+    std::vector<Pointer> pointers;
 
     std::u16string DestinationText() const override { return destination; }
     std::u16string SourceText() const override { return source; }
@@ -27,11 +27,11 @@ class ScriptedView : public ExecuteView {
         focus_changes.push_back(Focus::DestinationAllSelected);
     }
     void FocusSourceFolderList() override { focus_changes.push_back(Focus::SourceFolderList); }
-    void SetPointer(int pointer) override { pointers.push_back(pointer); }
+    void SetPointer(Pointer pointer) override { pointers.push_back(pointer); }
 
     std::u16string status() const { return statuses.empty() ? u"" : statuses.back(); }
     Focus focus() const { return focus_changes.empty() ? Focus::None : focus_changes.back(); }
-    int pointer() const { return pointers.empty() ? kPointerDefault : pointers.back(); }
+    Pointer pointer() const { return pointers.empty() ? Pointer::Default : pointers.back(); }
 };
 
 }  // namespace kj::test

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/native_path.h"
 #include "platform/utf8.h"
 #include "support/file_bytes.h"
 #include "support/scripted_message_boxes.h"
@@ -66,6 +67,40 @@ TEST_F(PathChecksTest, ValidateFolderPathNormalisesAndChecks) {
                   c.drive_rule_shown ? std::vector{drive_rule} : std::vector<test::ShownBox>{});
         EXPECT_EQ(drives_.CurrentDrive(), c.drive_after);
     }
+}
+
+// The check alone: no box, no drive made current, whatever the drive.
+TEST(CheckFolderPathTest, SaysTheProblemWithoutSideEffects) {
+    using enum FolderPathProblem;
+    const struct {
+        std::u16string passed;
+        std::u16string text;
+        FolderPathProblem problem;
+    } cases[] = {
+        {u" C:DATA ", u"C:\\DATA\\", None},
+        {u"Z:\\", u"Z:\\", None},  // a drive of no table: the caller's question
+        {u"C", u"C", NoDriveName},
+        {u"C:\\DA*TA", u"C:\\DA*TA", Wildcard},
+        {u"C:\\A\\\\B", u"C:\\A\\\\B\\", DoubleBackslash},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(ToUtf8(c.passed));
+        const CheckedFolderPath checked = CheckFolderPath(c.passed);
+        EXPECT_EQ(checked.text, c.text);
+        EXPECT_EQ(checked.problem, c.problem);
+    }
+}
+
+TEST(ReadPathBoxTest, AYenSignIsASeparator) {
+    EXPECT_EQ(ReadPathBox(u"C:\u00A5データ\u00A5出力\u00A5a.dat"), u"C:\\データ\\出力\\a.dat");
+    EXPECT_EQ(ReadPathBox(u"C:\\x\uFFE5y"), u"C:\\x\uFFE5y");  // the full-width sign is a letter
+}
+
+TEST(NameHoldingBackslashTest, FindsTheNameOnTheWay) {
+    const fs::path odd = fs::path("top") / "x\\y" / "sub";
+    if (PathText(fs::path("x\\y").filename()) != u"x\\y") GTEST_SKIP() << "\\ separates names";
+    EXPECT_EQ(NameHoldingBackslash(fs::absolute(odd)), u"x\\y");
+    EXPECT_EQ(NameHoldingBackslash(fs::absolute(fs::path("top") / "x¥y")), u"");
 }
 
 TEST_F(PathChecksTest, IsValidFileNameCreatesAMissingFileEmpty) {

@@ -11,7 +11,8 @@ MessageBoxAnswer ScriptedMessageBoxes::Show(const std::u16string& text, int styl
         answers_.pop_front();
         return answer;
     }
-    return StyleButtons(style) == kStyleYesNo ? kAnswerYes : kAnswerOk;
+    if (StyleButtons(style) != kStyleYesNo) return kAnswerOk;
+    return StyleDefaultsToSecond(style) ? kAnswerNo : kAnswerYes;
 }
 
 }  // namespace kj::test

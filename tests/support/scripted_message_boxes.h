@@ -17,7 +17,8 @@ struct ShownBox {
 };
 
 // Records every box shown and answers from a script; a box the script did not
-// foresee is answered as its first button would be (OK, or Yes).
+// foresee is answered as its default button would be (OK, Yes, or No where
+// the style makes the second button the default).
 class ScriptedMessageBoxes : public MessageBoxes {
   public:
     void SetNextAnswer(MessageBoxAnswer answer) { answers_.push_back(answer); }

@@ -27,6 +27,9 @@ QString Q(std::u16string_view text) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// What the status line shows after converting the fixture, which has no X100.txt.
+const QString kDoneWithNotice = Q(kStatusDone) + "\n" + Q(u"X100.txt がありません。");
+
 // The entry of a folder list or file list whose text is `name`, searched in
 // what the list has read so far.
 QModelIndex FindEntry(const QAbstractItemModel* model, const QModelIndex& parent,
@@ -78,6 +81,7 @@ class Form1Test : public QObject {
     void aDriveWithoutMediumChangesNothing();
     void listsLeaveAFolderOrDriveThatGoes();
     void executeWritesTheJudgementFile();
+    void listsAreReadAgainAfterExecute();
     void theKeyboardAloneConverts();
     void rejectedPathsTakeTheFocus();
     void aFailedConversionPutsTheWindowBackBeforeItsBox();
@@ -168,7 +172,7 @@ void Form1Test::loadShowsTheCurrentFolderInBothBoxes() {
              Control<QComboBox>("Drive2")->currentText());
     QVERIFY(Control<QComboBox>("Drive1")->currentText().startsWith("c:"));
     QCOMPARE(Control<QLabel>("Label3")->text(), QString());
-    QCOMPARE(form_->ConversionDone(), 0);
+    QVERIFY(!form_->SuccessShowing());
     // Fixed size from the twips of the layout, centred on the screen (give or
     // take the frame, which the platform adds only once the window is shown).
     QCOMPARE(form_->size(), QSize(606, 433));
@@ -191,7 +195,8 @@ void Form1Test::controlsCarryTheirCaptions() {
     // The longest status text fits the status line at the window's font.
     auto* label3 = Control<QLabel>("Label3");
     QVERIFY(label3->fontMetrics().horizontalAdvance(Q(kStatusConverting)) <= label3->width());
-    QVERIFY(label3->fontMetrics().height() <= label3->height());
+    // It has room for the notice's line under the success text.
+    QVERIFY(2 * label3->fontMetrics().lineSpacing() <= label3->height());
     QCOMPARE(Control<QLabel>("Label1")->font().pointSizeF(), 13.5);
     QCOMPARE(Control<QWidget>("Picture1")->parentWidget(), form_.get());
     QCOMPARE(Control<QWidget>("Label3")->parentWidget(), Control<QWidget>("Frame3"));
@@ -387,14 +392,19 @@ void Form1Test::listsLeaveAFolderOrDriveThatGoes() {
         return FindEntry(file1->model(), file1->rootIndex(), name).isValid();
     };
 
-    // A folder deleted under the list: the list goes up to its parent, and
-    // the box, the file list and the current folder follow.
+    // A folder deleted under the list: the list goes up to its parent and the
+    // file list follows; the box keeps what the user chose, for Execute to
+    // refuse, and so does the current folder.
     QVERIFY(ChooseFolder("Dir1", "out"));
     QVERIFY(ChooseFolder("Dir1", "sub"));
     QCOMPARE(Text("Text1"), QString("C:\\out\\sub"));
     fs::remove(c / "out" / "sub");
-    QTRY_COMPARE(Text("Text1"), QString("C:\\out"));
     QTRY_VERIFY(file1_shows("existing.dat"));
+    QCOMPARE(Text("Text1"), QString("C:\\out\\sub"));
+    QCOMPARE(drives_->CurrentFolder('C'), c / "out" / "sub");
+    // A click on the folder the list now shows chooses it.
+    QVERIFY(ChooseFolder("Dir1", "out"));
+    QCOMPARE(Text("Text1"), QString("C:\\out"));
     QCOMPARE(drives_->CurrentFolder('C'), c / "out");
 
     // Both lists on drive D, which then goes as a whole (a medium taken out):
@@ -405,11 +415,11 @@ void Form1Test::listsLeaveAFolderOrDriveThatGoes() {
     QTRY_VERIFY(file1_shows("on-d.txt"));
     QCOMPARE(drives_->CurrentDrive(), 'D');
     fs::rename(*temp_ / "d", *temp_ / "d-gone");
-    QTRY_COMPARE(Text("Text1"), QString("C:\\out"));
-    QTRY_COMPARE(Text("Text2"), QString("C:\\out"));
     for (const char* drive : {"Drive1", "Drive2"}) {
-        QVERIFY2(Control<QComboBox>(drive)->currentText().startsWith("c:"), drive);
+        QTRY_VERIFY2(Control<QComboBox>(drive)->currentText().startsWith("c:"), drive);
     }
+    QCOMPARE(Text("Text1"), QString("D:\\data"));
+    QCOMPARE(Text("Text2"), QString("D:\\data"));
     QCOMPARE(drives_->CurrentDrive(), 'C');
     QTRY_VERIFY(file1_shows("existing.dat"));
     QVERIFY(!file1_shows("on-d.txt"));
@@ -423,10 +433,22 @@ void Form1Test::listsLeaveAFolderOrDriveThatGoes() {
 void Form1Test::executeWritesTheJudgementFile() {
     ConvertFixture();
     QCOMPARE(test::ReadBytes(*temp_ / "c" / "out" / "judgement.dat"), FixtureJudgementFile());
-    QCOMPARE(Control<QLabel>("Label3")->text(), Q(kStatusDone));
-    QCOMPARE(form_->ConversionDone(), 1);
+    // The fixture has no X100.txt: the success text, and under it the notice.
+    QCOMPARE(Control<QLabel>("Label3")->text(), kDoneWithNotice);
+    QVERIFY(form_->SuccessShowing());
     QVERIFY(boxes_.shown().empty());
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+}
+
+void Form1Test::listsAreReadAgainAfterExecute() {
+    // Read once the window shows; between reads no row moves under the pointer.
+    QVERIFY(ChooseFolder("Dir1", "out"));
+    fs::create_directories(*temp_ / "c" / "made-later");
+    QTest::qWait(300);
+    QVERIFY(!FindEntry(Control<QTreeView>("Dir1")->model(), {}, "made-later").isValid());
+    ConvertFixture();
+    QVERIFY(ChooseFolder("Dir1", "made-later"));
+    QCOMPARE(Text("Text1"), QString("C:\\made-later"));
 }
 
 void Form1Test::theKeyboardAloneConverts() {
@@ -461,7 +483,7 @@ void Form1Test::theKeyboardAloneConverts() {
     QCOMPARE(QApplication::focusWidget()->objectName(), QString("Command1"));
     press(Qt::Key_Return);
     QCOMPARE(test::ReadBytes(*temp_ / "c" / "out" / "judgement.dat"), FixtureJudgementFile());
-    QCOMPARE(Control<QLabel>("Label3")->text(), Q(kStatusDone));
+    QCOMPARE(Control<QLabel>("Label3")->text(), kDoneWithNotice);
     QVERIFY(boxes_.shown().empty());
     // Enter on Exit closes the window.
     press(Qt::Key_Tab);
@@ -495,14 +517,17 @@ void Form1Test::rejectedPathsTakeTheFocus() {
     QCOMPARE(boxes_.shown().back().style, kStyleExclamation);
     QCOMPARE(QApplication::focusWidget(), Control<QWidget>("Dir2"));
     QCOMPARE(Control<QLabel>("Label3")->text(), QString());
-    QCOMPARE(form_->ConversionDone(), 0);
+    QVERIFY(!form_->SuccessShowing());
 }
 
 void Form1Test::aFailedConversionPutsTheWindowBackBeforeItsBox() {
     QApplication::setActiveWindow(form_.get());
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    // X5.txt ends inside its first record.
+    // X5.txt ends inside its first record; made elsewhere, the folder shows
+    // when the user comes back to the window.
     test::WriteBytes(*temp_ / "c" / "bad" / "X5.txt", "1,1.00,0.50,0\r\n");
+    QApplication::setActiveWindow(nullptr);
+    QApplication::setActiveWindow(form_.get());
     QVERIFY(ChooseFolder("Dir2", "bad"));
     auto* text1 = Control<QLineEdit>("Text1");
     text1->setText("C:\\out\\new.dat");
@@ -517,30 +542,30 @@ void Form1Test::aFailedConversionPutsTheWindowBackBeforeItsBox() {
     QVERIFY(looked);
     QCOMPARE(boxes_.shown().size(), std::size_t{1});
     QCOMPARE(boxes_.shown()[0].style, kStyleExclamation);
-    QCOMPARE(QApplication::focusWidget(), text1);
-    QCOMPARE(text1->selectedText(), QString("C:\\out\\new.dat"));
-    QCOMPARE(form_->ConversionDone(), 0);
+    // The source data was at fault: its folder list is where to correct it.
+    QCOMPARE(QApplication::focusWidget(), Control<QWidget>("Dir2"));
+    QVERIFY(!form_->SuccessShowing());
 }
 
 void Form1Test::onlyTheBareBackgroundClearsTheSuccessText() {
     ConvertFixture();
-    QCOMPARE(form_->ConversionDone(), 1);
+    QVERIFY(form_->SuccessShowing());
     // Over the status line, a button, the boxes, a list and a frame. Qt hands
     // the moves over the disabled Text2 on to the background.
     for (const char* name : {"Label3", "Command1", "Text1", "Text2", "Dir1", "Frame1", "Label2"}) {
         QWidget* control = Control<QWidget>(name);
         MoveMouseTo(control, QPoint(3, control->height() - 3));
         MoveMouseTo(control, control->rect().center());
-        QVERIFY2(Control<QLabel>("Label3")->text() == Q(kStatusDone), name);
+        QVERIFY2(Control<QLabel>("Label3")->text() == kDoneWithNotice, name);
     }
-    QCOMPARE(form_->ConversionDone(), 1);
+    QVERIFY(form_->SuccessShowing());
     auto* picture = Control<QWidget>("Picture1");
     MoveMouseTo(picture, QPoint(5, 5));
     QCOMPARE(Control<QLabel>("Label3")->text(), QString());
-    QCOMPARE(form_->ConversionDone(), 0);
+    QVERIFY(!form_->SuccessShowing());
     // A second conversion shows the text again.
     QTest::mouseClick(Control<QPushButton>("Command1"), Qt::LeftButton);
-    QCOMPARE(Control<QLabel>("Label3")->text(), Q(kStatusDone));
+    QCOMPARE(Control<QLabel>("Label3")->text(), kDoneWithNotice);
     MoveMouseTo(picture, QPoint(8, 420));
     QCOMPARE(Control<QLabel>("Label3")->text(), QString());
 }

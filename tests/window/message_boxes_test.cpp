@@ -2,10 +2,12 @@
 // text and the answer, for each style the system uses; answers by key.
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
+#include "paths/path_checks.h"
 #include "window/japanese_translation.h"
 #include "window/qt_message_boxes.h"
 
@@ -18,6 +20,7 @@ class MessageBoxesTest : public QObject {
     void initTestCase();
     void showsTheBoxOfTheStyleAndReturnsTheAnswer_data();
     void showsTheBoxOfTheStyleAndReturnsTheAnswer();
+    void theLongestTextShowsWhole();
     void anEmptyTitleShowsEmpty();
     void keysAnswerTheBox_data();
     void keysAnswerTheBox();
@@ -45,6 +48,9 @@ void MessageBoxesTest::showsTheBoxOfTheStyleAndReturnsTheAnswer_data() {
         << 36 << int(kAnswerYes) << int(QMessageBox::Question) << yes_no << yes_no[0];
     QTest::newRow("36 question, no")
         << 36 << int(kAnswerNo) << int(QMessageBox::Question) << yes_no << yes_no[0];
+    // A question whose careless answer would lose a file defaults to No.
+    QTest::newRow("308 exclamation, no the default")
+        << 308 << int(kAnswerNo) << int(QMessageBox::Warning) << yes_no << yes_no[1];
 }
 
 void MessageBoxesTest::showsTheBoxOfTheStyleAndReturnsTheAnswer() {
@@ -79,6 +85,23 @@ void MessageBoxesTest::showsTheBoxOfTheStyleAndReturnsTheAnswer() {
     QVERIFY(seen);
 }
 
+void MessageBoxesTest::theLongestTextShowsWhole() {
+    // The drive rule, the longest box text, at any scale factor.
+    const QString text = QString::fromUtf16(kDriveRuleMessage);
+    bool whole = false;
+    QtMessageBoxes::AnswerNextBox(kAnswerOk, [&](QMessageBox& box) {
+        const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+        QVERIFY(label != nullptr);
+        const QRect needed = label->fontMetrics().boundingRect(
+            label->contentsRect(), Qt::TextWordWrap | Qt::AlignLeft, text);
+        whole = needed.height() <= label->contentsRect().height() &&
+                needed.width() <= label->contentsRect().width();
+    });
+    QtMessageBoxes boxes;
+    boxes.Show(kDriveRuleMessage, kStyleInformation, kApplicationTitle);
+    QVERIFY(whole);
+}
+
 void MessageBoxesTest::anEmptyTitleShowsEmpty() {
     // Qt would put the program's name in an empty title bar.
     QString title;
@@ -100,6 +123,7 @@ void MessageBoxesTest::keysAnswerTheBox_data() {
     QTest::newRow("Tab to No, Enter") << 36 << K{Qt::Key_Tab, Qt::Key_Return} << int(kAnswerNo);
     QTest::newRow("Tab to No, Space") << 36 << K{Qt::Key_Tab, Qt::Key_Space} << int(kAnswerNo);
     QTest::newRow("Escape answers No") << 36 << K{Qt::Key_Escape} << int(kAnswerNo);
+    QTest::newRow("Enter on the default No") << 308 << K{Qt::Key_Return} << int(kAnswerNo);
 }
 
 void MessageBoxesTest::keysAnswerTheBox() {

@@ -1,4 +1,4 @@
-#include "execute/form_events.h"
+#include "form/form_events.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "execute/scripted_view.h"
 #include "platform/file_system.h"
 #include "platform/folder_paths.h"
 #include "support/file_bytes.h"
@@ -168,15 +167,6 @@ TEST_F(FormEventsTest, FolderDroppedMovesBothListsAndLeavesTheBoxToTheFolderList
     EXPECT_FALSE(text_set);
     EXPECT_EQ(FolderBoxText(drives_, lists_.folder), u"D:\\data");
     EXPECT_EQ(FolderBoxText(drives_, d_), u"D:\\");
-}
-
-TEST(BackgroundMouseMovedTest, ClearsTheSuccessTextOnceAfterAConversion) {
-    test::ScriptedView view;
-    std::int16_t done = 1;
-    BackgroundMouseMoved(view, done);
-    BackgroundMouseMoved(view, done);
-    EXPECT_EQ(view.statuses, std::vector<std::u16string>{u""});
-    EXPECT_EQ(done, 0);
 }
 
 }  // namespace

@@ -1,18 +1,14 @@
 #pragma once
 
-// What both windows do alike when the user works the lists, drops a path or
-// moves the pointer over the background. Each window only lays out its
-// controls and hands their events here, so that the Qt window and the Win32
-// window cannot drift apart in what a drive change, a drop or a gone folder
-// leads to.
+// The rules of the drive and folder lists the form model applies to either
+// side of the window: where a list starts, what a drive change, a gone folder
+// or a drop moves it to.
 
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "execute/execute_command.h"
 #include "platform/drives.h"
 
 namespace kj {
@@ -106,8 +102,5 @@ bool Drop(const Drives& drives, DriveFolderLists& lists, const DroppedPath& drop
     if (drop.destination_text) set_destination_text(*drop.destination_text);
     return true;
 }
-
-// The mouse moved over the bare background: the success text goes once.
-void BackgroundMouseMoved(ExecuteView& view, std::int16_t& conversion_done);
 
 }  // namespace kj

@@ -1,4 +1,4 @@
-#include "execute/form_events.h"
+#include "form/form_events.h"
 
 #include <system_error>
 
@@ -67,12 +67,6 @@ std::optional<DroppedPath> TakeDrop(const Drives& drives, const std::vector<fs::
     if (!text.ends_with(u'\\')) text += u'\\';
     text += PathText(file.filename());
     return DroppedPath{file.parent_path(), std::move(text)};
-}
-
-void BackgroundMouseMoved(ExecuteView& view, std::int16_t& conversion_done) {
-    if (conversion_done != 1) return;
-    view.SetStatusText(u"");
-    conversion_done = 0;
 }
 
 }  // namespace kj

@@ -1,0 +1,58 @@
+#pragma once
+
+// The form's one layout table: every control of the window by its role, with
+// the name it has always had (Text1, Label3, ...), its container, its place
+// in twips, its caption and its tab place. Both windows lay themselves out
+// from this table; the original names live here and nowhere else in shared
+// code.
+
+#include <span>
+
+namespace kj {
+
+enum class Control {
+    Background,
+    DestinationFrame,
+    DestinationFolderList,
+    DestinationDriveList,
+    DestinationFileList,
+    SourceFrame,
+    SourceFolderList,
+    SourceDriveList,
+    ExecuteButton,
+    ExitButton,
+    DestinationBox,
+    DestinationLabel,
+    SourceLabel,
+    SourceBox,
+    StatusFrame,
+    StatusLine,
+};
+
+// A place inside the container, in twips (1/1440 inch; 15 to a pixel at
+// 96 dots per inch).
+struct TwipsPlace {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+struct ControlLayout {
+    Control role;
+    const char* name;   // the control's own name in the original form
+    Control container;  // the background holds itself
+    TwipsPlace place;   // inside the container
+    const char16_t* caption;
+    int tab_place;  // 0 first; every control has one, focusable or not
+};
+
+// The form's client area, in twips.
+inline constexpr int kFormWidthTwips = 9090;
+inline constexpr int kFormHeightTwips = 6495;
+
+// Every control, in tab order (containers before what they hold).
+std::span<const ControlLayout> FormLayout();
+const ControlLayout& LayoutOf(Control role);
+
+}  // namespace kj

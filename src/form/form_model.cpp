@@ -1,0 +1,131 @@
+#include "form/form_model.h"
+
+#include <utility>
+
+#include "paths/path_checks.h"
+#include "platform/file_system.h"
+#include "wording/form_texts.h"
+
+namespace kj {
+
+namespace fs = std::filesystem;
+
+// The Execute command's view of the form: the source is the folder the user
+// chose, whatever the lists show since.
+class FormModel::ExecuteAdapter final : public ExecuteView {
+  public:
+    explicit ExecuteAdapter(FormModel& model) : model_(model) {}
+
+    std::u16string DestinationText() const override { return model_.view_.DestinationBoxText(); }
+    std::u16string SourceText() const override { return model_.source_text_; }
+    void SetStatusText(const std::u16string& text) override { model_.view_.SetStatusText(text); }
+    void FocusDestinationWithAllSelected() override {
+        model_.view_.SetFocus(FormFocus::DestinationBoxAllSelected);
+    }
+    void FocusSourceFolderList() override { model_.view_.SetFocus(FormFocus::SourceFolderList); }
+    void SetPointer(Pointer pointer) override { model_.view_.SetPointer(pointer); }
+
+  private:
+    FormModel& model_;
+};
+
+class FormModel::QuietMoves {
+  public:
+    explicit QuietMoves(FormModel& model) : model_(model) { ++model_.quiet_moves_; }
+    ~QuietMoves() { --model_.quiet_moves_; }
+    QuietMoves(const QuietMoves&) = delete;
+    QuietMoves& operator=(const QuietMoves&) = delete;
+
+  private:
+    FormModel& model_;
+};
+
+FormModel::FormModel(FormView& view, Drives& drives, MessageBoxes& boxes,
+                     DestinationExaminer examine)
+    : view_(view), drives_(drives), boxes_(boxes), examine_(std::move(examine)) {}
+
+void FormModel::Load(const StartFolders& start) {
+    DriveFolderLists& destination = view_.Lists(Side::Destination);
+    DriveFolderLists& source = view_.Lists(Side::Source);
+    {
+        QuietMoves quiet(*this);
+        ShowStartFolders(drives_, destination, source);
+        if (start.destination) MoveLists(drives_, destination, *start.destination);
+        if (start.source) MoveLists(drives_, source, *start.source);
+    }
+    view_.ShowFiles(destination.Folder());
+    success_showing_ = false;
+    view_.SetBoxText(Side::Destination, FolderBoxText(drives_, destination.Folder()));
+    source_text_ = FolderBoxText(drives_, source.Folder());
+    view_.SetBoxText(Side::Source, source_text_);
+    view_.SetFocus(FormFocus::DestinationFolderList);
+}
+
+void FormModel::DriveChosen(Side side) {
+    kj::DriveChosen(drives_, view_.Lists(side));
+}
+
+void FormModel::FolderChosen(Side side) {
+    const fs::path folder = view_.Lists(side).Folder();
+    if (side == Side::Destination) view_.ShowFiles(folder);
+    if (quiet_moves_ > 0 || RefuseBackslashName(folder)) return;
+    const std::u16string text = FolderBoxText(drives_, folder);
+    if (side == Side::Source) source_text_ = text;
+    view_.SetBoxText(side, text);
+    drives_.SetCurrentFolder(folder);
+}
+
+bool FormModel::RefuseBackslashName(const fs::path& folder) {
+    const std::u16string name = NameHoldingBackslash(folder);
+    if (name.empty()) {
+        refused_.clear();
+        return false;
+    }
+    if (std::exchange(refused_, folder) != folder) {
+        boxes_.Show(BackslashInFolderName(name), kStyleExclamation, kApplicationTitle);
+    }
+    return true;
+}
+
+void FormModel::FolderGone(Side side) {
+    // The list may show the nearest folder that is there; what the user chose
+    // stays in the boxes, for Execute to refuse should it still be gone.
+    QuietMoves quiet(*this);
+    kj::FolderGone(drives_, view_.Lists(side));
+}
+
+void FormModel::CheckFolders() {
+    for (Side side : {Side::Destination, Side::Source}) {
+        if (!CanListFolder(view_.Lists(side).Folder())) FolderGone(side);
+    }
+}
+
+void FormModel::Drop(Side side, const DroppedPath& drop) {
+    // A drop is a choice even of the folder the list already shows, which
+    // raises no Change event: the folder is chosen here once.
+    {
+        QuietMoves quiet(*this);
+        if (!MoveLists(drives_, view_.Lists(side), drop.folder)) return;
+    }
+    FolderChosen(side);
+    if (drop.destination_text) view_.SetBoxText(Side::Destination, *drop.destination_text);
+}
+
+void FormModel::BackgroundCrossed() {
+    if (!success_showing_) return;
+    view_.SetStatusText(u"");
+    success_showing_ = false;
+}
+
+void FormModel::Activated() {
+    view_.RefreshLists();
+}
+
+void FormModel::Execute() {
+    ExecuteAdapter adapter(*this);
+    success_showing_ = ExecuteCommand(adapter, boxes_, drives_, examine_);
+    // The judgement file, and any folder made for it, show at once.
+    view_.RefreshLists();
+}
+
+}  // namespace kj

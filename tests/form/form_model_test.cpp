@@ -1,0 +1,245 @@
+// The form's rules on a window of doubles: lists that raise their Change
+// event as the windows' lists do, boxes and a status line that remember what
+// they were told.
+
+#include "form/form_model.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "failures/failure_messages.h"
+#include "form/form_layout.h"
+#include "platform/file_system.h"
+#include "platform/folder_paths.h"
+#include "platform/native_path.h"
+#include "support/file_bytes.h"
+#include "support/scripted_message_boxes.h"
+#include "support/temp_dir.h"
+#include "support/working_directory.h"
+#include "wording/form_texts.h"
+
+namespace kj {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A drive list and a folder list. A move by the model raises the Change
+// event when the folder changes; a user's choice (Choose) raises it always.
+class RecordingLists : public DriveFolderLists {
+  public:
+    RecordingLists(const Drives& drives, FormModel*& model, Side side)
+        : drives_(drives), model_(model), side_(side) {}
+
+    char ShownDrive() const override { return drive; }
+    void ShowDriveQuietly(char letter) override { drive = letter; }
+    fs::path Folder() const override { return folder; }
+    bool SetFolder(const fs::path& to) override {
+        if (!CanListFolder(to) || !drives_.DriveHolding(to)) return false;
+        const bool changes = NormalFolder(to) != folder;
+        folder = NormalFolder(to);
+        if (changes) model_->FolderChosen(side_);
+        return true;
+    }
+    // A click on a folder entry.
+    void Choose(const fs::path& to) {
+        folder = NormalFolder(to);
+        model_->FolderChosen(side_);
+    }
+
+    char drive = 'C';
+    fs::path folder;
+
+  private:
+    const Drives& drives_;
+    FormModel*& model_;
+    Side side_;
+};
+
+class RecordingView : public FormView {
+  public:
+    RecordingView(const Drives& drives, FormModel*& model)
+        : destination_lists(drives, model, Side::Destination),
+          source_lists(drives, model, Side::Source) {}
+
+    DriveFolderLists& Lists(Side side) override {
+        return side == Side::Source ? source_lists : destination_lists;
+    }
+    std::u16string DestinationBoxText() const override { return destination_box; }
+    void SetBoxText(Side side, const std::u16string& text) override {
+        (side == Side::Source ? source_box : destination_box) = text;
+    }
+    void ShowFiles(const fs::path& folder) override { files_of = folder; }
+    void SetStatusText(const std::u16string& text) override { statuses.push_back(text); }
+    void SetFocus(FormFocus to) override { focus = to; }
+    void SetPointer(Pointer to) override { pointer = to; }
+    void RefreshLists() override { ++refreshes; }
+
+    RecordingLists destination_lists;
+    RecordingLists source_lists;
+    std::u16string destination_box;
+    std::u16string source_box;
+    fs::path files_of;
+    std::vector<std::u16string> statuses;
+    FormFocus focus = FormFocus::SourceFolderList;
+    Pointer pointer = Pointer::Default;
+    int refreshes = 0;
+};
+
+// C: holds a complete source folder "site" and an output folder "out".
+class FormModelTest : public ::testing::Test {
+  protected:
+    FormModelTest() {
+        WriteSite(c_ / "site");
+        fs::create_directories(c_ / "out");
+        model_ = &form_;
+        EXPECT_TRUE(drives_.SetCurrentFolder(c_ / "out"));
+        StartFolders start;
+        start.source = c_ / "site";
+        form_.Load(start);
+    }
+
+    static void WriteSite(const fs::path& folder) {
+        test::WriteBytes(folder / "titl01.txt", "SITE\r\n");
+        test::WriteBytes(folder / "X1.txt", "1,2.50,0,0\r\n");
+    }
+    std::u16string Shown(const fs::path& path) const { return drives_.ShowFolder(path); }
+
+    test::WorkingDirectoryKeeper keeper_;
+    test::TempDir temp_;
+    fs::path c_ = temp_ / "c";
+    Drives drives_{{{'C', c_}}};
+    test::ScriptedMessageBoxes boxes_;
+    FormModel* model_ = nullptr;
+    RecordingView view_{drives_, model_};
+    FormModel form_{view_, drives_, boxes_};
+};
+
+TEST_F(FormModelTest, LoadsOnTheStartFoldersWithTheBoxesNamingThem) {
+    EXPECT_EQ(view_.destination_box, u"C:\\out");
+    EXPECT_EQ(view_.source_box, u"C:\\site");
+    EXPECT_EQ(form_.SourceFolderText(), u"C:\\site");
+    EXPECT_EQ(view_.files_of, AbsoluteNormalFolder(c_ / "out"));
+    EXPECT_EQ(view_.focus, FormFocus::DestinationFolderList);
+    EXPECT_FALSE(form_.SuccessShowing());
+}
+
+TEST_F(FormModelTest, ConvertsTheChosenFolderAndClearsTheSuccessTextOnceWhenCrossed) {
+    view_.destination_box = u"C:\\out\\r.dat";
+    form_.Execute();
+    EXPECT_TRUE(fs::is_regular_file(c_ / "out" / "r.dat"));
+    EXPECT_TRUE(form_.SuccessShowing());
+    EXPECT_EQ(view_.statuses.back().substr(0, 13), kStatusDone);
+    EXPECT_EQ(view_.refreshes, 1);  // the new file shows in the list
+
+    form_.BackgroundCrossed();
+    form_.BackgroundCrossed();
+    EXPECT_EQ(view_.statuses.back(), u"");
+    EXPECT_EQ(view_.statuses.size(), 3u);  // converting, done, cleared once
+    EXPECT_FALSE(form_.SuccessShowing());
+}
+
+// The chosen source folder goes away (renamed from outside): the list may
+// show what is left, but Execute converts nothing else in its place.
+TEST_F(FormModelTest, AGoneSourceFolderIsNeverReplacedByAnother) {
+    view_.destination_box = u"C:\\out\\r.dat";
+    fs::rename(c_ / "site", c_ / "renamed");
+    form_.CheckFolders();
+    EXPECT_EQ(view_.source_lists.folder, AbsoluteNormalFolder(c_));
+    EXPECT_EQ(view_.source_box, u"C:\\site");
+
+    form_.Execute();
+
+    const Failure missing{FailureKind::SourceFolderMissing, PathFromText(u"C:\\site")};
+    ASSERT_EQ(boxes_.shown().size(), 1u);
+    EXPECT_EQ(boxes_.shown()[0].text, DescribeFailure(missing));
+    EXPECT_FALSE(fs::exists(c_ / "out" / "r.dat"));
+    EXPECT_FALSE(form_.SuccessShowing());
+    EXPECT_EQ(view_.focus, FormFocus::SourceFolderList);
+}
+
+TEST_F(FormModelTest, AClickOnTheFolderTheListShowsChoosesIt) {
+    fs::rename(c_ / "site", c_ / "renamed");
+    form_.CheckFolders();
+    view_.source_lists.Choose(view_.source_lists.folder);
+    EXPECT_EQ(view_.source_box, u"C:\\");
+    EXPECT_EQ(form_.SourceFolderText(), u"C:\\");
+
+    // A drop of the folder the list shows is a choice as well.
+    WriteSite(c_ / "again");
+    form_.FolderGone(Side::Source);
+    form_.Drop(Side::Source, DroppedPath{c_, std::nullopt});
+    EXPECT_EQ(view_.source_box, u"C:\\");
+}
+
+TEST_F(FormModelTest, TheDestinationBoxKeepsItsTypedNameWhenItsFolderGoes) {
+    view_.destination_lists.Choose(c_ / "out");
+    view_.destination_box = u"C:\\out\\r.dat";
+    fs::current_path(c_);  // Windows keeps a working directory from being removed
+    fs::remove_all(c_ / "out");
+    form_.CheckFolders();
+    EXPECT_EQ(view_.destination_box, u"C:\\out\\r.dat");
+    EXPECT_EQ(view_.destination_lists.folder, AbsoluteNormalFolder(c_));
+    EXPECT_EQ(view_.files_of, AbsoluteNormalFolder(c_));  // the file list follows its list
+}
+
+TEST_F(FormModelTest, AFolderWhoseNameHoldsABackslashIsRefusedAndStaysListed) {
+    const fs::path odd = c_ / "x\\y";
+    if (PathText(odd.filename()) != u"x\\y") GTEST_SKIP() << "\"\\\" separates names here";
+    WriteSite(odd);
+    view_.source_lists.Choose(odd);
+    ASSERT_EQ(boxes_.shown().size(), 1u);
+    EXPECT_EQ(boxes_.shown()[0].text, BackslashInFolderName(u"x\\y"));
+    EXPECT_EQ(boxes_.shown()[0].style, kStyleExclamation);
+    EXPECT_EQ(view_.source_box, u"C:\\site");
+    EXPECT_EQ(form_.SourceFolderText(), u"C:\\site");
+    EXPECT_EQ(view_.source_lists.folder, AbsoluteNormalFolder(odd));
+
+    // Its subfolders are refused too: as a path text they would name x/y/sub.
+    fs::create_directories(odd / "sub");
+    view_.source_lists.Choose(odd / "sub");
+    EXPECT_EQ(boxes_.shown().size(), 2u);
+    EXPECT_EQ(view_.source_box, u"C:\\site");
+}
+
+TEST_F(FormModelTest, AFileOfAnotherProgramIsKeptWhenTheAnswerIsTheDefault) {
+    test::WriteBytes(c_ / "out" / "X1.txt", "1,2.50,0,0\r\n");
+    // Another program's file is told by its shape; here only the answer counts.
+    FormModel form(view_, drives_, boxes_,
+                   [](const fs::path&) { return ExistingDestination::OtherFile; });
+    model_ = &form;
+    StartFolders start;
+    start.source = c_ / "site";
+    start.destination = c_ / "out";
+    form.Load(start);
+    view_.destination_box = u"C:\\out\\X1.txt";
+    form.Execute();
+    ASSERT_EQ(boxes_.shown().size(), 1u);
+    EXPECT_EQ(boxes_.shown()[0].style, kStyleExclamation + kStyleYesNo + kStyleDefaultSecond);
+    EXPECT_EQ(test::ReadBytes(c_ / "out" / "X1.txt"), "1,2.50,0,0\r\n");
+    EXPECT_EQ(view_.focus, FormFocus::DestinationBoxAllSelected);
+    EXPECT_EQ(view_.statuses.back(), u"");
+    EXPECT_FALSE(form.SuccessShowing());
+}
+
+// Every control sits inside its container, and each has its own tab place.
+TEST(FormLayoutTest, ControlsFitTheirContainersAndTakeTheirOwnTabPlaces) {
+    std::vector<int> tab_places;
+    for (const ControlLayout& control : FormLayout()) {
+        SCOPED_TRACE(control.name);
+        const TwipsPlace outer = control.role == Control::Background
+                                     ? TwipsPlace{0, 0, kFormWidthTwips, kFormHeightTwips}
+                                     : LayoutOf(control.container).place;
+        EXPECT_GE(control.place.left, 0);
+        EXPECT_GE(control.place.top, 0);
+        EXPECT_LE(control.place.left + control.place.width, outer.width);
+        EXPECT_LE(control.place.top + control.place.height, outer.height);
+        EXPECT_EQ(control.tab_place, static_cast<int>(tab_places.size()));
+        tab_places.push_back(control.tab_place);
+    }
+}
+
+}  // namespace
+}  // namespace kj
