@@ -86,7 +86,10 @@ MaybeFailure CheckSourceFolder(const fs::path& folder) {
 
 MaybeFailure CheckDestinationIsNoSource(const fs::path& source_folder,
                                         const fs::path& destination) {
-    return CheckDestinationIsNoSource(FindSourceFiles(source_folder), destination);
+    // Sources that cannot be told are the run's failure: said now as later.
+    const Result<SourceFiles> found = FindSourceFiles(source_folder);
+    if (!found.ok()) return found.failure();
+    return CheckDestinationIsNoSource(found.value(), destination);
 }
 
 Result<ConversionSummary> RunConversion(const fs::path& source_folder, const fs::path& destination,
