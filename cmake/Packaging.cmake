@@ -1,5 +1,6 @@
-# What is installed beside the programs, and the package CPack makes of it:
-# a ZIP archive for Windows, a Debian package elsewhere.
+# What is installed beside the programs. On Windows CPack makes the ZIP
+# archive of it (the installer is made by scripts/package-windows); elsewhere
+# the Debian package is built from the source by debian/ (scripts/package).
 include(GNUInstallDirs)
 set(CPACK_PACKAGE_NAME kalvor-judge)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -22,26 +23,64 @@ if(WIN32)
   install(FILES ${PROJECT_BINARY_DIR}/package/README.txt ${PROJECT_BINARY_DIR}/package/LICENSE.txt
           DESTINATION .)
 
+  # The installer holds what the ZIP holds, stripped, staged by this install.
+  find_program(KJ_MAKENSIS makensis)
+  if(KJ_MAKENSIS)
+    set(KJ_INSTALLER ${PROJECT_BINARY_DIR}/kalvor-judge-${PROJECT_VERSION}-setup.exe)
+    set(stage ${PROJECT_BINARY_DIR}/installer-stage)
+    set(script ${PROJECT_SOURCE_DIR}/data/windows/installer.nsi)
+    add_custom_command(
+      OUTPUT ${KJ_INSTALLER}
+      COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage}
+      COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${stage} --strip
+      COMMAND ${KJ_MAKENSIS} -V2 -INPUTCHARSET UTF8 -DVERSION=${PROJECT_VERSION} -DSTAGE=${stage}
+              -DICON=${PROJECT_SOURCE_DIR}/data/windows/kalvor-judge.ico -DOUTFILE=${KJ_INSTALLER}
+              ${script}
+      DEPENDS kalvor-judge kalvor-judge-cli ${script} ${PROJECT_BINARY_DIR}/package/README.txt
+              ${PROJECT_BINARY_DIR}/package/LICENSE.txt
+      COMMENT "Making the installer kalvor-judge-${PROJECT_VERSION}-setup.exe"
+      VERBATIM)
+    add_custom_target(kj_installer ALL DEPENDS ${KJ_INSTALLER})
+  endif()
+
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME kalvor-judge-${PROJECT_VERSION}-windows-x64)
   set(CPACK_STRIP_FILES ON)
 else()
+  # What a desktop expects beside the programs: the menu entry, the icon at
+  # every size (the PNGs drawn from the SVG here), the software centre's
+  # metainfo with this release, and manual pages in English and Japanese.
+  # The Debian package (debian/) is made from this install.
   install(FILES ${PROJECT_SOURCE_DIR}/data/kalvor-judge.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${PROJECT_SOURCE_DIR}/data/kalvor-judge.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-
-  set(CPACK_GENERATOR DEB)
-  set(CPACK_PACKAGE_CONTACT "kalvor-judge maintainers <maintainers@users.noreply.example>")
-  set(CPACK_DEBIAN_PACKAGE_SECTION science)
-  # Work the dependencies out from the binaries (dpkg-shlibdeps).
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  # Loaded at run time, so no binary names them: the window's platform plugins,
-  # a Japanese font (without one Qt draws boxes for every caption) and Qt's
-  # Japanese texts (without them the message boxes' buttons read in English).
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ipafont-gothic, qt6-translations-l10n")
-  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+  find_program(KJ_RSVG_CONVERT rsvg-convert)
+  if(KJ_RSVG_CONVERT)
+    set(icons "")
+    foreach(size 16 24 32 48 64 128 256)
+      set(icon ${PROJECT_BINARY_DIR}/icons/${size}x${size}/kalvor-judge.png)
+      add_custom_command(
+        OUTPUT ${icon}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/icons/${size}x${size}
+        COMMAND ${KJ_RSVG_CONVERT} -w ${size} -h ${size} -o ${icon}
+                ${PROJECT_SOURCE_DIR}/data/kalvor-judge.svg
+        DEPENDS ${PROJECT_SOURCE_DIR}/data/kalvor-judge.svg
+        VERBATIM)
+      install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+      list(APPEND icons ${icon})
+    endforeach()
+    add_custom_target(kj_icons ALL DEPENDS ${icons})
+  endif()
+  set(KJ_METAINFO ${PROJECT_BINARY_DIR}/org.kalvor_judge.kalvor_judge.metainfo.xml)
+  configure_file(${PROJECT_SOURCE_DIR}/data/kalvor-judge.metainfo.xml.in ${KJ_METAINFO} @ONLY)
+  install(FILES ${KJ_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  foreach(page kalvor-judge.1 kalvor-judge-cli.1)
+    install(FILES ${PROJECT_SOURCE_DIR}/data/man/${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES ${PROJECT_SOURCE_DIR}/data/man/ja/${page}
+            DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man1)
+  endforeach()
 endif()
-include(CPack)
+if(WIN32)
+  include(CPack)
+endif()

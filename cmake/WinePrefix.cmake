@@ -6,6 +6,8 @@ endif()
 find_program(WINEBOOT wineboot REQUIRED)
 set(ENV{WINEPREFIX} "${PREFIX}")
 set(ENV{WINEDEBUG} "-all")
+# No desktop menus of the prefix's programs in the build machine's home.
+set(ENV{WINEDLLOVERRIDES} "winemenubuilder.exe=d")
 execute_process(COMMAND ${WINEBOOT} --init RESULT_VARIABLE result OUTPUT_QUIET ERROR_QUIET)
 if(NOT result EQUAL 0 OR NOT EXISTS "${PREFIX}/system.reg")
   message(FATAL_ERROR "wineboot could not make the Wine prefix ${PREFIX}")

@@ -11,6 +11,7 @@
 #include "output/existing_destination.h"
 #include "platform/file_system.h"
 #include "platform/folder_listing.h"
+#include "platform/name_order.h"
 #include "platform/native_path.h"
 #include "source/source_file.h"
 #include "utilities/case_folding.h"
@@ -37,10 +38,15 @@ Result<std::vector<BatchFolder>> PlanFolders(const fs::path& parent,
     for (const fs::path& name : names) {
         fs::path destination = destination_folder / name;
         destination += u".dat";
-        folders.push_back({name, parent / name, std::move(destination)});
+        // A folder of a name Windows reserves (CON, "a.") cannot be read by
+        // that name: it is a failure of its own, never a skipped folder.
+        folders.push_back(
+            {name, parent / name, std::move(destination), false, IsReservedName(name)});
     }
-    std::sort(folders.begin(), folders.end(),
-              [](const BatchFolder& a, const BatchFolder& b) { return a.name < b.name; });
+    // In the order the window lists them, so that a batch reads as the window shows.
+    std::sort(folders.begin(), folders.end(), [](const BatchFolder& a, const BatchFolder& b) {
+        return NameBefore(a.name, b.name);
+    });
     return folders;
 }
 
@@ -152,7 +158,8 @@ Result<BatchPlan> PlanBatch(const fs::path& parent, const fs::path& destination_
     for (BatchFolder& folder : plan.folders) {
         // A folder whose files cannot be told is converted, and so fails
         // saying why, rather than passed over as one without sources.
-        Result<SourceFiles> files = FindSourceFiles(folder.source);
+        Result<SourceFiles> files = folder.reserved_name ? Result<SourceFiles>(SourceFiles{})
+                                                         : FindSourceFiles(folder.source);
         folder.has_sources = !files.ok() || HasAny(files.value());
         found.push_back(files.ok() ? std::move(files.value()) : SourceFiles{});
     }

@@ -15,6 +15,9 @@ struct BatchFolder {
     std::filesystem::path source;       // the subfolder
     std::filesystem::path destination;  // <destination folder>/<name>.dat
     bool has_sources = false;           // holds a file the conversion reads; else skipped
+    // A name the system keeps for itself (Windows' CON, "a."): such a folder
+    // cannot be read by its name, and is a failure of its own, never skipped.
+    bool reserved_name = false;
 };
 
 enum class BatchClashKind {
@@ -32,7 +35,7 @@ struct BatchClash {
 };
 
 struct BatchPlan {
-    std::vector<BatchFolder> folders;  // every direct subfolder, in the order of their names
+    std::vector<BatchFolder> folders;  // every direct subfolder, in name order (NameBefore)
     std::vector<BatchClash> clashes;   // empty when the batch may run
     // Indexes of the converted folders whose destination is an existing file
     // that is no judgement file: replaced only when the user insists.

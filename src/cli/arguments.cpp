@@ -10,6 +10,7 @@
 
 #include "cli/usage_text.h"
 #include "platform/utf8.h"
+#include "version/version.h"
 
 namespace kj::cli {
 namespace {
@@ -31,19 +32,21 @@ class Parser {
         // A path beginning with "/" is a path, on Windows too.
         app_.allow_windows_style_options(false);
         app_.require_subcommand(1);
+        app_.set_version_flag("--version", std::string("kalvor-judge-cli ") + kVersion);
+        app_.add_flag("--utf8", utf8_);
 
-        CLI::App* convert = app_.add_subcommand("convert");
+        CLI::App* convert = AddCommand("convert");
         convert->add_option("SOURCE_FOLDER", convert_.source_folder)->required();
         convert->add_option("DESTINATION_FILE", convert_.destination)->required();
         convert->add_flag("--force", convert_.force);
 
-        CLI::App* convert_all = app_.add_subcommand("convert-all");
+        CLI::App* convert_all = AddCommand("convert-all");
         convert_all->add_option("PARENT_FOLDER", convert_all_.parent_folder)->required();
         convert_all->add_option("DESTINATION_FOLDER", convert_all_.destination_folder)->required();
         convert_all->add_option("-j,--jobs", convert_all_.jobs)->check(CLI::Range(1, kMaxJobs));
         convert_all->add_flag("--force", convert_all_.force);
 
-        CLI::App* show = app_.add_subcommand("show");
+        CLI::App* show = AddCommand("show");
         show->add_option("JUDGEMENT_FILE", show_.file)->required();
         CLI::Option* csv = show->add_flag("--csv", show_.csv);
         show->add_flag("--html", show_.html)->excludes(csv);
@@ -52,11 +55,16 @@ class Parser {
 
     ParsedArguments Parse(const std::vector<std::string>& args) {
         args_ = args;
+        // "/?" before any "--", after which every argument is a name.
         std::vector<std::string> reversed(args.rbegin(), args.rend());
+        const auto names = std::find(reversed.rbegin(), reversed.rend(), "--");
+        std::replace(reversed.rbegin(), names, std::string("/?"), std::string("--help"));
         try {
             app_.parse(reversed);
         } catch (const CLI::CallForHelp&) {
             return HelpRequest{HelpText(CommandName())};
+        } catch (const CLI::CallForVersion& version) {
+            return VersionRequest{FromUtf8(version.what()) + u"\n"};
         } catch (const CLI::ParseError& error) {
             return ArgumentError{Reason(error), UsageSynopsis(CommandName())};
         }
@@ -70,7 +78,16 @@ class Parser {
         return show_;
     }
 
+    bool utf8() const { return utf8_; }
+
   private:
+    // A command, which takes --utf8 as well as the program does.
+    CLI::App* AddCommand(const std::string& name) {
+        CLI::App* command = app_.add_subcommand(name);
+        command->add_flag("--utf8", utf8_);
+        return command;
+    }
+
     // The subcommand named on the command line, or "" before one is.
     std::string CommandName() const {
         const std::vector<CLI::App*> chosen = app_.get_subcommands();
@@ -183,12 +200,24 @@ class Parser {
     ConvertRequest convert_;
     ConvertAllRequest convert_all_;
     ShowRequest show_;
+    bool utf8_ = false;
 };
 
 }  // namespace
 
 ParsedArguments ParseArguments(const std::vector<std::string>& args) {
     return Parser().Parse(args);
+}
+
+Utf8Streams RequestedUtf8Streams(const std::vector<std::string>& args) {
+    Parser parser;
+    const ParsedArguments parsed = parser.Parse(args);
+    // Also when the arguments are wrong, so that the message says why in UTF-8:
+    // the parser fills its flags only once the whole line is read.
+    const auto end = std::find(args.begin(), args.end(), "--");
+    if (parser.utf8() || std::find(args.begin(), end, "--utf8") != end) return {true, true};
+    const auto* show = std::get_if<ShowRequest>(&parsed);
+    return {show != nullptr && (show->csv || show->html) && !show->output, false};
 }
 
 }  // namespace kj::cli

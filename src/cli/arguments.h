@@ -35,16 +35,32 @@ struct HelpRequest {
     std::u16string text;
 };
 
+struct VersionRequest {
+    std::u16string text;
+};
+
 // Arguments that cannot be carried out: why, and how the command is used.
 struct ArgumentError {
     std::u16string reason;
     std::u16string usage;
 };
 
-using ParsedArguments =
-    std::variant<ConvertRequest, ConvertAllRequest, ShowRequest, HelpRequest, ArgumentError>;
+using ParsedArguments = std::variant<ConvertRequest, ConvertAllRequest, ShowRequest, HelpRequest,
+                                     VersionRequest, ArgumentError>;
 
-// Reads the arguments after the program's name, given in UTF-8.
+// Reads the arguments after the program's name, given in UTF-8. "/?", the
+// way Windows' own programs are asked for help, is taken as --help.
 ParsedArguments ParseArguments(const std::vector<std::string>& args);
+
+// Which of the standard streams must carry UTF-8 bytes as they are written,
+// rather than text in the console's code page: both with --utf8, for scripts
+// that read UTF-8; the standard output of show --csv and show --html, which
+// is a file like one written with -o (UTF-8, as the CSV's byte-order mark and
+// the page's charset say).
+struct Utf8Streams {
+    bool out = false;
+    bool err = false;
+};
+Utf8Streams RequestedUtf8Streams(const std::vector<std::string>& args);
 
 }  // namespace kj::cli

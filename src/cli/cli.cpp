@@ -20,7 +20,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     return std::visit(
         [&](const auto& request) {
             using Request = std::decay_t<decltype(request)>;
-            if constexpr (std::is_same_v<Request, HelpRequest>) {
+            if constexpr (std::is_same_v<Request, HelpRequest> ||
+                          std::is_same_v<Request, VersionRequest>) {
                 out << ToUtf8(request.text);
                 return kExitOk;
             } else if constexpr (std::is_same_v<Request, ArgumentError>) {

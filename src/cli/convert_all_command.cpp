@@ -9,10 +9,10 @@
 #include "batch/batch_run.h"
 #include "cli/cli.h"
 #include "cli/visible_text.h"
-#include "cli/written_counts.h"
-#include "failures/failure_messages.h"
 #include "platform/native_path.h"
 #include "platform/utf8.h"
+#include "wording/failure_messages.h"
+#include "wording/written_counts.h"
 
 namespace kj::cli {
 namespace {
@@ -100,11 +100,18 @@ struct Tally {
     std::size_t skipped = 0;
 };
 
-// Prints the skipped folders up to `end` that come before the next converted one.
+// Prints the folders up to `end` that come before the next converted one:
+// skipped, or failed for a name the system reserves.
 void ReportSkipped(const BatchPlan& plan, std::size_t& next, std::size_t end, BatchPrinter& printer,
-                   std::ostream& out, Tally& tally) {
+                   std::ostream& out, std::ostream& err, Tally& tally) {
     for (; next < end; ++next) {
         const BatchFolder& folder = plan.folders[next];
+        if (folder.reserved_name) {
+            const Failure failure{FailureKind::ReservedName, folder.source};
+            printer.Line(err, PathText(folder.name) + u": " + DescribeFailure(failure));
+            ++tally.failed;
+            continue;
+        }
         if (folder.has_sources) continue;
         printer.Line(out, PathText(folder.name) + u": 変換元ファイルがないため飛ばしました。");
         ++tally.skipped;
@@ -154,7 +161,7 @@ Tally RunBatch(const BatchPlan& plan, std::size_t to_convert, const ConvertAllOp
     BatchReports reports;
     reports.progress = [&](std::size_t done) { printer.Progress(done); };
     reports.converted = [&](std::size_t index, const Result<ConversionSummary>& result) {
-        ReportSkipped(plan, next, index, printer, out, tally);
+        ReportSkipped(plan, next, index, printer, out, err, tally);
         const BatchFolder& folder = plan.folders[index];
         if (result.ok()) {
             printer.Line(out, PathText(folder.name) + u": " + PathText(folder.destination) + u": " +
@@ -167,7 +174,7 @@ Tally RunBatch(const BatchPlan& plan, std::size_t to_convert, const ConvertAllOp
         next = index + 1;
     };
     ConvertFolders(plan.folders, options.jobs, reports);
-    ReportSkipped(plan, next, plan.folders.size(), printer, out, tally);
+    ReportSkipped(plan, next, plan.folders.size(), printer, out, err, tally);
     printer.Finish();
     return tally;
 }

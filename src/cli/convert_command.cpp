@@ -3,13 +3,13 @@
 #include <ostream>
 
 #include "cli/cli.h"
-#include "cli/written_counts.h"
 #include "conversion/run_conversion.h"
-#include "failures/failure_messages.h"
 #include "output/existing_destination.h"
 #include "platform/native_path.h"
 #include "platform/utf8.h"
 #include "wording/conversion_notice.h"
+#include "wording/failure_messages.h"
+#include "wording/written_counts.h"
 
 namespace kj::cli {
 

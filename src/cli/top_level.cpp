@@ -9,8 +9,8 @@
 #include <system_error>
 
 #include "cli/cli.h"
-#include "failures/failure_messages.h"
 #include "platform/utf8.h"
+#include "wording/failure_messages.h"
 
 namespace kj::cli {
 namespace {

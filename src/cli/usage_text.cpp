@@ -45,6 +45,12 @@ constexpr char16_t kShowHelp[] =
     u"      -o OUT     CSV または HTML を標準出力ではなくファイル OUT に書き出します。\n"
     u"                 書き出しは全部か、まったくしないかのどちらかです。\n";
 
+constexpr char16_t kProgramOptions[] =
+    u"  --utf8     出力を UTF-8 で書き出します。Windows では既定で、ファイルやパイプへの\n"
+    u"             出力もコンソールのコード ページ（日本語版では 932）で書きます。\n"
+    u"  --version  版を表示します。\n"
+    u"  --help、/? この説明を表示します。\n";
+
 constexpr char16_t kExitCodes[] =
     u"終了コード: 0 成功、1 変換または確認の失敗（convert-all では一つでも失敗）、2 引数の誤り\n";
 
@@ -59,7 +65,8 @@ std::u16string UsageSynopsis(const std::string& command) {
     if (command == "convert-all") return Usage(kConvertAllUsage);
     if (command == "show") return Usage(kShowUsage);
     return Usage(kConvertUsage) + kConvertAllUsage + kShowUsage +
-           u"  kalvor-judge-cli [COMMAND] --help\n";
+           u"  kalvor-judge-cli [COMMAND] --help\n"
+           u"  kalvor-judge-cli --version\n";
 }
 
 std::u16string HelpText(const std::string& command) {
@@ -70,6 +77,7 @@ std::u16string HelpText(const std::string& command) {
     }
     if (command == "show") return Usage(kShowUsage) + u"\n" + kShowHelp + u"\n" + kExitCodes;
     return UsageSynopsis("") + u"\nコマンド:\n" + kConvertHelp + kConvertAllHelp + kShowHelp +
+           u"\nオプション:\n" + kProgramOptions +
            u"\n"
            u"コマンドごとの説明は kalvor-judge-cli COMMAND --help で表示します。\n"
            u"パスはこの計算機のふつうのパスで指定します。\n"

@@ -7,6 +7,7 @@
 
 #include "conversion/merge_by_depth.h"
 #include "output/judgement_file.h"
+#include "platform/file_system.h"
 #include "platform/path_limits.h"
 #include "source/source_file.h"
 #include "source/source_readers.h"
@@ -16,6 +17,18 @@ namespace kj {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A name the system keeps for its devices ("CON", "nul.dat") or one it
+// would cut ("a.", "b ") never names the file the user meant: refused with its
+// own reason rather than the system's error number.
+[[nodiscard]] MaybeFailure CheckDestinationNames(const fs::path& destination) {
+    fs::path reached = destination.root_path();
+    for (const fs::path& name : destination.relative_path()) {
+        reached /= name;
+        if (IsReservedName(name)) return Failure{FailureKind::ReservedName, reached};
+    }
+    return std::nullopt;
+}
 
 bool SameFile(const fs::path& a, const fs::path& b) {
     std::error_code error;
@@ -95,6 +108,7 @@ MaybeFailure CheckDestinationIsNoSource(const fs::path& source_folder,
 Result<ConversionSummary> RunConversion(const fs::path& source_folder, const fs::path& destination,
                                         std::size_t read_chunk_bytes) {
     if (MaybeFailure failure = CheckSourceFolder(source_folder)) return *failure;
+    if (MaybeFailure failure = CheckDestinationNames(destination)) return *failure;
     const Result<SourceFiles> found = FindSourceFiles(source_folder);
     if (!found.ok()) return found.failure();
     const SourceFiles& files = found.value();

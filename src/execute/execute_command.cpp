@@ -9,7 +9,6 @@
 
 #include "conversion/run_conversion.h"
 #include "failures/failure.h"
-#include "failures/failure_messages.h"
 #include "paths/path_checks.h"
 #include "platform/file_system.h"
 #include "platform/native_path.h"
@@ -17,6 +16,7 @@
 #include "text/delimited.h"
 #include "text/trim.h"
 #include "wording/conversion_notice.h"
+#include "wording/failure_messages.h"
 #include "wording/form_texts.h"
 
 namespace kj {
@@ -283,13 +283,12 @@ std::optional<Destination> CheckedDestination(const Run& run, EndingBoxes& check
 }
 
 // A name the system keeps for a device is told as such, never as a system
-// error. False: the command ends here.
-bool RefuseReservedName(const Run& run, const fs::path& file) {
+// error; the command ends here.
+void RefuseReservedName(const Run& run, const fs::path& file) {
     Failure failure{};
     failure.kind = FailureKind::ReservedName;
     failure.file = file;
     run.ReportFailure(failure);
-    return false;
 }
 
 // What may be opened as the judgement file: an ordinary file or nothing yet.
@@ -320,7 +319,7 @@ std::u16string DoneText(const ConversionSummary& summary, const std::u16string& 
     return notice.empty() ? std::u16string(kStatusDone) : kStatusDone + (u"\n" + notice);
 }
 
-bool RunSteps(const Run& run) {
+std::optional<Converted> RunSteps(const Run& run) {
     run.view.SetStatusText(kStatusConverting);
     EndingBoxes check_boxes(run);
 
@@ -328,43 +327,44 @@ bool RunSteps(const Run& run) {
     if (!ValidateFolderPath(source, run.drives, check_boxes)) {
         // The source box is disabled; its folder list is where it is changed.
         run.RefuseSource(kPathNotCorrect, kStyleExclamation, source);
-        return false;
+        return std::nullopt;
     }
     const std::u16string trimmed_source = Trim(run.view.SourceText());
     const std::optional<fs::path> source_folder = ChosenSourceFolder(run, trimmed_source);
-    if (!source_folder) return false;
+    if (!source_folder) return std::nullopt;
 
     const std::optional<Destination> destination = CheckedDestination(run, check_boxes);
-    if (!destination) return false;
+    if (!destination) return std::nullopt;
     ProbedFile probed;
     if (destination->file && IsReservedName(destination->file->filename())) {
-        return RefuseReservedName(run, *destination->file);
+        RefuseReservedName(run, *destination->file);
+        return std::nullopt;
     }
     if (MayProbe(run, *destination)) probed = ProbeFileName(destination->typed, run.drives);
     if (probed.created) run.guard.ProbeMade(probed.native);
     if (!probed.valid) {
         run.RefuseDestination(kFileNameNotCorrect, kStyleExclamation, destination->typed);
-        return false;
+        return std::nullopt;
     }
     if (const MaybeFailure is_source = CheckDestinationIsNoSource(*source_folder, probed.native)) {
         run.ReportFailure(*is_source);
-        return false;
+        return std::nullopt;
     }
-    if (!MayReplace(run, probed)) return false;
+    if (!MayReplace(run, probed)) return std::nullopt;
 
     const FolderAnswer answer = AskForMissingFolders(run, destination->folders);
-    if (answer == FolderAnswer::Declined) return false;
+    if (answer == FolderAnswer::Declined) return std::nullopt;
     if (answer == FolderAnswer::Create && !CreateMissingFolders(run, destination->folders)) {
-        return false;
+        return std::nullopt;
     }
 
     run.guard.ShowHourglass();
     const std::optional<ConversionSummary> summary = Convert(run, *source_folder, probed.native);
-    if (!summary) return false;
+    if (!summary) return std::nullopt;
     run.view.SetStatusText(DoneText(*summary, trimmed_source));
     run.view.SetPointer(Pointer::Default);
     run.guard.Finish();
-    return true;
+    return Converted{*source_folder, probed.native};
 }
 
 // Nothing may escape into the window's event loop: whatever was thrown is
@@ -386,8 +386,8 @@ void ReportUnexpected(ExecuteGuard& guard, MessageBoxes& boxes, const char* what
 
 }  // namespace
 
-bool ExecuteCommand(ExecuteView& view, MessageBoxes& boxes, Drives& drives,
-                    const DestinationExaminer& examine) {
+std::optional<Converted> ExecuteCommand(ExecuteView& view, MessageBoxes& boxes, Drives& drives,
+                                        const DestinationExaminer& examine) {
     ExecuteGuard guard(view);
     try {
         return RunSteps(Run{view, boxes, drives, guard, examine});
@@ -396,7 +396,7 @@ bool ExecuteCommand(ExecuteView& view, MessageBoxes& boxes, Drives& drives,
     } catch (...) {
         ReportUnexpected(guard, boxes, nullptr);
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace kj

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "dialogs/message_boxes.h"
@@ -36,9 +37,15 @@ class ExecuteView {
 // their own answer.
 using DestinationExaminer = std::function<ExistingDestination(const std::filesystem::path&)>;
 
-// Runs the Execute command once. True when a judgement file was written and
-// the success text is showing.
-bool ExecuteCommand(ExecuteView& view, MessageBoxes& boxes, Drives& drives,
-                    const DestinationExaminer& examine = ExamineDestination);
+// What a finished conversion read and wrote, as native paths.
+struct Converted {
+    std::filesystem::path source_folder;
+    std::filesystem::path destination;
+};
+
+// Runs the Execute command once. What was converted when a judgement file was
+// written and the success text is showing; nothing otherwise.
+std::optional<Converted> ExecuteCommand(ExecuteView& view, MessageBoxes& boxes, Drives& drives,
+                                        const DestinationExaminer& examine = ExamineDestination);
 
 }  // namespace kj

@@ -2,7 +2,7 @@
 
 // What went wrong in a conversion, with the file, record, item and value at
 // fault. The Japanese wording for the user is made in one place
-// (failure_messages.h).
+// (wording/failure_messages.h).
 
 #include <cstdint>
 #include <filesystem>

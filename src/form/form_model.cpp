@@ -41,8 +41,8 @@ class FormModel::QuietMoves {
 };
 
 FormModel::FormModel(FormView& view, Drives& drives, MessageBoxes& boxes,
-                     DestinationExaminer examine)
-    : view_(view), drives_(drives), boxes_(boxes), examine_(std::move(examine)) {}
+                     form::FolderKeeper* keeper, DestinationExaminer examine)
+    : view_(view), drives_(drives), boxes_(boxes), keeper_(keeper), examine_(std::move(examine)) {}
 
 void FormModel::Load(const StartFolders& start) {
     DriveFolderLists& destination = view_.Lists(Side::Destination);
@@ -123,7 +123,11 @@ void FormModel::Activated() {
 
 void FormModel::Execute() {
     ExecuteAdapter adapter(*this);
-    success_showing_ = ExecuteCommand(adapter, boxes_, drives_, examine_);
+    const std::optional<Converted> converted = ExecuteCommand(adapter, boxes_, drives_, examine_);
+    success_showing_ = converted.has_value();
+    if (converted && keeper_ != nullptr) {
+        keeper_->Write({converted->source_folder, converted->destination.parent_path()});
+    }
     // The judgement file, and any folder made for it, show at once.
     view_.RefreshLists();
 }

@@ -14,6 +14,7 @@
 #include "execute/execute_command.h"
 #include "form/form_events.h"
 #include "form/form_view.h"
+#include "form/kept_folders.h"
 #include "form/start_folders.h"
 #include "platform/drives.h"
 
@@ -25,7 +26,10 @@ using StartFolders = form::StartFolders;
 
 class FormModel {
   public:
+    // `keeper`, when given, keeps the folders of each successful conversion
+    // for the window's next start.
     FormModel(FormView& view, Drives& drives, MessageBoxes& boxes,
+              form::FolderKeeper* keeper = nullptr,
               DestinationExaminer examine = ExamineDestination);
     FormModel(const FormModel&) = delete;
     FormModel& operator=(const FormModel&) = delete;
@@ -68,6 +72,7 @@ class FormModel {
     FormView& view_;
     Drives& drives_;
     MessageBoxes& boxes_;
+    form::FolderKeeper* keeper_;
     DestinationExaminer examine_;
     std::u16string source_text_;
     // The folder last refused, so that one double click shows one message.

@@ -8,14 +8,26 @@
 
 namespace kj {
 
-// What is written to out() and err() arrives as UTF-8 bytes, exactly as
-// written, in a file or a pipe on every system. A Windows console shows it as
+// How text written as UTF-8 leaves for a file or a pipe.
+enum class StreamBytes {
+    // As the system's own programs write text: UTF-8 on POSIX; on Windows in
+    // the console's output code page (932 on a Japanese system, 65001 where
+    // the user chose UTF-8), or the ANSI code page when there is no console,
+    // a character the code page cannot hold written as Windows writes it.
+    SystemText,
+    // The UTF-8 bytes exactly as written, on every system.
+    Utf8,
+};
+
+// The text written to out() and err() is UTF-8. A Windows console shows it as
 // the characters it holds, whatever the console's code page; on POSIX the
-// terminal is taken to read UTF-8. Everything is written out at the latest
-// when the object goes.
+// terminal is taken to read UTF-8. A file or a pipe gets the bytes each
+// stream is made for. Everything is written out at the latest when the
+// object goes.
 class StandardStreams {
   public:
-    StandardStreams();
+    explicit StandardStreams(StreamBytes out = StreamBytes::SystemText,
+                             StreamBytes err = StreamBytes::SystemText);
     ~StandardStreams();
     StandardStreams(const StandardStreams&) = delete;
     StandardStreams& operator=(const StandardStreams&) = delete;

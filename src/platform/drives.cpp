@@ -67,7 +67,7 @@ const std::vector<Drive>& Drives::table() const {
 
 bool Drives::IsReady(char letter) const {
     const Drive* drive = Find(letter);
-    return drive != nullptr && CanListFolder(drive->root);
+    return drive != nullptr && IsDriveRootReady(drive->root);
 }
 
 char Drives::CurrentDrive() const {
@@ -156,7 +156,7 @@ bool Drives::StartIn(const fs::path& folder) {
 
 std::optional<fs::path> Drives::NearestFolder(const fs::path& gone) const {
     const fs::path full = AbsoluteNormalFolder(gone);
-    if (const Drive* drive = Holding(full); drive != nullptr && CanListFolder(drive->root)) {
+    if (const Drive* drive = Holding(full); drive != nullptr && IsDriveRootReady(drive->root)) {
         fs::path folder = full;
         while (folder != drive->root && !CanListFolder(folder)) folder = folder.parent_path();
         return folder;
@@ -165,7 +165,7 @@ std::optional<fs::path> Drives::NearestFolder(const fs::path& gone) const {
     if (const Drive* current = Find(current_)) candidates.push_back(current);
     for (const Drive& drive : table_) candidates.push_back(&drive);
     for (const Drive* drive : candidates) {
-        if (!CanListFolder(drive->root)) continue;
+        if (!IsDriveRootReady(drive->root)) continue;
         const fs::path folder = CurrentFolder(drive->letter);
         return CanListFolder(folder) ? folder : drive->root;
     }

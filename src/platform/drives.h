@@ -18,6 +18,11 @@ struct Drive {
     std::filesystem::path root;  // the native folder the drive stands for
 };
 
+// Whether a drive's root can be used now: it can be listed and, for a
+// medium mounted under /media, /run/media or /mnt on POSIX, the medium is
+// still mounted (its bare mount folder may stay behind when it is not).
+bool IsDriveRootReady(const std::filesystem::path& root);
+
 class Drives {
   public:
     // A table of the caller's own (tests); the current drive is the first
@@ -34,8 +39,9 @@ class Drives {
     static Drives FromSystem();
 
     const std::vector<Drive>& table() const;
-    // A drive is ready when its folder exists and can be listed. Letters are
-    // matched regardless of case.
+    // A drive is ready when its folder exists and can be listed, and its
+    // medium, if any, is mounted (IsDriveRootReady). Letters are matched
+    // regardless of case.
     bool IsReady(char letter) const;
 
     char CurrentDrive() const;

@@ -5,17 +5,15 @@
 
 #include "platform/file_system.h"
 #include "platform/folder_paths.h"
+#include "platform/name_order.h"
 
 namespace kj::win32 {
 
 namespace fs = std::filesystem;
 
 void SortByName(std::vector<std::wstring>& names) {
-    std::sort(names.begin(), names.end(), [](const std::wstring& a, const std::wstring& b) {
-        return ::CompareStringEx(LOCALE_NAME_USER_DEFAULT, NORM_IGNORECASE | SORT_DIGITSASNUMBERS,
-                                 a.c_str(), static_cast<int>(a.size()), b.c_str(),
-                                 static_cast<int>(b.size()), nullptr, nullptr, 0) == CSTR_LESS_THAN;
-    });
+    std::sort(names.begin(), names.end(),
+              [](const std::wstring& a, const std::wstring& b) { return NameBefore(a, b); });
 }
 
 std::vector<FolderEntry> FolderEntries(const fs::path& root, const fs::path& folder) {

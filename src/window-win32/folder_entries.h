@@ -22,7 +22,8 @@ struct FolderEntry {
 std::vector<FolderEntry> FolderEntries(const std::filesystem::path& root,
                                        const std::filesystem::path& folder);
 
-// The names in Windows' order: letter case aside, as a user's locale sorts.
+// The names in the order the batch uses as well (NameBefore): letter case
+// aside, as the user's locale sorts.
 void SortByName(std::vector<std::wstring>& names);
 
 }  // namespace kj::win32

@@ -45,8 +45,11 @@ std::wstring Caption(Control role) {
 
 }  // namespace
 
-Form1::Form1(HINSTANCE instance, Drives& drives, MessageBoxes& boxes, const StartFolders& start)
-    : drives_(drives), model_(*this, drives, boxes), grey_(::CreateSolidBrush(RGB(192, 192, 192))) {
+Form1::Form1(HINSTANCE instance, Drives& drives, MessageBoxes& boxes, const StartFolders& start,
+             form::FolderKeeper* keeper)
+    : drives_(drives),
+      model_(*this, drives, boxes, keeper),
+      grey_(::CreateSolidBrush(RGB(192, 192, 192))) {
     RegisterForm(instance, Procedure);
     Container::Register(instance);
     window_ =

@@ -23,7 +23,9 @@ namespace kj::win32 {
 
 class Form1 : private FormView {
   public:
-    Form1(HINSTANCE instance, Drives& drives, MessageBoxes& boxes, const StartFolders& start = {});
+    // `keeper`, when given, keeps the folders of each successful conversion.
+    Form1(HINSTANCE instance, Drives& drives, MessageBoxes& boxes, const StartFolders& start = {},
+          form::FolderKeeper* keeper = nullptr);
     ~Form1() override;
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;

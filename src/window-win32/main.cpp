@@ -1,7 +1,15 @@
 // kalvor-judge.exe: the converter's window on Windows.
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "form/start_up.h"
+#include "platform/command_line.h"
 #include "platform/drives.h"
+#include "platform/native_path.h"
 #include "window-win32/form1.h"
+#include "window-win32/kept_folders.h"
 #include "window-win32/win32_message_boxes.h"
 #include "window-win32/windows_api.h"
 
@@ -11,9 +19,17 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES};
     ::InitCommonControlsEx(&controls);
 
+    // A folder given on the command line, dropped on the program's icon or
+    // sent to it from Explorer.
+    std::vector<std::filesystem::path> arguments;
+    for (const std::string& argument : kj::CommandLineArguments(0, nullptr)) {
+        arguments.push_back(kj::PathFromUtf8(argument));
+    }
+    kj::win32::RegistryFolderKeeper keeper;
+    const kj::StartFolders start = kj::form::StartUp(arguments, keeper);
     kj::Drives drives = kj::Drives::FromSystem();
     kj::win32::Win32MessageBoxes boxes;
-    kj::win32::Form1 form1(instance, drives, boxes);
+    kj::win32::Form1 form1(instance, drives, boxes, start, &keeper);
     if (form1.window() == nullptr) return 1;
     boxes.SetOwner(form1.window());
     ::ShowWindow(form1.window(), show);

@@ -58,8 +58,9 @@ QLabel* Label(QWidget* parent, Control role) {
 
 }  // namespace
 
-Form1::Form1(Drives& drives, MessageBoxes& boxes, const StartFolders& start, QWidget* parent)
-    : QWidget(parent), drives_(drives), model_(*this, drives, boxes) {
+Form1::Form1(Drives& drives, MessageBoxes& boxes, const StartFolders& start,
+             form::FolderKeeper* keeper, QWidget* parent)
+    : QWidget(parent), drives_(drives), model_(*this, drives, boxes, keeper) {
     setObjectName("Form1");
     setWindowTitle(QString::fromUtf16(kApplicationTitle));
     setFont(WindowFont());

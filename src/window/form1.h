@@ -29,8 +29,9 @@ class Form1 : public QWidget, private FormView {
     Q_OBJECT
 
   public:
+    // `keeper`, when given, keeps the folders of each successful conversion.
     Form1(Drives& drives, MessageBoxes& boxes, const StartFolders& start = {},
-          QWidget* parent = nullptr);
+          form::FolderKeeper* keeper = nullptr, QWidget* parent = nullptr);
     ~Form1() override;
 
     // The success text is showing, until the pointer crosses the background.

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "output/judgement_layout.h"
 #include "wording/message_format.h"
 
 namespace kj {
@@ -56,12 +57,12 @@ std::u16string CutLine(const ConversionSummary& summary) {
         parts += u"X5 と X100 を合わせた " + Number(summary.points_merged) + u" 件のうち先頭 " +
                  Number(summary.point_records) + u" 件";
     }
-    return u"ファイルに入るのは各 " + Number(kWordedSectionRecords) + u" 件までのため、" + parts +
+    return u"ファイルに入るのは各 " + Number(kMaxSectionRecords) + u" 件までのため、" + parts +
            u"を書き出しました。";
 }
 
 std::u16string ShortCutLine(const ConversionSummary& summary) {
-    const std::u16string head = u"先頭 " + Number(kWordedSectionRecords) + u" 件だけ書き出しました";
+    const std::u16string head = u"先頭 " + Number(kMaxSectionRecords) + u" 件だけ書き出しました";
     if (LayersCut(summary) && PointsCut(summary)) {
         return head + u"（X1.txt " + Number(summary.layers_read) + u" 件、X5 と X100 " +
                Number(summary.points_merged) + u" 件）。";

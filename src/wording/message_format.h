@@ -10,11 +10,6 @@
 
 namespace kj {
 
-// The most records a source file may hold, and the most records a section
-// of the judgement file holds: named once for every message that tells them.
-inline constexpr int kWordedMaxRecords = 32767;
-inline constexpr int kWordedSectionRecords = 50;
-
 // "73", "-5".
 std::u16string Number(std::int64_t value);
 

@@ -72,6 +72,18 @@ TEST(PlanBatch, ListsEverySubfolderInOrderAndMarksThoseWithoutSources) {
     EXPECT_FALSE(fs::exists(dir / "out"));
 }
 
+// The order of the windows' folder lists: case ignored, numbers as numbers.
+TEST(PlanBatch, ListsSubfoldersAsTheWindowsDo) {
+    TempDir dir;
+    for (const char* name : {"site10", "Site2", "site1", "b", "A"})
+        fs::create_directories(dir / name);
+    const Result<BatchPlan> plan = PlanBatch(dir.path(), dir / "out");
+    ASSERT_TRUE(plan.ok());
+    std::vector<fs::path> names;
+    for (const BatchFolder& folder : plan.value().folders) names.push_back(folder.name);
+    EXPECT_THAT(names, testing::ElementsAre("A", "b", "site1", "Site2", "site10"));
+}
+
 // Names that differ in letter case alone, by Unicode's simple case folding,
 // are one destination on every system; a letter that folds to two ("ß" and
 // "ss") does not make them one.

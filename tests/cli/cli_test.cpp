@@ -15,6 +15,7 @@
 #include "support/source_records.h"
 #include "support/temp_dir.h"
 #include "support/working_directory.h"
+#include "version/version.h"
 
 namespace kj::test {
 namespace {
@@ -371,6 +372,28 @@ TEST(Cli, HelpOfTheProgramAndOfEachCommandIsInJapanese) {
     }
 }
 
+// As Windows' own console programs: /? asks for the help, --version for the
+// release; --utf8 (which every run here is given) may also follow a command.
+TEST(Cli, AnswersSlashQuestionMarkAndVersion) {
+    for (const std::vector<std::string>& command :
+         std::vector<std::vector<std::string>>{{}, {"convert"}, {"convert-all"}, {"show"}}) {
+        SCOPED_TRACE(testing::PrintToString(command));
+        std::vector<std::string> question = command, help = command;
+        question.push_back("/?");
+        help.push_back("--help");
+        const CliRun run = RunCli(question);
+        EXPECT_EQ(run.exit_code, 0);
+        EXPECT_EQ(run.out, RunCli(help).out);
+    }
+    const CliRun version = RunCli({"--version"});
+    EXPECT_EQ(version.exit_code, 0);
+    EXPECT_EQ(version.out, std::string("kalvor-judge-cli ") + kVersion + "\n");
+
+    TempDir dir;
+    const CliRun convert = RunCli({"convert", "--utf8", Utf8(Example()), Utf8(dir / "a.dat")});
+    EXPECT_EQ(convert.exit_code, 0) << convert.err;
+}
+
 TEST(Cli, ShowRejectsAMalformedFile) {
     TempDir dir;
     const std::string good = ReadBytes(SourceDir() / "examples/sample-site.expected.dat");
@@ -392,7 +415,8 @@ TEST(Cli, ShowRejectsAMalformedFile) {
                               U8(u8"」を読み込めません（ファイルまたはフォルダがありません）。\n"));
     const CliRun folder = RunCli({"show", Utf8(dir.path())});
     EXPECT_EQ(folder.exit_code, 1);
-    EXPECT_THAT(folder.err, HasSubstr(U8(u8"を読み込めません（同じ名前のフォルダがあります）。")));
+    EXPECT_EQ(folder.err, U8(u8"「") + Utf8(dir.path()) +
+                              U8(u8"」はフォルダです。液状化判定ﾌｧｲﾙを指定してください。\n"));
 }
 
 // The bundled example as a spreadsheet opens it: compared byte for byte with

@@ -11,7 +11,6 @@
 
 #include "conversion/run_conversion.h"
 #include "execute/scripted_view.h"
-#include "failures/failure_messages.h"
 #include "paths/path_checks.h"
 #include "platform/native_path.h"
 #include "platform/utf8.h"
@@ -20,6 +19,7 @@
 #include "support/temp_dir.h"
 #include "support/working_directory.h"
 #include "wording/conversion_notice.h"
+#include "wording/failure_messages.h"
 #include "wording/form_texts.h"
 
 namespace kj::test {
@@ -447,7 +447,7 @@ TEST(ExecuteCommand, NothingThrownEscapesAndTheWindowIsPutBack) {
     boxes.WhileOpen([&view](const ShownBox&) { EXPECT_EQ(view.status(), u""); });
     bool done = true;
 
-    EXPECT_NO_THROW(done = ExecuteCommand(view, boxes, drives));
+    EXPECT_NO_THROW(done = ExecuteCommand(view, boxes, drives).has_value());
 
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].style, kStyleExclamation);

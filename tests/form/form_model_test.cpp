@@ -10,15 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "failures/failure_messages.h"
 #include "form/form_layout.h"
 #include "platform/file_system.h"
 #include "platform/folder_paths.h"
 #include "platform/native_path.h"
 #include "support/file_bytes.h"
+#include "support/memory_folder_keeper.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_dir.h"
 #include "support/working_directory.h"
+#include "wording/failure_messages.h"
 #include "wording/form_texts.h"
 
 namespace kj {
@@ -207,7 +208,7 @@ TEST_F(FormModelTest, AFolderWhoseNameHoldsABackslashIsRefusedAndStaysListed) {
 TEST_F(FormModelTest, AFileOfAnotherProgramIsKeptWhenTheAnswerIsTheDefault) {
     test::WriteBytes(c_ / "out" / "X1.txt", "1,2.50,0,0\r\n");
     // Another program's file is told by its shape; here only the answer counts.
-    FormModel form(view_, drives_, boxes_,
+    FormModel form(view_, drives_, boxes_, nullptr,
                    [](const fs::path&) { return ExistingDestination::OtherFile; });
     model_ = &form;
     StartFolders start;
@@ -222,6 +223,28 @@ TEST_F(FormModelTest, AFileOfAnotherProgramIsKeptWhenTheAnswerIsTheDefault) {
     EXPECT_EQ(view_.focus, FormFocus::DestinationBoxAllSelected);
     EXPECT_EQ(view_.statuses.back(), u"");
     EXPECT_FALSE(form.SuccessShowing());
+}
+
+// The folders a successful conversion read and wrote are kept for the next
+// start; a conversion that did not finish keeps nothing.
+TEST_F(FormModelTest, KeepsTheFoldersOfASuccessfulConversionOnly) {
+    test::MemoryFolderKeeper kept;
+    FormModel form(view_, drives_, boxes_, &kept);
+    model_ = &form;
+    StartFolders start;
+    start.source = c_ / "site";
+    form.Load(start);
+
+    view_.destination_box = u"C:\\missing\\r.dat";
+    form.Execute();
+    EXPECT_EQ(kept.writes, 0);
+
+    view_.destination_box = u"C:\\out\\r.dat";
+    form.Execute();
+    ASSERT_TRUE(form.SuccessShowing());
+    EXPECT_EQ(kept.writes, 1);
+    EXPECT_EQ(kept.folders.source, AbsoluteNormalFolder(c_ / "site"));
+    EXPECT_EQ(kept.folders.destination, AbsoluteNormalFolder(c_ / "out"));
 }
 
 // Every control sits inside its container, and each has its own tab place.

@@ -1,23 +1,55 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a finished build, unpacks it into a
-# temporary root and converts the bundled example with the unpacked
-# kalvor-judge-cli: what a user gets from the package must work on its own.
+# Builds the Debian package as scripts/package does (lintian included; the
+# tests are not run again inside it, this test pass runs them), unpacks it
+# into a temporary root and converts the bundled example with the unpacked
+# kalvor-judge-cli: what a user gets from the package must work on its own,
+# hardened as the distribution asks, with its pages, icons and metainfo.
+#   install_package_test.sh SOURCE_DIR OUT_DIR
 set -euo pipefail
-build_dir=$1
-source_dir=$2
+source_dir=$1
+out=$2
+fail() { echo "FAILED: $*" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-(cd "$build_dir" && cpack -G DEB -B "$work/package" >/dev/null)
-deb=$(ls "$work"/package/*.deb)
-dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' ||
-  { echo "Depends lacks Qt Widgets" >&2; exit 1; }
+DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" "$source_dir/scripts/package" "$out" >"$work/package.log" ||
+  { cat "$work/package.log" >&2; fail "scripts/package failed"; }
+deb=$(tail -n 1 "$work/package.log")
+[ -f "$deb" ] || fail "no package: $deb"
+dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' || fail "Depends lacks Qt Widgets"
 dpkg -x "$deb" "$work/root"
 for file in usr/bin/kalvor-judge usr/bin/kalvor-judge-cli \
             usr/share/applications/kalvor-judge.desktop \
-            usr/share/icons/hicolor/scalable/apps/kalvor-judge.svg; do
-  [ -e "$work/root/$file" ] || { echo "The package lacks $file" >&2; exit 1; }
+            usr/share/icons/hicolor/scalable/apps/kalvor-judge.svg \
+            usr/share/icons/hicolor/48x48/apps/kalvor-judge.png \
+            usr/share/metainfo/org.kalvor_judge.kalvor_judge.metainfo.xml \
+            usr/share/man/man1/kalvor-judge-cli.1.gz usr/share/man/ja/man1/kalvor-judge-cli.1.gz \
+            usr/share/man/man1/kalvor-judge.1.gz usr/share/man/ja/man1/kalvor-judge.1.gz \
+            usr/share/doc/kalvor-judge/copyright usr/share/doc/kalvor-judge/changelog.gz; do
+  [ -e "$work/root/$file" ] || fail "The package lacks $file"
 done
+appstreamcli validate --no-net --pedantic \
+  "$work/root/usr/share/metainfo/org.kalvor_judge.kalvor_judge.metainfo.xml" >"$work/appstream.txt" ||
+  { cat "$work/appstream.txt" >&2; fail "the metainfo does not validate"; }
+# The distribution's hardening: position-independent, bound at once with
+# read-only relocations, stack protector; and stripped (the symbols go to
+# the -dbgsym package). Each tool's output is read whole before it is
+# searched.
+for program in kalvor-judge kalvor-judge-cli; do
+  binary=$work/root/usr/bin/$program
+  header=$(readelf -h "$binary")
+  dynamic=$(readelf -d "$binary")
+  segments=$(readelf -lW "$binary")
+  symbols=$(nm -D "$binary")
+  sections=$(readelf -SW "$binary")
+  grep -q 'DYN' <<<"$header" || fail "$program is not position-independent"
+  grep -q 'BIND_NOW' <<<"$dynamic" || fail "$program is not bound at once"
+  grep -q 'GNU_RELRO' <<<"$segments" || fail "$program has no read-only relocations"
+  grep -q '__stack_chk_fail' <<<"$symbols" || fail "$program has no stack protector"
+  grep -q '\.debug_info' <<<"$sections" && fail "$program is not stripped"
+done
+[ "$("$work/root/usr/bin/kalvor-judge-cli" --version)" = \
+  "kalvor-judge-cli $(dpkg-deb --field "$deb" Version)" ] || fail "--version is not the package's version"
 
 "$work/root/usr/bin/kalvor-judge-cli" convert "$source_dir/examples/sample-site" "$work/out.dat"
 cmp "$work/out.dat" "$source_dir/examples/sample-site.expected.dat"

@@ -61,7 +61,7 @@ struct CodePageTables {
 };
 
 std::filesystem::path DataFile(const char* name) {
-    return test::SourceDir() / "tests/platform/data" / name;
+    return test::SourceDir() / "data/cp932" / name;
 }
 
 unsigned ParseHex(const std::string& word) {

@@ -12,8 +12,11 @@ namespace kj::test {
 using CliRun = ProgramRun;
 
 // Runs the built kalvor-judge-cli with `args`: what it printed, how long it
-// took and the most memory it held.
-inline CliRun RunCli(const std::vector<std::string>& args) {
+// took and the most memory it held. Its output is asked for in UTF-8
+// (--utf8), as the tests compare it, whatever code page the system writes
+// in; code_page_test.sh checks the system's code page.
+inline CliRun RunCli(std::vector<std::string> args) {
+    args.insert(args.begin(), "--utf8");
     return RunProgram(KJ_CLI_PATH, args);
 }
 

@@ -43,14 +43,15 @@ std::error_code Close(std::ostream& stream, std::FILE* file) {
 
 }  // namespace
 
-// The terminal reads UTF-8 as it is written: the standard streams serve.
+// The terminal reads UTF-8 as it is written, and so do files and pipes: the
+// standard streams serve, for either kind of bytes.
 class StandardStreams::Streams {
   public:
     bool out_closed = false;
     bool err_closed = false;
 };
 
-StandardStreams::StandardStreams() : streams_(std::make_unique<Streams>()) {
+StandardStreams::StandardStreams(StreamBytes, StreamBytes) : streams_(std::make_unique<Streams>()) {
     for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
         HoldClosedStream(descriptor);
     }

@@ -3,6 +3,7 @@
 // The file systems a POSIX system has mounted, as the drives after C:.
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,5 +12,14 @@ namespace kj {
 // The mount points under /media, /run/media and /mnt named by a mount table in
 // the form of /proc/self/mounts, each once, in sorted order.
 std::vector<std::filesystem::path> MediaMountPoints(std::string_view mount_table);
+
+// Whether a folder stands on a medium the mount table still holds. A folder
+// under /media, /run/media or /mnt does only while the file system mounted
+// there (at the folder or above it) is in the table: once it is unmounted,
+// the bare mount folder left behind is no medium. Any other folder: true.
+bool MediumMounted(const std::filesystem::path& folder, std::string_view mount_table);
+
+// The live mount table of this process, in the form of /proc/self/mounts.
+std::string ReadMountTable();
 
 }  // namespace kj

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/drives.h"
+#include "platform/file_system.h"
 #include "platform/folder_paths.h"
 #include "platform/posix/mount_table.h"
 
@@ -32,15 +33,23 @@ std::string Unescape(const std::string& field) {
     return text;
 }
 
+const fs::path kMediaFolders[] = {"/media", "/run/media", "/mnt"};
+
+bool InMediaFolder(const fs::path& folder) {
+    for (const fs::path& media : kMediaFolders) {
+        if (folder != media && IsUnder(folder, media)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::string ReadMountTable() {
     std::ifstream in("/proc/self/mounts");
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-}  // namespace
-
 std::vector<fs::path> MediaMountPoints(std::string_view mount_table) {
-    static const fs::path kMediaFolders[] = {"/media", "/run/media", "/mnt"};
     std::set<fs::path> found;
     std::istringstream lines{std::string(mount_table)};
     std::string line;
@@ -49,11 +58,24 @@ std::vector<fs::path> MediaMountPoints(std::string_view mount_table) {
         std::string device, mount_point;
         if (!(fields >> device >> mount_point)) continue;
         const fs::path folder = NormalFolder(Unescape(mount_point));
-        for (const fs::path& media : kMediaFolders) {
-            if (folder != media && IsUnder(folder, media)) found.insert(folder);
-        }
+        if (InMediaFolder(folder)) found.insert(folder);
     }
     return {found.begin(), found.end()};
+}
+
+bool MediumMounted(const fs::path& folder, std::string_view mount_table) {
+    const fs::path normal = NormalFolder(folder);
+    if (!InMediaFolder(normal)) return true;
+    for (const fs::path& mount_point : MediaMountPoints(mount_table)) {
+        if (IsUnder(normal, mount_point)) return true;
+    }
+    return false;
+}
+
+bool IsDriveRootReady(const fs::path& root) {
+    // Reading the mount table costs little, and only media drives need it.
+    return CanListFolder(root) &&
+           (!InMediaFolder(NormalFolder(root)) || MediumMounted(root, ReadMountTable()));
 }
 
 Drives Drives::FromSystem() {

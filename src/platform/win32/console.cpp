@@ -26,14 +26,37 @@ std::size_t WholeCharacters(std::string_view bytes) {
     return size;
 }
 
+// The code page Windows' own console programs write a file or a pipe in: the
+// console's output code page, or the ANSI code page when the program has no
+// console (GetConsoleOutputCP fails then).
+UINT SystemTextCodePage() {
+    const UINT console = ::GetConsoleOutputCP();
+    return console != 0 ? console : ::GetACP();
+}
+
+// `text` in `code_page` as WideCharToMultiByte writes it without flags: a
+// character the code page cannot hold becomes its best fit or the code
+// page's default character, as in the output of Windows' own programs.
+std::string InCodePage(std::u16string_view text, UINT code_page) {
+    if (text.empty()) return {};
+    const auto* characters = reinterpret_cast<const wchar_t*>(text.data());
+    const int length = static_cast<int>(text.size());
+    const int size =
+        ::WideCharToMultiByte(code_page, 0, characters, length, nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(std::max(size, 0)), '\0');
+    ::WideCharToMultiByte(code_page, 0, characters, length, bytes.data(), size, nullptr, nullptr);
+    return bytes;
+}
+
 // Gathers what is written and hands it to the handle at each flush: to a
-// console as UTF-16 characters, to anything else as the very bytes written.
+// console as UTF-16 characters, to anything else as the bytes asked for.
 class HandleBuffer : public std::streambuf {
   public:
-    explicit HandleBuffer(DWORD which) : handle_(::GetStdHandle(which)) {
+    HandleBuffer(DWORD which, StreamBytes bytes) : handle_(::GetStdHandle(which)), bytes_(bytes) {
         DWORD mode = 0;
         console_ = handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE &&
                    ::GetConsoleMode(handle_, &mode);
+        if (!console_ && bytes_ == StreamBytes::SystemText) code_page_ = SystemTextCodePage();
     }
     ~HandleBuffer() override { sync(); }
 
@@ -50,7 +73,14 @@ class HandleBuffer : public std::streambuf {
         return size;
     }
     int sync() override {
-        const bool written = console_ ? WriteToConsole() : WriteBytes(pending_);
+        bool written = true;
+        if (console_) {
+            written = WriteToConsole();
+        } else if (bytes_ == StreamBytes::Utf8 || code_page_ == CP_UTF8) {
+            written = WriteBytes(pending_);
+        } else {
+            written = WriteInCodePage();
+        }
         if (!written && !failure_) {
             const DWORD reason = ::GetLastError();
             failure_ = reason != 0
@@ -64,7 +94,6 @@ class HandleBuffer : public std::streambuf {
     // The reason the first write that failed gave, or none.
     std::error_code failure() const { return failure_; }
 
-  protected:
   private:
     bool WriteToConsole() {
         const std::size_t whole = WholeCharacters(pending_);
@@ -85,7 +114,16 @@ class HandleBuffer : public std::streambuf {
         return true;
     }
 
-    // No line end is rewritten: the bytes are the same as on POSIX.
+    // Whole characters only: a character cut by a flush waits for its other bytes.
+    bool WriteInCodePage() {
+        const std::size_t whole = WholeCharacters(pending_);
+        std::string bytes =
+            InCodePage(FromUtf8(std::string_view(pending_).substr(0, whole)), code_page_);
+        pending_.erase(0, whole);
+        return WriteBytes(bytes);
+    }
+
+    // No line end is rewritten: the lines end as on POSIX.
     bool WriteBytes(std::string& bytes) {
         std::size_t done = 0;
         while (done < bytes.size()) {
@@ -103,6 +141,8 @@ class HandleBuffer : public std::streambuf {
     }
 
     HANDLE handle_;
+    StreamBytes bytes_;
+    UINT code_page_ = CP_UTF8;
     bool console_ = false;
     std::error_code failure_;
     std::string pending_;
@@ -112,13 +152,17 @@ class HandleBuffer : public std::streambuf {
 
 class StandardStreams::Streams {
   public:
-    HandleBuffer out_buffer{STD_OUTPUT_HANDLE};
-    HandleBuffer err_buffer{STD_ERROR_HANDLE};
+    Streams(StreamBytes out_bytes, StreamBytes err_bytes)
+        : out_buffer(STD_OUTPUT_HANDLE, out_bytes), err_buffer(STD_ERROR_HANDLE, err_bytes) {}
+
+    HandleBuffer out_buffer;
+    HandleBuffer err_buffer;
     std::ostream out{&out_buffer};
     std::ostream err{&err_buffer};
 };
 
-StandardStreams::StandardStreams() : streams_(std::make_unique<Streams>()) {
+StandardStreams::StandardStreams(StreamBytes out, StreamBytes err)
+    : streams_(std::make_unique<Streams>(out, err)) {
     // Like std::cerr: a message is out as soon as it is written.
     streams_->err.setf(std::ios::unitbuf);
 }

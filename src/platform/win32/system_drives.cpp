@@ -2,6 +2,7 @@
 #include <system_error>
 
 #include "platform/drives.h"
+#include "platform/file_system.h"
 #include "platform/win32/windows_support.h"
 
 namespace kj {
@@ -27,6 +28,11 @@ fs::path KeptFolder(wchar_t letter) {
 }
 
 }  // namespace
+
+bool IsDriveRootReady(const fs::path& root) {
+    // A removable drive without its medium cannot be listed.
+    return CanListFolder(root);
+}
 
 Drives Drives::FromSystem() {
     std::vector<Drive> table;

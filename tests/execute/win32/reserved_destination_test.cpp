@@ -7,7 +7,6 @@
 
 #include "execute/execute_command.h"
 #include "execute/scripted_view.h"
-#include "failures/failure_messages.h"
 #include "platform/file_system.h"
 #include "platform/native_path.h"
 #include "platform/utf8.h"
@@ -15,6 +14,7 @@
 #include "support/scripted_message_boxes.h"
 #include "support/temp_dir.h"
 #include "support/working_directory.h"
+#include "wording/failure_messages.h"
 
 namespace kj {
 namespace {

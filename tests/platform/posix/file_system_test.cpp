@@ -65,5 +65,12 @@ TEST(FileSystem, CaseFoldedNamesMeetInAsciiLetters) {
     EXPECT_NE(CaseFoldedName(u8"Ω.dat"), CaseFoldedName(u8"ω.dat"));
 }
 
+// Windows' device names and trailing points are ordinary names here.
+TEST(FileSystem, NoNameIsReserved) {
+    for (const char* name : {"CON", "nul.dat", "COM1", "lpt9.txt", "a.", "b "}) {
+        EXPECT_FALSE(IsReservedName(name)) << name;
+    }
+}
+
 }  // namespace
 }  // namespace kj

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace kj {
 namespace {
 
@@ -19,6 +21,30 @@ TEST(MediaMountPoints, TakesFileSystemsUnderTheMediaFoldersInOrder) {
         "/dev/sdf1 /home/u/mnt/a ext4 rw 0 0\n";
     EXPECT_EQ(MediaMountPoints(table),
               (std::vector<fs::path>{"/media/u/MY DISK", "/mnt/z", "/run/media/u/STICK"}));
+}
+
+// A drive's medium is gone once its file system leaves the table, even when
+// the bare mount folder stays behind on the system disk.
+TEST(MediumMounted, OnlyWhileTheTableHoldsTheMountPoint) {
+    const char* table =
+        "/dev/vda / ext4 rw 0 0\n"
+        "tmpfs /mnt tmpfs rw 0 0\n"
+        "/dev/sdb1 /run/media/u/STICK vfat rw 0 0\n"
+        "/dev/sdd1 /media/u/MY\\040DISK vfat rw 0 0\n";
+    const std::pair<const char*, bool> cases[] = {
+        {"/run/media/u/STICK", true},
+        {"/run/media/u/STICK/", true},
+        {"/run/media/u/STICK/site/a", true},
+        {"/media/u/MY DISK", true},
+        {"/media/u/OTHER", false},        // unmounted: only its folder is left
+        {"/mnt/z", false},                // /mnt itself being a mount is no medium
+        {"/run/media/u/STICKER", false},  // a longer name is another folder
+        {"/home/u/data", true},           // no medium: as ready as its disk
+        {"/", true},
+    };
+    for (const auto& [folder, mounted] : cases) {
+        EXPECT_EQ(MediumMounted(folder, table), mounted) << folder;
+    }
 }
 
 }  // namespace

@@ -1,4 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/drives.h"
 #include "support/temp_dir.h"
@@ -29,6 +34,23 @@ TEST(SystemDrives, AnAbsolutePathIsOnNoDriveAndPassesUnchanged) {
     test::TempDir temp;
     const Drives drives({{'C', temp.path()}});
     EXPECT_EQ(drives.Resolve(u"/usr/lib"), fs::path("/usr/lib"));
+}
+
+// Run by hand as root in a private mount namespace (see the note of the
+// change): KJ_MOUNTED_MEDIUM names a file system mounted under /mnt or
+// /media, which this test unmounts. Skipped elsewhere, as in CI.
+TEST(SystemDrives, AMediumUnmountedIsNotReadyThoughItsFolderStays) {
+    const char* medium = std::getenv("KJ_MOUNTED_MEDIUM");
+    if (medium == nullptr) GTEST_SKIP() << "KJ_MOUNTED_MEDIUM names no medium to unmount";
+    ASSERT_TRUE(IsDriveRootReady(medium));
+    const Drives mounted({{'C', "/"}, {'D', medium}});
+    EXPECT_TRUE(mounted.IsReady('D'));
+    ASSERT_EQ(::umount(medium), 0) << std::strerror(errno);
+    ASSERT_TRUE(fs::is_directory(medium));
+    EXPECT_FALSE(IsDriveRootReady(medium));
+    Drives unmounted({{'C', "/"}, {'D', medium}});
+    EXPECT_FALSE(unmounted.IsReady('D'));
+    EXPECT_FALSE(unmounted.SetCurrentDrive('D'));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "conversion/run_conversion.h"
 
-namespace kj::cli {
+namespace kj {
 
 // "LAYER 12 件、POINT 17 件を書き出しました。", saying for each section that
 // was cut to the file's 50 records how many the source held.
@@ -17,4 +17,4 @@ std::u16string DescribeWrittenTotals(const ConversionSummary& summary);
 // How to replace files that are no judgement files all the same.
 std::u16string ForceHint();
 
-}  // namespace kj::cli
+}  // namespace kj

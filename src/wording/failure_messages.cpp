@@ -1,21 +1,18 @@
-#include "failures/failure_messages.h"
+#include "wording/failure_messages.h"
 
 #include <algorithm>
 #include <string>
 
 #include "platform/native_path.h"
 #include "platform/utf8.h"
+#include "source/source_tables.h"
+#include "wording/message_format.h"
 
 namespace kj {
 namespace {
 
 std::u16string Quoted(const std::filesystem::path& path) {
-    return u"「" + PathText(path) + u"」";
-}
-
-std::u16string Number(std::int64_t n) {
-    const std::string digits = std::to_string(n);
-    return std::u16string(digits.begin(), digits.end());
+    return QuotedPath(path);
 }
 
 // The operating system's reasons that users meet, in their words.
@@ -80,12 +77,8 @@ std::u16string Reason(const Failure& failure) {
 // "X5.txt の 12 番目のレコード" when a record does, "X5.txt " otherwise, so
 // that the particle following it reads right either way.
 std::u16string Place(const Failure& failure) {
-    std::u16string place = PathText(failure.file) + u" ";
-    if (failure.record > 0) {
-        place += u"の " + Number(failure.record) + u" 番目のレコード";
-        if (failure.item > 0) place += u"、" + Number(failure.item) + u" 番目の項目";
-    }
-    return place;
+    if (failure.record <= 0) return PathText(failure.file) + u" ";
+    return SourcePlaceText(PathText(failure.file), failure.record, failure.item);
 }
 
 // A value as a message quotes it: whole when short, else its first
@@ -132,12 +125,14 @@ std::u16string DescribeFailure(const Failure& failure) {
         case FailureKind::TruncatedRecord:
             return Place(failure) + u"の途中でファイルが終わっています。";
         case FailureKind::TooManyRecords:
-            return PathText(failure.file) + u" のレコードが 32,767 件を超えています。";
+            return PathText(failure.file) + u" のレコードが " + GroupedNumber(kMaxRecords) +
+                   u" 件を超えています。";
         case FailureKind::TooManyPoints:
-            return u"X5.txt と X100.txt のレコード数の合計 " + Number(failure.record) +
-                   u" 件が 32,767 件を超えています。";
+            return u"X5.txt と X100.txt のレコード数の合計 " + Number(failure.record) + u" 件が " +
+                   GroupedNumber(kMaxRecords) + u" 件を超えています。";
         case FailureKind::TooManyTitleItems:
-            return PathText(failure.file) + u" の項目が 50 個を超えています。";
+            return PathText(failure.file) + u" の項目が " + Number(kMaxTitleItems) +
+                   u" 個を超えています。";
         case FailureKind::NumberOutOfRange:
             if (failure.file.empty()) {
                 return u"数値「" + QuotedValue(failure) + u"」が扱える範囲を超えています。";
@@ -162,6 +157,9 @@ std::u16string DescribeFailure(const Failure& failure) {
             return u"フォルダ" + Quoted(failure.file) + u"を作成できません" + Reason(failure) +
                    u"。";
         case FailureKind::JudgementFileUnreadable:
+            if (failure.error == std::errc::is_a_directory) {
+                return Quoted(failure.file) + u"はフォルダです。液状化判定ﾌｧｲﾙを指定してください。";
+            }
             return u"液状化判定ﾌｧｲﾙ" + Quoted(failure.file) + u"を読み込めません" +
                    Reason(failure) + u"。";
         case FailureKind::StandardOutputUnwritable:

@@ -3,7 +3,7 @@
 
 #include <system_error>
 
-#include "failures/failure_messages.h"
+#include "wording/failure_messages.h"
 
 namespace kj {
 namespace {

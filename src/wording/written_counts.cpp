@@ -1,12 +1,9 @@
-#include "cli/written_counts.h"
+#include "wording/written_counts.h"
 
-namespace kj::cli {
+#include "wording/message_format.h"
+
+namespace kj {
 namespace {
-
-std::u16string Number(int value) {
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
-}
 
 // "50 件（X1.txt の 73 件のうち先頭 50 件）", or "12 件" when nothing was cut;
 // `whole` names where the counted records came from.
@@ -38,4 +35,4 @@ std::u16string ForceHint() {
     return u"それでも上書きするときは --force を付けて実行します。";
 }
 
-}  // namespace kj::cli
+}  // namespace kj

@@ -1,4 +1,4 @@
-#include "failures/failure_messages.h"
+#include "wording/failure_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +47,18 @@ TEST(DescribeFailure, NamesTheFileRecordOrValueAtFault) {
           {},
           std::make_error_code(std::errc::permission_denied)},
          u"液状化判定ﾌｧｲﾙ「/out/a.dat」を読み込めません（アクセスが拒否されました）。"},
+        {{FailureKind::JudgementFileUnreadable,
+          "/out/site",
+          0,
+          {},
+          {},
+          std::make_error_code(std::errc::is_a_directory)},
+         u"「/out/site」はフォルダです。液状化判定ﾌｧｲﾙを指定してください。"},
+        {{FailureKind::DestinationIsOtherFile, "/out/sheet.csv", 0, {}, {}},
+         u"変換先ファイル「/out/sheet.csv」は液状化判定ﾌｧｲﾙではないので、上書きしません。"},
+        {{FailureKind::ReservedName, "/out/con.dat", 0, {}, {}},
+         u"「con.dat」はシステムが予約している名前なので、ファイル名やフォルダ名には使えません"
+         u"（CON、PRN、AUX、NUL、COM1～COM9、LPT1～LPT9 と、末尾がピリオドや空白の名前）。"},
         {{FailureKind::TooManyPoints, {}, 32768, {}, {}},
          u"X5.txt と X100.txt のレコード数の合計 32768 件が 32,767 件を超えています。"},
     };

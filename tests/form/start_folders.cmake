@@ -1,1 +1,0 @@
-kj_test(start_folders_tests SOURCES form/start_folders_test.cpp DEPENDS kj_start_folders)
