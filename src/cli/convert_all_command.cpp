@@ -8,9 +8,9 @@
 #include "batch/batch_plan.h"
 #include "batch/batch_run.h"
 #include "cli/cli.h"
-#include "cli/visible_text.h"
 #include "platform/native_path.h"
 #include "platform/utf8.h"
+#include "text/visible_text.h"
 #include "wording/failure_messages.h"
 #include "wording/written_counts.h"
 
