@@ -114,6 +114,13 @@ class FileReader {
     explicit FileReader(std::string_view bytes) : in_(bytes), size_(bytes.size()) {}
 
     JudgementFileReading Read() {
+        if (size_ > static_cast<std::int64_t>(kLongestJudgementFile)) {
+            const std::int64_t longest = kLongestJudgementFile;
+            auto error =
+                MakeError(JudgementFileProblem::LongerThanAny, longest, longest / kRecord + 1);
+            error.found = size_;
+            return error;
+        }
         if (size_ % kRecord != 0) {
             const std::int64_t whole = size_ / kRecord;
             auto error =
@@ -231,6 +238,11 @@ JudgementFileReading ReadJudgementFile(std::string_view bytes) {
 std::u16string DescribeJudgementFileError(const JudgementFileError& error) {
     const std::u16string tag = Ascii(error.tag);
     switch (error.problem) {
+        case JudgementFileProblem::LongerThanAny:
+            return u"判定ファイルは最大 " +
+                   Number(static_cast<std::int64_t>(kLongestJudgementFile)) +
+                   u" バイトですが、このファイルはそれより長いため読み込みません" + Where(error) +
+                   u"。";
         case JudgementFileProblem::LengthNotWholeRecords:
             return u"ファイルの長さ " + Number(error.found) +
                    u" バイトが 80 "
