@@ -107,10 +107,13 @@ TEST(StartFolders, ArgumentThenKeptFoldersThenAsAlways) {
         // Each world answers its silent folders only when it goes, after the
         // decision: a decision that waited for them would never return.
         FolderWorld world({kSite, kRelative, kKeptSource, kKeptDestination}, {kSilent});
-        // The program's own bound: a folder that answers at once is never
-        // taken for a silent one, however busy the machine; only the silent
-        // cases wait it out.
-        StartRequest request{c.arguments, kWork, c.kept, world.Test(), std::chrono::seconds(1)};
+        // A decision waits for every folder to answer, or for the bound: only
+        // the cases with a silent folder wait it out, so the others may have
+        // a bound no busy machine reaches, and those a few seconds.
+        const bool silent = c.arguments == std::vector<fs::path>{kSilent} ||
+                            c.kept.source == kSilent || c.kept.destination == kSilent;
+        const auto bound = silent ? std::chrono::seconds(3) : std::chrono::seconds(60);
+        StartRequest request{c.arguments, kWork, c.kept, world.Test(), bound};
         const StartFolders start = DecideStartFolders(request);
         EXPECT_EQ(start.source, c.source);
         EXPECT_EQ(start.destination, c.destination);

@@ -59,6 +59,8 @@ CliRun ConvertFolder(const fs::path& source, const fs::path& destination) {
     return RunCli({"convert", ToUtf8(PathText(source)), ToUtf8(PathText(destination))});
 }
 
+// The example's peak memory; 0 where the system did not tell it (an
+// emulator busy with other programs may not).
 long ExampleMemoryKiB() {
     TempDir target;
     const CliRun run = ConvertFolder(SourceDir() / "examples" / "sample-site", target / "j.dat");
@@ -113,7 +115,10 @@ TEST(LongItems, ConvertOrFailInTheExamplesMemory) {
         }
         TempDir target;
         const CliRun run = ConvertFolder(source.path(), target / "j.dat");
-        EXPECT_LE(run.max_rss_kib, example_kib + kMoreThanTheExampleKiB);
+        // Compared where both peaks were told, as POSIX always tells them.
+        if (example_kib > 0 && run.max_rss_kib > 0) {
+            EXPECT_LE(run.max_rss_kib, example_kib + kMoreThanTheExampleKiB);
+        }
         if (c.field == nullptr) {
             EXPECT_EQ(run.exit_code, 1);
             // The value is quoted by its first 32 characters and its length.

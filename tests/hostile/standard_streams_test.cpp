@@ -76,7 +76,10 @@ TEST(ShowRefuses, WhatIsLongerThanAnyJudgementFile) {
         EXPECT_EQ(run.exit_code, 1);
         EXPECT_NE(run.err.find("8240 バイト"), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "");
-        EXPECT_LE(run.max_rss_kib, small.max_rss_kib + 1024);
+        // Compared where both peaks were told (an emulator may not tell them).
+        if (small.max_rss_kib > 0 && run.max_rss_kib > 0) {
+            EXPECT_LE(run.max_rss_kib, small.max_rss_kib + 1024);
+        }
     }
 }
 
