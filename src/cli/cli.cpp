@@ -8,9 +8,9 @@
 #include "cli/convert_all_command.h"
 #include "cli/convert_command.h"
 #include "cli/show_command.h"
-#include "cli/visible_text.h"
 #include "platform/native_path.h"
 #include "platform/utf8.h"
+#include "text/visible_text.h"
 
 namespace kj::cli {
 

@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "cli/visible_text.h"
 #include "platform/utf8.h"
+#include "text/visible_text.h"
 
 namespace kj::cli {
 namespace {
@@ -71,14 +71,7 @@ bool OpensAFormula(std::u16string_view text) {
 // characters mean nothing to a spreadsheet and are shown as the terminal
 // shows them.
 std::string TextCell(std::u16string_view text) {
-    std::u16string cell;
-    for (const char16_t c : text) {
-        if (c == u'\t' || c == u'\r' || c == u'\n') {
-            cell += c;
-        } else {
-            cell += VisibleText(std::u16string_view(&c, 1));
-        }
-    }
+    std::u16string cell = VisibleText(text, LineBreaks::Kept);
     if (OpensAFormula(cell)) cell.insert(0, 1, u'\'');
     return Quoted(ToUtf8(cell));
 }

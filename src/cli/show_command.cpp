@@ -6,13 +6,13 @@
 
 #include "cli/cli.h"
 #include "cli/judgement_csv.h"
-#include "cli/visible_text.h"
 #include "output/judgement_file_reader.h"
 #include "platform/file_reading.h"
 #include "platform/file_writing.h"
 #include "platform/native_path.h"
 #include "platform/utf8.h"
 #include "report/judgement_report.h"
+#include "text/visible_text.h"
 #include "wording/failure_messages.h"
 
 namespace kj::cli {

@@ -107,8 +107,10 @@ TEST(StartFolders, ArgumentThenKeptFoldersThenAsAlways) {
         // Each world answers its silent folders only when it goes, after the
         // decision: a decision that waited for them would never return.
         FolderWorld world({kSite, kRelative, kKeptSource, kKeptDestination}, {kSilent});
-        StartRequest request{c.arguments, kWork, c.kept, world.Test(),
-                             std::chrono::milliseconds(50)};
+        // The program's own bound: a folder that answers at once is never
+        // taken for a silent one, however busy the machine; only the silent
+        // cases wait it out.
+        StartRequest request{c.arguments, kWork, c.kept, world.Test(), std::chrono::seconds(1)};
         const StartFolders start = DecideStartFolders(request);
         EXPECT_EQ(start.source, c.source);
         EXPECT_EQ(start.destination, c.destination);
