@@ -15,6 +15,7 @@
 #include "text/visible_text.h"
 #include "wording/failure_messages.h"
 #include "wording/judgement_captions.h"
+#include "wording/judgement_file_texts.h"
 
 namespace kj::cli {
 namespace {
