@@ -4,6 +4,8 @@
 #include <fstream>
 #include <string>
 
+#include "support/source_records.h"
+
 namespace kj::bench {
 namespace {
 
@@ -14,22 +16,16 @@ namespace fs = std::filesystem;
 void WriteRecords(const fs::path& file, int count, int items, int depth_item, double step,
                   double offset) {
     std::ofstream out(file, std::ios::binary);
-    char buffer[32];
-    for (int r = 1; r <= count; ++r) {
-        for (int i = 1; i <= items; ++i) {
-            if (i > 1) out << ',';
-            if (i == 1) {
-                out << r;
-            } else if (i == depth_item) {
-                std::snprintf(buffer, sizeof buffer, "%.2f", offset + r * step);
-                out << buffer;
-            } else {
-                std::snprintf(buffer, sizeof buffer, "%.3f", (r * 37 + i * 11) % 1000 / 100.0);
-                out << buffer;
-            }
+    kj::test::WriteSourceRecords(out, count, items, [=](int r, int i) {
+        char buffer[32];
+        if (i == 1) return std::to_string(r);
+        if (i == depth_item) {
+            std::snprintf(buffer, sizeof buffer, "%.2f", offset + r * step);
+        } else {
+            std::snprintf(buffer, sizeof buffer, "%.3f", (r * 37 + i * 11) % 1000 / 100.0);
         }
-        out << "\r\n";
-    }
+        return std::string(buffer);
+    });
 }
 
 }  // namespace

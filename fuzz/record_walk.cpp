@@ -7,15 +7,34 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <random>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "fuzz_check.h"
 #include "fuzz_input.h"
-#include "plain_reading.h"
+#include "platform/cp932.h"
+#include "support/plain_reading.h"
+#include "text/number_reading.h"
 
 namespace {
+
+// A cheap stream of choices for one record: a generator seeded per record
+// would cost more than the walk itself on files of many records.
+class Choices {
+  public:
+    Choices(std::uint32_t seed, int record)
+        : state_((std::uint64_t{seed} << 32) ^ static_cast<std::uint64_t>(record)) {}
+    std::uint64_t operator()() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EB;
+        return z ^ (z >> 31);
+    }
+
+  private:
+    std::uint64_t state_;
+};
 
 // Keeps a different choice of items from record to record and checks each
 // against the plain walk's record.
@@ -25,14 +44,14 @@ class CheckingReader {
         : plain_(plain), items_(items), seed_(seed) {}
 
     std::span<const kj::KeptItem> Keep(int record) {
-        std::mt19937 random(seed_ + static_cast<std::uint32_t>(record));
+        Choices random(seed_, record);
         kept_.clear();
         for (int item = 1; item <= items_ && kept_.size() < kj::kMaxKeptItems; ++item) {
             if (random() % 4 == 0) kept_.push_back({item, random() % 2 ? std::size_t{3} : 9999});
         }
         return kept_;
     }
-    kj::MaybeFailure Take(int record, std::span<const std::string> texts, bool settled) {
+    kj::MaybeFailure Take(int record, std::span<const kj::KeptText> texts, bool settled) {
         FUZZ_CHECK(record == ++taken_);
         const auto existing = plain_.records.size();
         if (static_cast<std::size_t>(record) > existing) {
@@ -42,13 +61,23 @@ class CheckingReader {
         }
         for (std::size_t i = 0; i < kept_.size(); ++i) {
             const std::string& item = plain_.records[record - 1][kept_[i].item - 1];
-            FUZZ_CHECK(texts[i] == item.substr(0, kept_[i].max_bytes));
+            FUZZ_CHECK(texts[i].bytes() == item.substr(0, kept_[i].max_bytes));
+            FUZZ_CHECK(texts[i].cut() == (item.size() > kept_[i].max_bytes));
+            // What is kept of a cut item reads as the whole item does.
+            if (texts[i].cut()) {
+                const kj::NumberReading whole = kj::ReadNumber(kj::DecodeCp932(item));
+                const kj::NumberReading kept = texts[i].number().Reading();
+                FUZZ_CHECK(whole.overflow == kept.overflow);
+                FUZZ_CHECK(std::memcmp(&whole.value, &kept.value, sizeof whole.value) == 0);
+                FUZZ_CHECK(texts[i].number().blank() ==
+                           (item.find_first_not_of(' ') == std::string::npos));
+            }
         }
         return std::nullopt;
     }
     // Now and then a run of records to count only: they must exist.
     int Passable(int record) const {
-        std::mt19937 random(seed_ * 7 + static_cast<std::uint32_t>(record));
+        Choices random(seed_ * 7 + 1, record);
         return random() % 3 == 0 ? 1 + static_cast<int>(random() % 6) : 0;
     }
     void TakePassed(int records) {
@@ -91,15 +120,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The first byte picks the items per record, 1 to 64, besides the four the
     // source files use, and with its top bit repeats the rest 16 times, which
     // reaches the record limit; the second byte the chunk size, 1 to 255
-    // bytes, or the ordinary size for 0; the rest is the file.
+    // bytes, or the ordinary size for 0, and the input's length a second one
+    // for the chosen items per record; the rest is the file.
     const std::string_view body = kj::fuzz::AsBytes(data + 2, size - 2);
     std::string bytes(body);
     if (data[0] & 0x80) {
         for (int i = 1; i < 16; ++i) bytes += body;
     }
     const std::size_t chunk = data[1] == 0 ? kj::kDefaultChunkBytes : data[1];
-    for (int items : {1, 4, 11, 44, (data[0] & 0x3F) + 1}) {
+    const int chosen_items = (data[0] & 0x3F) + 1;
+    for (int items : {1, 4, 11, 44, chosen_items}) {
         CheckWalk(bytes, items, chunk, static_cast<std::uint32_t>(size) * 64 + items);
     }
+    const std::size_t second_chunk = (data[0] & 0x40) ? kj::kDefaultChunkBytes : 1 + size % 61;
+    CheckWalk(bytes, chosen_items, second_chunk, static_cast<std::uint32_t>(size) * 64 + 65);
     return 0;
 }

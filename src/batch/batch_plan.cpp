@@ -156,8 +156,12 @@ Result<BatchPlan> PlanBatch(const fs::path& parent, const fs::path& destination_
     std::vector<SourceFiles> found;
     found.reserve(plan.folders.size());
     for (BatchFolder& folder : plan.folders) {
-        found.push_back(folder.reserved_name ? SourceFiles{} : FindSourceFiles(folder.source));
-        folder.has_sources = HasAny(found.back());
+        // A folder whose files cannot be told is converted, and so fails
+        // saying why, rather than passed over as one without sources.
+        Result<SourceFiles> files = folder.reserved_name ? Result<SourceFiles>(SourceFiles{})
+                                                         : FindSourceFiles(folder.source);
+        folder.has_sources = !files.ok() || HasAny(files.value());
+        found.push_back(files.ok() ? std::move(files.value()) : SourceFiles{});
     }
     FindSameDestinations(plan, plan.clashes);
     FindDestinationsOnFolders(plan, parent, destination_folder, plan.clashes);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 namespace kj {
@@ -46,6 +48,29 @@ class Outcomes {
     std::size_t done_ = 0;
 };
 
+// One folder's conversion. Another batch writing into the same new folder
+// removes the folder, empty, when it has written nothing; a conversion that
+// found its folder gone makes it again and runs once more. A folder can be
+// removed so only while it is empty and only once per batch, so a few tries
+// always suffice.
+Result<ConversionSummary> ConvertOne(const BatchFolder& folder) {
+    Result<ConversionSummary> result = RunConversion(folder.source, folder.destination);
+    for (int retry = 0; retry < 3 && !result.ok(); ++retry) {
+        const Failure& failure = result.failure();
+        if (failure.kind != FailureKind::DestinationUnwritable ||
+            failure.error != std::errc::no_such_file_or_directory) {
+            break;
+        }
+        // The batch makes its destination folder; making it again here is no
+        // more than that, whichever of its threads gets there first.
+        std::error_code error;
+        std::filesystem::create_directories(folder.destination.parent_path(), error);
+        if (error) break;
+        result = RunConversion(folder.source, folder.destination);
+    }
+    return result;
+}
+
 }  // namespace
 
 unsigned PoolSize(unsigned jobs, std::size_t folders) {
@@ -69,7 +94,7 @@ void ConvertFolders(const std::vector<BatchFolder>& folders, unsigned jobs,
             pool.emplace_back([&] {
                 for (std::size_t k = next++; k < work.size(); k = next++) {
                     const BatchFolder& folder = folders[work[k]];
-                    outcomes.Put(k, RunConversion(folder.source, folder.destination));
+                    outcomes.Put(k, ConvertOne(folder));
                 }
             });
         }

@@ -109,8 +109,12 @@ void ReportSkipped(const BatchPlan& plan, std::size_t& next, std::size_t end, Ba
 
 [[nodiscard]] MaybeFailure MakeFolder(const fs::path& folder, bool& made) {
     std::error_code error;
-    made = fs::create_directories(folder, error);
-    if (!error && fs::is_directory(folder, error)) return std::nullopt;
+    // Another batch into the same new folder may remove it between the two
+    // steps, when it wrote nothing: the folder is then made again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        made = fs::create_directories(folder, error);
+        if (!error && fs::is_directory(folder, error)) return std::nullopt;
+    }
     Failure failure{FailureKind::FolderNotCreated, folder};
     failure.error = error ? error : std::make_error_code(std::errc::not_a_directory);
     return failure;

@@ -70,8 +70,10 @@ int WriteOut(const std::string& text, const std::optional<std::filesystem::path>
 int ShowCommand(const std::filesystem::path& file, ShowForm form,
                 const std::optional<std::filesystem::path>& output_file, std::ostream& out,
                 std::ostream& err) {
+    // One byte beyond the longest judgement file decides that it is none, so
+    // no more is read, whatever stands at the path.
     std::string bytes;
-    if (const std::error_code error = ReadWholeFile(file, bytes)) {
+    if (const std::error_code error = ReadFileStart(file, kLongestJudgementFile + 1, bytes)) {
         Failure failure{FailureKind::JudgementFileUnreadable, file};
         failure.error = error;
         err << ToUtf8(DescribeFailure(failure)) << '\n';

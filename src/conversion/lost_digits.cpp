@@ -10,7 +10,12 @@ namespace kj {
 namespace {
 
 void Check(const SourceText& text, NumberFormat format, std::vector<LostDigits>& lost) {
-    if (LosesIntegerDigits(text.text, format.int_places)) {
+    // A long item is judged by the number the whole of it reads as.
+    const bool loses = text.long_item
+                           ? !text.long_item->blank &&
+                                 LosesIntegerDigits(text.long_item->number, format.int_places)
+                           : LosesIntegerDigits(text.text, format.int_places);
+    if (loses) {
         lost.push_back({text.place, std::u16string(Trim(text.text))});
     }
 }

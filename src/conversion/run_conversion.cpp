@@ -99,14 +99,19 @@ MaybeFailure CheckSourceFolder(const fs::path& folder) {
 
 MaybeFailure CheckDestinationIsNoSource(const fs::path& source_folder,
                                         const fs::path& destination) {
-    return CheckDestinationIsNoSource(FindSourceFiles(source_folder), destination);
+    // Sources that cannot be told are the run's failure: said now as later.
+    const Result<SourceFiles> found = FindSourceFiles(source_folder);
+    if (!found.ok()) return found.failure();
+    return CheckDestinationIsNoSource(found.value(), destination);
 }
 
 Result<ConversionSummary> RunConversion(const fs::path& source_folder, const fs::path& destination,
                                         std::size_t read_chunk_bytes) {
     if (MaybeFailure failure = CheckSourceFolder(source_folder)) return *failure;
     if (MaybeFailure failure = CheckDestinationNames(destination)) return *failure;
-    const SourceFiles files = FindSourceFiles(source_folder);
+    const Result<SourceFiles> found = FindSourceFiles(source_folder);
+    if (!found.ok()) return found.failure();
+    const SourceFiles& files = found.value();
     if (MaybeFailure failure = CheckDestinationIsNoSource(files, destination)) return *failure;
 
     const Result<std::u16string> title = ReadTitle({files.title, read_chunk_bytes});

@@ -32,7 +32,8 @@ struct ConversionSummary {
 
 // Fails when the destination is, however written, one of the source files a
 // conversion of the folder reads: a front end asks no question about such a
-// file, it refuses it at once.
+// file, it refuses it at once. Fails as the run would when the folder's
+// source files cannot be told (SourceUnreadable).
 [[nodiscard]] MaybeFailure CheckDestinationIsNoSource(const std::filesystem::path& source_folder,
                                                       const std::filesystem::path& destination);
 

@@ -15,20 +15,22 @@
 namespace kj {
 
 enum class FailureKind {
-    SourceFolderMissing,      // file: the folder
-    SourceUnreadable,         // file: the source file; detail: the system's reason
-    TruncatedRecord,          // file, record: the file ends inside that record
-    TooManyRecords,           // file: more than 32,767 records
-    TooManyPoints,            // record: X5 count + X100 count above 32,767
-    TooManyTitleItems,        // file: more than 50 items
-    NumberOutOfRange,         // value: a number beyond the range of a double; file, record, item:
-                              // where it was read, when known
-    DestinationIsSource,      // file: the destination, which is one of the source files
-    DestinationUnwritable,    // file: the destination; detail: the system's reason
-    DestinationIsOtherFile,   // file: the destination, an existing file that is no judgement file
-    ReservedName,             // file: the path whose last name the system keeps for itself
-    FolderNotCreated,         // file: the folder; detail: the system's reason
-    JudgementFileUnreadable,  // file: a judgement file to be shown; error: the system's reason
+    SourceFolderMissing,       // file: the folder
+    SourceUnreadable,          // file: the source file; detail: the system's reason
+    TruncatedRecord,           // file, record: the file ends inside that record
+    TooManyRecords,            // file: more than 32,767 records
+    TooManyPoints,             // record: X5 count + X100 count above 32,767
+    TooManyTitleItems,         // file: more than 50 items
+    NumberOutOfRange,          // value: a number beyond the range of a double; file, record, item:
+                               // where it was read, when known
+    DestinationIsSource,       // file: the destination, which is one of the source files
+    DestinationUnwritable,     // file: the destination; detail: the system's reason
+    DestinationIsOtherFile,    // file: the destination, an existing file that is no judgement file
+    ReservedName,              // file: the path whose last name the system keeps for itself
+    FolderNotCreated,          // file: the folder; detail: the system's reason
+    JudgementFileUnreadable,   // file: a judgement file to be shown; error: the system's reason
+    StandardOutputUnwritable,  // error: the system's reason
+    Unexpected,                // the program met what it was not made for; error: a reason if known
 };
 
 struct Failure {
@@ -39,6 +41,9 @@ struct Failure {
     std::string detail{};          // a further reason in words, when one applies
     std::error_code error{};       // the operating system's reason, when one applies
     std::int64_t item = 0;         // 1-based item number within the record, 0 when none applies
+    // Characters of the whole offending text when `value` holds only its
+    // start; 0 when `value` is whole.
+    std::int64_t value_length = 0;
 };
 
 using MaybeFailure = std::optional<Failure>;

@@ -3,10 +3,13 @@
 // Texts read from a source file, carried with the place they were read, so
 // that a failure about one of them can say where it stands.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "failures/failure.h"
+#include "text/number_reading.h"
 
 namespace kj {
 
@@ -21,18 +24,29 @@ struct SourcePlace {
     }
 };
 
-struct SourceText {
-    std::u16string text;
-    SourcePlace place;
+// What the conversion needs of an item too long to keep whole: the number
+// the whole item reads as, whether it is blank, and its length for messages.
+struct LongItem {
+    NumberReading number;
+    bool blank = false;
+    std::int64_t characters = 0;
 };
 
-// The failure `kind` about a text, at the text's place.
+struct SourceText {
+    std::u16string text;  // the whole item, or its first characters when `long_item` is set
+    SourcePlace place;
+    std::optional<LongItem> long_item{};
+};
+
+// The failure `kind` about a text, at the text's place; `value` is what of
+// it to quote, and a long item's message says how long the whole is.
 inline Failure FailureAbout(FailureKind kind, const SourceText& text, std::u16string value) {
     Failure failure{kind};
     if (text.place.file != nullptr) failure.file = text.place.file;
     failure.record = text.place.record;
     failure.item = text.place.item;
     failure.value = std::move(value);
+    if (text.long_item) failure.value_length = text.long_item->characters;
     return failure;
 }
 

@@ -60,8 +60,13 @@ int DigitPlaces(const PositionalDigits& digits, int int_places) {
 
 Result<std::string> FormatFixed(std::u16string_view text, int int_places, int frac_places) {
     if (Trim(text).empty()) return std::string();
-    const NumberReading number = ReadNumber(text);
-    if (number.overflow) return OutOfRange(text);
+    Result<std::string> field = FormatFixed(ReadNumber(text), int_places, frac_places);
+    if (!field.ok()) return OutOfRange(text);
+    return field;
+}
+
+Result<std::string> FormatFixed(const NumberReading& number, int int_places, int frac_places) {
+    if (number.overflow) return OutOfRange({});
     int_places = std::max(int_places, 0);
     frac_places = std::max(frac_places, 0);
 
@@ -77,7 +82,10 @@ Result<std::string> FormatFixed(std::u16string_view text, int int_places, int fr
 
 bool LosesIntegerDigits(std::u16string_view text, int int_places) {
     if (Trim(text).empty()) return false;
-    const NumberReading number = ReadNumber(text);
+    return LosesIntegerDigits(ReadNumber(text), int_places);
+}
+
+bool LosesIntegerDigits(const NumberReading& number, int int_places) {
     if (number.overflow) return false;
     const PositionalDigits digits = SplitPositional(number.value);
     // "0" is the head of every value below 1, and stands for no digit lost.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "failures/failure.h"
+#include "text/number_reading.h"
 
 namespace kj {
 
@@ -20,10 +21,17 @@ namespace kj {
 // the text.
 Result<std::string> FormatFixed(std::u16string_view text, int int_places, int frac_places);
 
+// The same for a text that is not blank, from the number it reads as; the
+// failure then names no text.
+Result<std::string> FormatFixed(const NumberReading& number, int int_places, int frac_places);
+
 // True when FormatFixed, writing the text with `int_places` integer places,
 // loses integer digits from the left (12345678 written 2345678.00; 1e15
 // written 0000000.00). Fraction digits cut are not a loss here. False for a
 // blank text and for one beyond the range of a double, which is a failure.
 bool LosesIntegerDigits(std::u16string_view text, int int_places);
+
+// The same for a text that is not blank, from the number it reads as.
+bool LosesIntegerDigits(const NumberReading& number, int int_places);
 
 }  // namespace kj

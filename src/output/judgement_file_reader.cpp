@@ -114,6 +114,13 @@ class FileReader {
     explicit FileReader(std::string_view bytes) : in_(bytes), size_(bytes.size()) {}
 
     JudgementFileReading Read() {
+        if (size_ > static_cast<std::int64_t>(kLongestJudgementFile)) {
+            const std::int64_t longest = kLongestJudgementFile;
+            auto error =
+                MakeError(JudgementFileProblem::LongerThanAny, longest, longest / kRecord + 1);
+            error.found = size_;
+            return error;
+        }
         if (size_ % kRecord != 0) {
             const std::int64_t whole = size_ / kRecord;
             auto error =

@@ -28,7 +28,11 @@ struct JudgementFileContents {
     std::vector<JudgementPointRow> points;
 };
 
+// The longest judgement file: three records and 50 in each section.
+inline constexpr std::size_t kLongestJudgementFile = 80 * (3 + 50 + 50);
+
 enum class JudgementFileProblem {
+    LongerThanAny,          // more than kLongestJudgementFile bytes; found: the bytes seen
     LengthNotWholeRecords,  // the length is not a multiple of 80; found: the length
     TooFewRecords,          // fewer than the TITLE, LAYER and POINT records; found: records
     MissingTag,             // the record does not begin with `tag`
@@ -50,7 +54,8 @@ struct JudgementFileError {
 
 using JudgementFileReading = std::variant<JudgementFileContents, JudgementFileError>;
 
-// Checks, in file order: whole 80-byte records, at least three of them,
+// Checks, in file order: at most kLongestJudgementFile bytes (so a caller
+// may read no more than one byte beyond), whole 80-byte records, at least three of them,
 // "TITLE" in record 1, "LAYER" in record 2, a LAYER count of at most 50
 // followed by that many layer records and then "POINT", a POINT count of at
 // most 50 followed by exactly that many point records and nothing more, and

@@ -45,9 +45,20 @@ void WriteHeader(RecordBuffer& file, std::string_view tag, int count) {
 // A number field holding the formatted number left-aligned, or spaces.
 [[nodiscard]] MaybeFailure WriteNumberField(RecordBuffer& file, const SourceText& text,
                                             Columns columns, NumberFormat format) {
-    Result<std::string> formatted = FormatFixed(text.text, format.int_places, format.frac_places);
+    if (text.long_item && text.long_item->blank) {
+        file.WriteSpaces(columns.width());
+        return std::nullopt;
+    }
+    Result<std::string> formatted =
+        text.long_item ? FormatFixed(text.long_item->number, format.int_places, format.frac_places)
+                       : FormatFixed(text.text, format.int_places, format.frac_places);
     if (!formatted.ok()) {
-        return FailureAbout(FailureKind::NumberOutOfRange, text, formatted.failure().value);
+        const std::u16string_view head = text.text;
+        return FailureAbout(
+            FailureKind::NumberOutOfRange, text,
+            text.long_item
+                ? std::u16string(head.substr(std::min(head.find_first_not_of(u' '), head.size())))
+                : formatted.failure().value);
     }
     std::string field = std::move(formatted.value());
     field.resize(static_cast<size_t>(columns.width()), ' ');

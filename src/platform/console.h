@@ -4,6 +4,7 @@
 
 #include <iosfwd>
 #include <memory>
+#include <system_error>
 
 namespace kj {
 
@@ -37,6 +38,12 @@ class StandardStreams {
     // Whether the standard error is shown on a terminal (a console on
     // Windows), where a line may be redrawn in place.
     bool err_is_terminal() const;
+
+    // Writes out what is left and closes the standard output: the first
+    // reason any write to it failed, a closed one included, or none.
+    [[nodiscard]] std::error_code CloseOut();
+    // The same for the standard error, last of all.
+    [[nodiscard]] std::error_code CloseErr();
 
   private:
     class Streams;

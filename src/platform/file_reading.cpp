@@ -46,4 +46,24 @@ std::error_code ReadWholeFile(const std::filesystem::path& file, std::string& by
     return {};
 }
 
+std::error_code ReadFileStart(const std::filesystem::path& file, std::size_t most,
+                              std::string& bytes) {
+    bytes.clear();
+    FileReader reader;
+    if (std::error_code error = reader.Open(file)) return error;
+    bytes.resize(most);
+    std::size_t filled = 0;
+    while (filled < most) {
+        std::size_t got = 0;
+        if (std::error_code error = reader.Read(std::span(bytes).subspan(filled), got)) {
+            bytes.clear();
+            return error;
+        }
+        if (got == 0) break;
+        filled += got;
+    }
+    bytes.resize(filled);
+    return {};
+}
+
 }  // namespace kj

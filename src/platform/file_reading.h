@@ -44,4 +44,10 @@ class FileReader {
 // says why.
 [[nodiscard]] std::error_code ReadWholeFile(const std::filesystem::path& file, std::string& bytes);
 
+// Reads the file's first `most` bytes into `bytes`, or all of it when it is
+// shorter, never more: a file of any length, or one without an end, is
+// decided by its start. On failure `bytes` is empty and the error says why.
+[[nodiscard]] std::error_code ReadFileStart(const std::filesystem::path& file, std::size_t most,
+                                            std::string& bytes);
+
 }  // namespace kj

@@ -53,6 +53,29 @@ BlockBits BitsOf(const char* bytes, bool quotes) {
     return bits;
 }
 
+// Whether the 64 bytes at `bytes` hold a comma, a CR or an LF: one test for
+// a block that a long item fills, cheaper than the block's masks.
+bool HasSeparator(const char* bytes) {
+#if defined(__SSE2__)
+    const __m128i comma = _mm_set1_epi8(',');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    __m128i any = _mm_setzero_si128();
+    for (int part = 0; part < 4; ++part) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
+        any = _mm_or_si128(
+            any, _mm_or_si128(_mm_cmpeq_epi8(chunk, comma),
+                              _mm_or_si128(_mm_cmpeq_epi8(chunk, cr), _mm_cmpeq_epi8(chunk, lf))));
+    }
+    return _mm_movemask_epi8(any) != 0;
+#else
+    for (int i = 0; i < 64; ++i) {
+        if (bytes[i] == ',' || bytes[i] == '\r' || bytes[i] == '\n') return true;
+    }
+    return false;
+#endif
+}
+
 // std::popcount is a library call where the processor may lack the
 // instruction; this is a few shifts and adds.
 int CountBits(std::uint64_t bits) {
@@ -66,13 +89,65 @@ int CountBits(std::uint64_t bits) {
 #endif
 }
 
-void Append(std::string* text, std::size_t max_bytes, const char* from, const char* to) {
-    if (text == nullptr || text->size() >= max_bytes) return;
-    const std::size_t room = max_bytes - text->size();
-    text->append(from, std::min(room, static_cast<std::size_t>(to - from)));
+void Append(KeptText* text, std::size_t max_bytes, const char* from, const char* to) {
+    if (text != nullptr) text->Append(max_bytes, from, to);
+}
+
+bool IsLeadByte(unsigned char byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
 }  // namespace
+
+void KeptText::Append(std::size_t max_bytes, const char* from, const char* to) {
+    const auto size = static_cast<std::size_t>(to - from);
+    if (length_ + size <= max_bytes) {
+        bytes_.append(from, size);
+        length_ += size;
+        return;
+    }
+    // The item is longer than what is kept: from here on only its length
+    // and its number grow, from the bytes kept so far and all that follow.
+    if (!cut()) {
+        Count(bytes_.data(), bytes_.data() + bytes_.size());
+        number_.Feed(bytes_);
+    }
+    if (bytes_.size() < max_bytes) bytes_.append(from, std::min(max_bytes - bytes_.size(), size));
+    length_ += size;
+    Count(from, to);
+    number_.Feed({from, size});
+}
+
+// Characters as the decoder makes them: a lead byte and the byte after it
+// are one. Runs of 32 and of 8 single bytes are counted at once.
+void KeptText::Count(const char* from, const char* to) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    while (!trail_pending_ && to - from >= 32) {
+        std::uint64_t words[4];
+        std::memcpy(words, from, sizeof words);
+        if (((words[0] | words[1] | words[2] | words[3]) & kHighBits) != 0) break;
+        characters_ += 32;
+        from += 32;
+    }
+    while (from != to) {
+        if (!trail_pending_ && to - from >= 8) {
+            std::uint64_t eight;
+            std::memcpy(&eight, from, sizeof eight);
+            if ((eight & 0x8080808080808080) == 0) {
+                characters_ += 8;
+                from += 8;
+                continue;
+            }
+        }
+        if (trail_pending_) {
+            trail_pending_ = false;
+        } else {
+            ++characters_;
+            trail_pending_ = IsLeadByte(static_cast<unsigned char>(*from));
+        }
+        ++from;
+    }
+}
 
 ItemStream::ItemStream(ByteSource& source, std::size_t chunk_bytes)
     : source_(source),
@@ -135,7 +210,11 @@ const char* ItemStream::FindSeparator(const char* from) {
     std::uint64_t bits = separators_ & (~std::uint64_t{0} << (from - block_));
     while (bits == 0) {
         if (end_ - block_ <= kBlockBytes) return end_;
-        LoadBlock(block_ + kBlockBytes);
+        // Whole blocks without a separator are passed by one test each; the
+        // last block of the chunk is always loaded, since it ends the search.
+        const char* next = block_ + kBlockBytes;
+        while (end_ - next > kBlockBytes && !HasSeparator(next)) next += kBlockBytes;
+        LoadBlock(next);
         bits = separators_;
     }
     return block_ + std::countr_zero(bits);
@@ -149,7 +228,7 @@ void ItemStream::PassSeparator() {
     if (*next_ == '\n') ++next_;
 }
 
-void ItemStream::ReadUnquoted(std::string* text, std::size_t max_bytes) {
+void ItemStream::ReadUnquoted(KeptText* text, std::size_t max_bytes) {
     while (true) {
         const char* stop = FindSeparator(next_);
         Append(text, max_bytes, next_, stop);
@@ -162,7 +241,7 @@ void ItemStream::ReadUnquoted(std::string* text, std::size_t max_bytes) {
     }
 }
 
-void ItemStream::ReadQuoted(std::string* text, std::size_t max_bytes) {
+void ItemStream::ReadQuoted(KeptText* text, std::size_t max_bytes) {
     ++next_;
     while (true) {
         const auto* close = static_cast<const char*>(
@@ -181,7 +260,7 @@ void ItemStream::ReadQuoted(std::string* text, std::size_t max_bytes) {
 }
 
 // One item from the next byte, which must be in the chunk.
-void ItemStream::ReadItem(std::string* text, std::size_t max_bytes) {
+void ItemStream::ReadItem(KeptText* text, std::size_t max_bytes) {
     while (true) {
         while (next_ != end_ && *next_ == ' ') ++next_;
         if (next_ != end_) break;
@@ -194,8 +273,8 @@ void ItemStream::ReadItem(std::string* text, std::size_t max_bytes) {
     }
 }
 
-bool ItemStream::Keep(std::string& text, std::size_t max_bytes) {
-    text.clear();
+bool ItemStream::Keep(KeptText& text, std::size_t max_bytes) {
+    text.Clear();
     if (next_ == end_ && !Refill()) return false;
     ReadItem(&text, max_bytes);
     return true;
@@ -252,8 +331,7 @@ bool ItemStream::PassQuoteFreeItems(int wanted, int& passed) {
     return false;
 }
 
-bool ItemStream::ReadRecord(int items, std::span<const KeptItem> kept,
-                            std::span<std::string> texts) {
+bool ItemStream::ReadRecord(int items, std::span<const KeptItem> kept, std::span<KeptText> texts) {
     if (ReadQuoteFreeRecord(items, kept, texts)) return true;
     int item = 1;
     for (std::size_t i = 0; i < kept.size(); ++i) {
@@ -269,7 +347,7 @@ bool ItemStream::ReadRecord(int items, std::span<const KeptItem> kept,
 // one item, so the items are cut at the separators the bits mark, passing
 // runs of them by counting. False, with nothing read, for any other record.
 bool ItemStream::ReadQuoteFreeRecord(int items, std::span<const KeptItem> kept,
-                                     std::span<std::string> texts) {
+                                     std::span<KeptText> texts) {
     const char* scan = next_;
     const char* item_start = next_;
     int item = 1;       // the item from item_start on
@@ -297,8 +375,8 @@ bool ItemStream::ReadQuoteFreeRecord(int items, std::span<const KeptItem> kept,
             if (at_kept) {
                 const char* text = item_start;
                 while (text != separator && *text == ' ') ++text;
-                texts[k].assign(
-                    text, std::min(static_cast<std::size_t>(separator - text), kept[k].max_bytes));
+                texts[k].Clear();
+                texts[k].Append(kept[k].max_bytes, text, separator);
                 ++k;
             }
             if (goal == items) {

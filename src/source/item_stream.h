@@ -16,6 +16,9 @@
 #include <span>
 #include <string>
 #include <system_error>
+#include <utility>
+
+#include "text/streamed_number.h"
 
 namespace kj {
 
@@ -30,10 +33,49 @@ class ByteSource {
 
 inline constexpr std::size_t kDefaultChunkBytes = 64 * 1024;
 
+// Bytes kept of an item unless asked otherwise: every depth and value that
+// is a number of ordinary length, and far more than a message quotes.
+inline constexpr std::size_t kKeptItemBytes = 256;
+
 // An item of a record to keep, and how many of its bytes.
 struct KeptItem {
     int item;  // 1-based within the record
-    std::size_t max_bytes = std::numeric_limits<std::size_t>::max();
+    std::size_t max_bytes = kKeptItemBytes;
+};
+
+// What is kept of an item: its first bytes, and for an item longer than
+// those, its length and its number read from the whole of it, so that an
+// item of any length takes the same small room.
+class KeptText {
+  public:
+    KeptText() = default;
+    explicit KeptText(std::string bytes) : bytes_(std::move(bytes)), length_(bytes_.size()) {}
+
+    void Clear() {
+        bytes_.clear();
+        length_ = 0;
+        characters_ = 0;
+        trail_pending_ = false;
+        number_ = {};
+    }
+    // The next bytes of the item, of which the first `max_bytes` are kept.
+    void Append(std::size_t max_bytes, const char* from, const char* to);
+
+    // The kept bytes: the whole item unless cut().
+    const std::string& bytes() const { return bytes_; }
+    bool cut() const { return length_ > bytes_.size(); }
+    // Of a cut item: its characters, its number and whether it is blank.
+    std::uint64_t characters() const { return characters_; }
+    const StreamedNumber& number() const { return number_; }
+
+  private:
+    void Count(const char* from, const char* to);
+
+    std::string bytes_;
+    std::uint64_t length_ = 0;  // bytes of the whole item
+    std::uint64_t characters_ = 0;
+    bool trail_pending_ = false;  // the last byte counted began a double-byte character
+    StreamedNumber number_;
 };
 
 class ItemStream {
@@ -59,7 +101,7 @@ class ItemStream {
     // passed over), and the one separator after it. An item is present while
     // at least one byte remains, a lone separator included; at the very end
     // of the file it is absent and the result is false.
-    bool Keep(std::string& text, std::size_t max_bytes);
+    bool Keep(KeptText& text, std::size_t max_bytes);
 
     // Passes over the next `count` items; returns how many were present.
     int Skip(int count);
@@ -67,7 +109,7 @@ class ItemStream {
     // Reads a record of `items` items, the `kept` ones (ascending) into
     // `texts` as Keep does, passing over the others; false when the file
     // ends inside it.
-    bool ReadRecord(int items, std::span<const KeptItem> kept, std::span<std::string> texts);
+    bool ReadRecord(int items, std::span<const KeptItem> kept, std::span<KeptText> texts);
 
     // Passes up to `most` whole records of `items` items, as long as each
     // starts before the end of the content read so far and they lie in the
@@ -91,13 +133,12 @@ class ItemStream {
     static constexpr std::ptrdiff_t kBlockBytes = 64;
 
     bool Refill();
-    void ReadItem(std::string* text, std::size_t max_bytes);
-    void ReadUnquoted(std::string* text, std::size_t max_bytes);
-    void ReadQuoted(std::string* text, std::size_t max_bytes);
+    void ReadItem(KeptText* text, std::size_t max_bytes);
+    void ReadUnquoted(KeptText* text, std::size_t max_bytes);
+    void ReadQuoted(KeptText* text, std::size_t max_bytes);
     void PassSeparator();
     bool PassQuoteFreeItems(int wanted, int& passed);
-    bool ReadQuoteFreeRecord(int items, std::span<const KeptItem> kept,
-                             std::span<std::string> texts);
+    bool ReadQuoteFreeRecord(int items, std::span<const KeptItem> kept, std::span<KeptText> texts);
     const char* FindSeparator(const char* from);
     void LoadBlock(const char* block);
     bool BlockHolds(const char* at) const {

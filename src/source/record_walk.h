@@ -30,7 +30,7 @@ inline constexpr std::size_t kMaxKeptItems = 6;
 //
 // What the walk asks of `reader`:
 //   std::span<const KeptItem> Keep(int record): the items to keep of a record;
-//   MaybeFailure Take(int record, std::span<const std::string> texts,
+//   MaybeFailure Take(int record, std::span<const KeptText> texts,
 //                     bool settled): the kept items of a record; a failure
 //     stops the walk if the record exists;
 //   int Passable(int record): how many records from this one on the reader
@@ -46,7 +46,7 @@ inline constexpr std::size_t kMaxKeptItems = 6;
 template <class Reader>
 Result<int> WalkRecords(ItemStream& stream, const std::filesystem::path& name, int items_per_record,
                         Reader& reader) {
-    std::array<std::string, kMaxKeptItems> texts;
+    std::array<KeptText, kMaxKeptItems> texts;
     MaybeFailure failure;
     int taken = 0;
     int unsettled_from = 0;  // the first record of the unsettled run, 0 for none
@@ -86,7 +86,7 @@ Result<int> WalkRecords(ItemStream& stream, const std::filesystem::path& name, i
         }
         ++taken;
         if (MaybeFailure refused = reader.Take(
-                record, std::span<const std::string>(texts.data(), kept.size()), settled)) {
+                record, std::span<const KeptText>(texts.data(), kept.size()), settled)) {
             if (settled || stream.HasContentFrom(start)) failure = std::move(refused);
             break;
         }

@@ -1,6 +1,7 @@
 #include "source/source_file.h"
 
 #include <system_error>
+#include <utility>
 
 #include "platform/file_system.h"
 #include "platform/native_path.h"
@@ -9,8 +10,25 @@
 namespace kj {
 namespace {
 
-bool IsPresent(const std::filesystem::path& file) {
-    return !IsHiddenFile(file) && IsOrdinaryFile(file);
+namespace fs = std::filesystem;
+
+Failure Unreadable(const fs::path& path, std::error_code error) {
+    Failure failure{FailureKind::SourceUnreadable, path};
+    failure.error = error;
+    return failure;
+}
+
+// Whether the path names a source file. A name that is not there, or a link
+// to nothing, is absent; any other answer the system cannot give is a
+// failure, since the file may well be there.
+Result<bool> IsPresent(const fs::path& file) {
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (error && error != std::errc::no_such_file_or_directory &&
+        error != std::errc::not_a_directory) {
+        return Unreadable(file, error);
+    }
+    return fs::is_regular_file(status) && !IsHiddenFile(file);
 }
 
 // The source names are ASCII: letters from A to Z are all the case there is.
@@ -28,26 +46,40 @@ bool EqualIgnoringCase(std::u16string_view a, std::string_view b) {
 // Source folders come from Windows, where X5.TXT and x5.txt name the same
 // file; on a case-sensitive system the smallest matching name is taken so the
 // choice does not depend on the order of the folder listing.
-std::optional<std::filesystem::path> FindSourceFile(const std::filesystem::path& folder,
-                                                    std::string_view name) {
-    std::filesystem::path exact = folder / PathFromUtf8(name);
-    if (IsPresent(exact)) return WithStoredName(exact);
+Result<std::optional<fs::path>> FindSourceFile(const fs::path& folder, std::string_view name) {
+    fs::path exact = folder / PathFromUtf8(name);
+    const Result<bool> exact_present = IsPresent(exact);
+    if (!exact_present.ok()) return exact_present.failure();
+    if (exact_present.value()) return std::optional(WithStoredName(exact));
 
-    std::optional<std::filesystem::path> best;
+    // Without a whole listing, a name in other letters cannot be ruled out.
+    std::optional<fs::path> best;
     std::error_code error;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
-         it.increment(error)) {
-        const std::filesystem::path& candidate = it->path();
-        const std::filesystem::path candidate_name = candidate.filename();
-        if (!EqualIgnoringCase(PathText(candidate_name), name) || !IsPresent(candidate)) continue;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const fs::path& candidate = it->path();
+        const fs::path candidate_name = candidate.filename();
+        if (!EqualIgnoringCase(PathText(candidate_name), name)) continue;
+        const Result<bool> present = IsPresent(candidate);
+        if (!present.ok()) return present.failure();
+        if (!present.value()) continue;
         if (!best || candidate_name.native() < best->filename().native()) best = candidate;
     }
+    // A folder that is not there holds nothing; the run has made sure of the
+    // folder before.
+    if (error && error != std::errc::no_such_file_or_directory) return Unreadable(folder, error);
     return best;
 }
 
-SourceFiles FindSourceFiles(const std::filesystem::path& folder) {
-    return {FindSourceFile(folder, kTitleFile), FindSourceFile(folder, kLayerFile),
-            FindSourceFile(folder, kX5File), FindSourceFile(folder, kX100File)};
+Result<SourceFiles> FindSourceFiles(const fs::path& folder) {
+    SourceFiles files;
+    for (auto [file, name] :
+         {std::pair{&files.title, kTitleFile}, std::pair{&files.layers, kLayerFile},
+          std::pair{&files.x5, kX5File}, std::pair{&files.x100, kX100File}}) {
+        Result<std::optional<fs::path>> found = FindSourceFile(folder, name);
+        if (!found.ok()) return found.failure();
+        *file = std::move(found.value());
+    }
+    return files;
 }
 
 }  // namespace kj

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "failures/failure.h"
 #include "platform/file_reading.h"
 #include "source/item_stream.h"
 
@@ -14,9 +15,12 @@ namespace kj {
 
 // The file `name` in `folder` when present: an ordinary file, not a folder,
 // not hidden. When the exact name is absent, a name that matches ignoring
-// letter case (the smallest in byte order of several).
-std::optional<std::filesystem::path> FindSourceFile(const std::filesystem::path& folder,
-                                                    std::string_view name);
+// letter case (the smallest in byte order of several). Absent only when the
+// system says so: a folder that cannot be searched or listed, or a name it
+// cannot examine (a loop of symbolic links), is a SourceUnreadable failure
+// naming it with the system's reason.
+Result<std::optional<std::filesystem::path>> FindSourceFile(const std::filesystem::path& folder,
+                                                            std::string_view name);
 
 // The four source files of a folder, each found once for the whole run.
 struct SourceFiles {
@@ -26,7 +30,7 @@ struct SourceFiles {
     std::optional<std::filesystem::path> x100;
 };
 
-SourceFiles FindSourceFiles(const std::filesystem::path& folder);
+Result<SourceFiles> FindSourceFiles(const std::filesystem::path& folder);
 
 // An open file as the bytes an ItemStream reads.
 class FileSource final : public ByteSource {

@@ -11,7 +11,7 @@
 namespace kj {
 namespace {
 
-using Texts = std::span<const std::string>;
+using Texts = std::span<const KeptText>;
 using KeptItems = std::span<const KeptItem>;
 
 // Opens the file and walks its records with `reader`; an absent file has
@@ -31,18 +31,27 @@ Result<int> ReadRecords(const SourceReading& reading, int items_per_record, Read
     return WalkRecords(stream, name, items_per_record, reader);
 }
 
-SourceText Decoded(const std::string& bytes, const char* file, int record, int item) {
-    return {DecodeCp932(bytes), {file, record, item}};
+// An item as the conversion keeps it; one too long to keep whole carries
+// what is needed of the rest.
+SourceText Decoded(const KeptText& kept, const char* file, int record, int item) {
+    SourceText text{DecodeCp932(kept.bytes()), {file, record, item}, std::nullopt};
+    if (kept.cut()) {
+        text.long_item = LongItem{kept.number().Reading(), kept.number().blank(),
+                                  static_cast<std::int64_t>(kept.characters())};
+    }
+    return text;
 }
 
 // A depth's number. Most depths are plain decimals in ASCII, which code page
 // 932 keeps byte for byte, so they are read from the bytes as they are; the
 // others as the system reads the decoded text.
-NumberReading DepthNumber(const std::string& bytes) {
-    if (const std::optional<NumberReading> plain = ReadPlainDecimal(std::string_view(bytes))) {
+NumberReading DepthNumber(const KeptText& kept) {
+    if (kept.cut()) return kept.number().Reading();
+    if (const std::optional<NumberReading> plain =
+            ReadPlainDecimal(std::string_view(kept.bytes()))) {
         return *plain;
     }
-    return ReadNumber(DecodeCp932(bytes));
+    return ReadNumber(DecodeCp932(kept.bytes()));
 }
 
 // Records of rows beyond what exists are the blank tail of the file: gone.
@@ -60,7 +69,7 @@ class TitleReader {
         if (record > kMaxTitleItems) {
             return Failure{FailureKind::TooManyTitleItems, name_, record};
         }
-        if (record == 1) title_ = DecodeCp932(texts[0]);
+        if (record == 1) title_ = DecodeCp932(texts[0].bytes());
         return std::nullopt;
     }
     int Passable(int) const { return 0; }

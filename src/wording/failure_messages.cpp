@@ -1,5 +1,6 @@
 #include "wording/failure_messages.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/native_path.h"
@@ -39,6 +40,16 @@ std::u16string SystemReason(int error_number) {
         case std::errc::device_or_resource_busy:
         case std::errc::text_file_busy:
             return u"使用中です";
+        case std::errc::operation_not_supported:
+            return u"装置やソケットなど、ファイルとして書き出せないものです";
+        case std::errc::bad_file_descriptor:
+            return u"閉じられています";
+        case std::errc::broken_pipe:
+            return u"受け取る側が終了しました";
+        case std::errc::not_enough_memory:
+            return u"メモリが足りません";
+        case std::errc::too_many_symbolic_link_levels:
+            return u"シンボリックリンクが循環しているか、深すぎます";
         case std::errc::too_many_files_open:
         case std::errc::too_many_files_open_in_system:
             return u"開いているファイルが多すぎます";
@@ -68,6 +79,23 @@ std::u16string Reason(const Failure& failure) {
 std::u16string Place(const Failure& failure) {
     if (failure.record <= 0) return PathText(failure.file) + u" ";
     return SourcePlaceText(PathText(failure.file), failure.record, failure.item);
+}
+
+// A value as a message quotes it: whole when short, else its first
+// characters, "…" and its length, so that a value of any length makes a
+// message that fits a window and a line.
+std::u16string QuotedValue(const Failure& failure) {
+    constexpr std::size_t kQuotedCharacters = 32;
+    const auto length = std::max<std::int64_t>(failure.value_length,
+                                               static_cast<std::int64_t>(failure.value.size()));
+    if (length <= static_cast<std::int64_t>(kQuotedCharacters)) return failure.value;
+    std::size_t cut = std::min(kQuotedCharacters, failure.value.size());
+    // A surrogate pair stays whole.
+    if (cut > 0 && cut < failure.value.size() && failure.value[cut - 1] >= 0xD800 &&
+        failure.value[cut - 1] <= 0xDBFF) {
+        --cut;
+    }
+    return failure.value.substr(0, cut) + u"…（" + Number(length) + u" 文字）";
 }
 
 // A source folder that cannot be used: the usual cause, that it is not
@@ -107,9 +135,10 @@ std::u16string DescribeFailure(const Failure& failure) {
                    u" 個を超えています。";
         case FailureKind::NumberOutOfRange:
             if (failure.file.empty()) {
-                return u"数値「" + failure.value + u"」が扱える範囲を超えています。";
+                return u"数値「" + QuotedValue(failure) + u"」が扱える範囲を超えています。";
             }
-            return Place(failure) + u"の数値「" + failure.value + u"」が扱える範囲を超えています。";
+            return Place(failure) + u"の数値「" + QuotedValue(failure) +
+                   u"」が扱える範囲を超えています。";
         case FailureKind::DestinationIsSource:
             return u"変換先ファイル" + Quoted(failure.file) +
                    u"は変換元のファイルなので、上書きできません。";
@@ -133,6 +162,10 @@ std::u16string DescribeFailure(const Failure& failure) {
             }
             return u"液状化判定ﾌｧｲﾙ" + Quoted(failure.file) + u"を読み込めません" +
                    Reason(failure) + u"。";
+        case FailureKind::StandardOutputUnwritable:
+            return u"標準出力に書き込めません" + Reason(failure) + u"。";
+        case FailureKind::Unexpected:
+            return u"予期しないエラーが起きたため、処理を中止しました" + Reason(failure) + u"。";
     }
     return u"変換中に不明なエラーが発生しました。";
 }

@@ -33,6 +33,11 @@ std::u16string Where(const JudgementFileError& error) {
 std::u16string DescribeJudgementFileError(const JudgementFileError& error) {
     const std::u16string tag = Ascii(error.tag);
     switch (error.problem) {
+        case JudgementFileProblem::LongerThanAny:
+            return u"判定ファイルは最大 " +
+                   Number(static_cast<std::int64_t>(kLongestJudgementFile)) +
+                   u" バイトですが、このファイルはそれより長いため読み込みません" + Where(error) +
+                   u"。";
         case JudgementFileProblem::LengthNotWholeRecords:
             return u"ファイルの長さ " + Number(error.found) +
                    u" バイトが 80 "

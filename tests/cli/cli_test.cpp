@@ -12,6 +12,7 @@
 #include "platform/utf8.h"
 #include "support/file_bytes.h"
 #include "support/run_cli.h"
+#include "support/source_records.h"
 #include "support/temp_dir.h"
 #include "support/working_directory.h"
 #include "version/version.h"
@@ -75,28 +76,23 @@ TEST(Cli, ConvertsUnderNamesOfAnyScript) {
 }
 
 std::string X5Records(int count) {
-    std::string text;
-    for (int r = 1; r <= count; ++r) {
-        text += std::to_string(r) + "," + std::to_string(r) + ".00,5,0,0,0,0,0,0,0,0\r\n";
-    }
-    return text;
+    return SourceRecords(count, 11, [](int r, int i) {
+        return i == 1 ? std::to_string(r) : i == 2 ? std::to_string(r) + ".00" : i == 3 ? "5" : "0";
+    });
 }
 
 // The line names what the file's 50 records left out, section by section.
 TEST(Cli, ConvertSaysWhatWasCut) {
     auto layers = [](int count) {
-        std::string text;
-        for (int r = 1; r <= count; ++r) text += "1," + std::to_string(r) + ",a,1\r\n";
-        return text;
+        return SourceRecords(count, 4, [](int r, int i) {
+            return i == 2 ? std::to_string(r) : i == 3 ? std::string("a") : std::string("1");
+        });
     };
     // Depths between those of X5Records, so that no row is shared.
     auto x100 = [](int count) {
-        std::string text;
-        for (int r = 1; r <= count; ++r) {
-            const std::string depth = std::to_string(r) + ".5";
-            text += "1," + depth + "," + depth + std::string(41, ',') + "\r\n";
-        }
-        return text;
+        return SourceRecords(count, 44,
+                             DepthItems([](int i) { return i == 2 || i == 3; },
+                                        [](int r) { return std::to_string(r) + ".5"; }, ""));
     };
     struct Case {
         const char* name;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/file_bytes.h"
+#include "support/source_records.h"
 #include "support/temp_dir.h"
 
 namespace kj {
@@ -19,15 +20,10 @@ using test::WriteBytes;
 // `count` CRLF lines of `items` items; item 2 is the record number, the rest
 // are "1". With `offset` the numbers are shifted so two files share no depth.
 std::string Records(int count, int items, double offset = 0) {
-    std::string text;
-    for (int r = 1; r <= count; ++r) {
-        for (int i = 1; i <= items; ++i) {
-            if (i > 1) text += ',';
-            text += i == 2 || (i == 3 && items == 44) ? std::to_string(r + offset) : "1";
-        }
-        text += "\r\n";
-    }
-    return text;
+    return test::SourceRecords(
+        count, items,
+        test::DepthItems([items](int i) { return i == 2 || (i == 3 && items == 44); },
+                         [offset](int r) { return std::to_string(r + offset); }));
 }
 
 // The count held in columns 14 and 15 of the 0-based record `record`.

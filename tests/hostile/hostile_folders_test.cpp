@@ -20,6 +20,7 @@
 #include "platform/utf8.h"
 #include "support/file_bytes.h"
 #include "support/run_cli.h"
+#include "support/source_records.h"
 #include "support/temp_dir.h"
 
 namespace kj::test {
@@ -112,10 +113,10 @@ std::string RandomBytes(std::size_t size, std::uint32_t seed) {
 
 // `records` records of eleven items with depths 1, 2, 3, ...
 std::string X5Records(int records) {
-    std::string text;
-    for (int r = 1; r <= records; ++r)
-        text += std::to_string(r) + "," + std::to_string(r) + ",5,N,1,2,3,4,5,6,7\r\n";
-    return text;
+    return SourceRecords(records, 11, [](int r, int i) {
+        static const char* const kRest[] = {"5", "N", "1", "2", "3", "4", "5", "6", "7"};
+        return i <= 2 ? std::to_string(r) : std::string(kRest[i - 3]);
+    });
 }
 
 TEST(HostileFolders, BinaryGarbageInEveryFile) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "plain_reading.h"
+#include "support/plain_reading.h"
 
 namespace kj {
 namespace {
@@ -22,8 +22,8 @@ std::vector<std::string> AllItems(std::string_view bytes, std::size_t chunk_byte
     StringSource source(bytes, chunk_bytes);
     ItemStream stream(source, chunk_bytes);
     std::vector<std::string> items;
-    std::string item;
-    while (stream.Keep(item, 1000)) items.push_back(item);
+    KeptText item;
+    while (stream.Keep(item, 1000)) items.push_back(item.bytes());
     return items;
 }
 
@@ -67,13 +67,15 @@ TEST(ItemStream, KeepsAtMostTheBytesAskedForAndPassesTheRest) {
     for (std::size_t chunk : kChunkSizes) {
         StringSource source("abcdef,\"ghijk\"lm,n", chunk);
         ItemStream stream(source, chunk);
-        std::string item;
+        KeptText item;
         ASSERT_TRUE(stream.Keep(item, 3));
-        EXPECT_EQ(item, "abc");
+        EXPECT_EQ(item.bytes(), "abc");
+        EXPECT_TRUE(item.cut());
         ASSERT_TRUE(stream.Keep(item, 2));
-        EXPECT_EQ(item, "gh");
+        EXPECT_EQ(item.bytes(), "gh");
         ASSERT_TRUE(stream.Keep(item, 0));
-        EXPECT_EQ(item, "");
+        EXPECT_EQ(item.bytes(), "");
+        EXPECT_EQ(item.characters(), 1u);
         EXPECT_FALSE(stream.Keep(item, 9));
         EXPECT_EQ(stream.offset(), 18);
     }
@@ -103,12 +105,13 @@ TEST(ItemStream, AgreesWithAPlainReadingInAnyChunks) {
             ASSERT_EQ(stream.offset(), static_cast<std::int64_t>(plain.offset()));
             if (random() % 2 == 0) {
                 const std::size_t max_bytes = random() % 3 == 0 ? random() % 4 : 1000;
-                std::string item;
+                KeptText item;
                 const bool present = stream.Keep(item, max_bytes);
                 const std::optional<std::string> expected = plain.Next();
                 ASSERT_EQ(present, expected.has_value());
                 if (!present) break;
-                ASSERT_EQ(item, expected->substr(0, max_bytes));
+                ASSERT_EQ(item.bytes(), expected->substr(0, max_bytes));
+                ASSERT_EQ(item.cut(), expected->size() > max_bytes);
             } else {
                 const int count = static_cast<int>(random() % 20);
                 int expected = 0;
@@ -128,7 +131,7 @@ TEST(ItemStream, LooksAheadForContentOnlyWhenAsked) {
     const std::string bytes = "a,b\r\n" + std::string(500, ' ') + "\r\nx";
     StringSource source(bytes, 16);
     ItemStream stream(source, 16);
-    std::string item;
+    KeptText item;
     ASSERT_TRUE(stream.Keep(item, 9));
     ASSERT_TRUE(stream.Keep(item, 9));
     EXPECT_FALSE(stream.OnlyBlanksRemain());
@@ -156,9 +159,9 @@ class FailingSource final : public ByteSource {
 TEST(ItemStream, ReadErrorEndsTheStreamAndIsKept) {
     FailingSource source;
     ItemStream stream(source, 4);
-    std::string item;
+    KeptText item;
     ASSERT_TRUE(stream.Keep(item, 9));
-    EXPECT_EQ(item, "a");
+    EXPECT_EQ(item.bytes(), "a");
     EXPECT_FALSE(stream.Keep(item, 9));
     EXPECT_TRUE(stream.OnlyBlanksRemain());
     EXPECT_EQ(stream.error(), std::errc::io_error);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "plain_reading.h"
+#include "support/plain_reading.h"
 
 namespace kj {
 namespace {
@@ -31,9 +31,14 @@ class RecordingReader {
         }
         return kept_;
     }
-    MaybeFailure Take(int record, std::span<const std::string> texts, bool settled) {
+    MaybeFailure Take(int record, std::span<const KeptText> texts, bool settled) {
         EXPECT_EQ(record, static_cast<int>(taken.size()) + 1);
-        taken.push_back({kept_, {texts.begin(), texts.end()}, settled, false});
+        Taken now{kept_, {}, {}, settled, false};
+        for (const KeptText& text : texts) {
+            now.texts.push_back(text.bytes());
+            now.cut.push_back(text.cut());
+        }
+        taken.push_back(std::move(now));
         if (record == refuse_at_) return Failure{FailureKind::TooManyTitleItems, "x", record};
         return std::nullopt;
     }
@@ -44,13 +49,14 @@ class RecordingReader {
         return refuse_at_ >= record ? std::min(run, refuse_at_ - record) : run;
     }
     void TakePassed(int records) {
-        for (int i = 0; i < records; ++i) taken.push_back({{}, {}, true, true});
+        for (int i = 0; i < records; ++i) taken.push_back({{}, {}, {}, true, true});
     }
     void Finish(int records) { finished = records; }
 
     struct Taken {
         std::vector<KeptItem> kept;
         std::vector<std::string> texts;
+        std::vector<bool> cut;
         bool settled;
         bool passed = false;
     };
@@ -125,6 +131,7 @@ void ExpectSameWalk(const std::string& bytes, int items, std::size_t chunk, int 
             const std::string& item = plain.records[r][taken.kept[i].item - 1];
             EXPECT_EQ(taken.texts[i], item.substr(0, taken.kept[i].max_bytes))
                 << "record " << r + 1 << " item " << taken.kept[i].item;
+            EXPECT_EQ(taken.cut[i], item.size() > taken.kept[i].max_bytes);
         }
     }
 }

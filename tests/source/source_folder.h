@@ -11,20 +11,30 @@
 
 #include "source/source_file.h"
 #include "support/file_bytes.h"
+#include "support/source_records.h"
 #include "support/temp_dir.h"
 
 namespace kj::test {
 
 // `count` lines of `items` items each, item i of record r written as "r.i".
 inline std::string Records(int count, int items, const char* line_end = "\r\n") {
-    std::string bytes;
-    for (int r = 1; r <= count; ++r) {
-        for (int i = 1; i <= items; ++i) {
-            bytes += std::to_string(r) + "." + std::to_string(i);
-            bytes += i < items ? "," : line_end;
-        }
-    }
-    return bytes;
+    return SourceRecords(
+        count, items, [](int r, int i) { return std::to_string(r) + "." + std::to_string(i); },
+        line_end);
+}
+
+// The file found, or nothing when absent; a failure fails the test.
+inline std::optional<std::filesystem::path> FoundFile(const std::filesystem::path& folder,
+                                                      std::string_view name) {
+    Result<std::optional<std::filesystem::path>> found = FindSourceFile(folder, name);
+    EXPECT_TRUE(found.ok()) << "cannot tell whether " << name << " is present";
+    return found.ok() ? found.value() : std::nullopt;
+}
+
+inline SourceFiles FoundFiles(const std::filesystem::path& folder) {
+    Result<SourceFiles> found = FindSourceFiles(folder);
+    EXPECT_TRUE(found.ok()) << "cannot tell which files are present";
+    return found.ok() ? found.value() : SourceFiles{};
 }
 
 class SourceFolder : public testing::Test {
@@ -34,7 +44,7 @@ class SourceFolder : public testing::Test {
     }
     std::filesystem::path folder() const { return dir_.path(); }
     std::optional<std::filesystem::path> Found(const char* name) const {
-        return FindSourceFile(folder(), name);
+        return FoundFile(folder(), name);
     }
 
     TempDir dir_;

@@ -14,6 +14,8 @@ namespace kj {
 namespace {
 
 namespace fs = std::filesystem;
+using test::FoundFile;
+using test::FoundFiles;
 using test::Records;
 using test::SourceFolder;
 
@@ -32,7 +34,7 @@ using FindSourceFileTest = SourceFolder;
 TEST_F(FindSourceFileTest, FolderWithOrWithoutTrailingSeparatorReachesTheSameFiles) {
     Write("X5.txt", Records(2, 11));
     const fs::path with_separator = folder() / "";
-    const SourceFiles files = FindSourceFiles(with_separator);
+    const SourceFiles files = FoundFiles(with_separator);
     ASSERT_TRUE(files.x5);
     EXPECT_FALSE(files.x100);
     const Result<X5Table> x5 = ReadX5Table({files.x5});
@@ -95,7 +97,7 @@ TEST_F(ReadersTest, X5RecordsOverTwoLinesReadAsOneLineEach) {
           "2.1,2.2,2.3\r\n2.4,2.5,2.6,2.7,2.8,2.9,2.10,2.11\r\n"
           "3.1,3.2,3.3,3.4,3.5,3.6,3.7,3.8,3.9,3.10\r\n3.11\r\n");
     for (const char* sub : {"one", "two"}) {
-        const Result<X5Table> x5 = ReadX5Table({FindSourceFile(folder() / sub, "X5.txt"), 5});
+        const Result<X5Table> x5 = ReadX5Table({FoundFile(folder() / sub, "X5.txt"), 5});
         ASSERT_TRUE(x5.ok()) << sub;
         ASSERT_EQ(x5.value().count, 3) << sub;
         ASSERT_EQ(x5.value().rows.size(), 3u);
@@ -145,7 +147,7 @@ TEST_F(ReadersTest, X100KeepsItemThreeAndFiveValueColumns) {
 }
 
 TEST_F(ReadersTest, AbsentFilesReadAsEmpty) {
-    const SourceFiles files = FindSourceFiles(folder());
+    const SourceFiles files = FoundFiles(folder());
     EXPECT_EQ(ReadTitle({files.title}).value(), u"");
     EXPECT_EQ(ReadLayerDepths({files.layers}).value().count, 0);
     EXPECT_EQ(ReadX5Table({files.x5}).value().count, 0);

@@ -6,8 +6,11 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <string>
 #include <system_error>
+
+#include "platform/temporary_files.h"
 
 namespace kj {
 namespace {
@@ -71,27 +74,142 @@ void SyncFolder(const fs::path& folder) {
     ::close(fd);
 }
 
-}  // namespace
+// The path a chain of symbolic links ends at, whether or not something is
+// there; ELOOP for a chain that goes round or on too long.
+std::error_code FollowLinks(const fs::path& given, fs::path& target) {
+    target = given;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat status {};
+        if (::lstat(target.c_str(), &status) != 0) {
+            return errno == ENOENT ? std::error_code() : Error(errno);
+        }
+        if (!S_ISLNK(status.st_mode)) return {};
+        std::error_code error;
+        const fs::path next = fs::read_symlink(target, error);
+        if (error) return error;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return Error(ELOOP);
+}
 
-std::error_code WriteFileAtomically(const fs::path& destination, std::string_view bytes) {
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// A device or a pipe takes the bytes as they are: there is no file to
+// replace, and making one would put a plain file where the device was.
+std::error_code WriteThrough(const fs::path& destination, std::string_view bytes, int flags) {
+    const int fd = ::open(destination.c_str(), O_WRONLY | O_CLOEXEC | flags);
+    if (fd < 0) return Error(errno);
+    const bool written = WriteAll(fd, bytes);
+    int error_number = errno;
+    if (::close(fd) != 0 && written) return Error(errno);
+    return written ? std::error_code() : Error(error_number);
+}
+
+// Writes the bytes to the open temporary file, with the old file's
+// permissions, and makes them durable.
+std::error_code FillTemporary(int fd, const fs::path& destination, std::string_view bytes) {
+    if (!WriteAll(fd, bytes) || !KeepPermissions(fd, destination) || ::fsync(fd) != 0) {
+        return Error(errno);
+    }
+    return {};
+}
+
+// The named way, for file systems without unnamed files: a new name beside
+// the destination, removed on failure and on interruption.
+std::error_code WriteThroughNamedTemporary(const fs::path& destination, std::string_view bytes) {
     fs::path temporary;
     const int fd = OpenTemporary(destination, temporary);
     if (fd < 0) return Error(errno);
+    const TemporaryFileName kept(temporary);
+    std::error_code error = FillTemporary(fd, destination, bytes);
+    if (::close(fd) != 0 && !error) error = Error(errno);
+    if (!error && ::rename(temporary.c_str(), destination.c_str()) != 0) error = Error(errno);
+    if (error) ::unlink(temporary.c_str());
+    return error;
+}
 
-    bool failed = !WriteAll(fd, bytes) || !KeepPermissions(fd, destination) || ::fsync(fd) != 0;
-    int error_number = errno;
-    if (::close(fd) != 0 && !failed) {
-        failed = true;
-        error_number = errno;
+// Gives the unnamed file its place: a new destination is linked in at once,
+// so the file has a name only when it is whole; an existing one is replaced
+// by linking a temporary name and renaming it over, the one moment a name
+// beside the destination exists.
+std::error_code PutUnnamedInPlace(int fd, const fs::path& destination) {
+    const std::string unnamed = "/proc/self/fd/" + std::to_string(fd);
+    if (::linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, destination.c_str(), AT_SYMLINK_FOLLOW) ==
+        0) {
+        return {};
     }
-    if (!failed && ::rename(temporary.c_str(), destination.c_str()) != 0) {
-        failed = true;
-        error_number = errno;
+    if (errno != EEXIST) return Error(errno);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path temporary = TemporaryName(destination, attempt);
+        const TemporaryFileName kept(temporary);
+        if (::linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) !=
+            0) {
+            if (errno == EEXIST) continue;
+            return Error(errno);
+        }
+        if (::rename(temporary.c_str(), destination.c_str()) != 0) {
+            const int error_number = errno;
+            ::unlink(temporary.c_str());
+            return Error(error_number);
+        }
+        return {};
     }
-    if (failed) {
-        ::unlink(temporary.c_str());
-        return Error(error_number);
+    return Error(EEXIST);
+}
+
+// Whether unnamed files can be given a name here: the kernel makes them, and
+// /proc shows their descriptors.
+bool NoUnnamedFiles(int error_number) {
+    return error_number == EOPNOTSUPP || error_number == EISDIR || error_number == EINVAL;
+}
+
+std::error_code WriteRegularFile(const fs::path& destination, std::string_view bytes) {
+    const fs::path folder = destination.parent_path().empty() ? "." : destination.parent_path();
+    static const bool proc_shows_descriptors = ::access("/proc/self/fd", X_OK) == 0;
+    const int fd = proc_shows_descriptors
+                       ? ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666)
+                       : -1;
+    if (fd < 0) {
+        if (proc_shows_descriptors && !NoUnnamedFiles(errno)) return Error(errno);
+        return WriteThroughNamedTemporary(destination, bytes);
     }
+    std::error_code error = FillTemporary(fd, destination, bytes);
+    if (!error) error = PutUnnamedInPlace(fd, destination);
+    if (::close(fd) != 0 && !error) error = Error(errno);
+    return error;
+}
+
+}  // namespace
+
+std::error_code WriteFileAtomically(const fs::path& given, std::string_view bytes) {
+    struct stat status {};
+    const bool exists = ::stat(given.c_str(), &status) == 0;
+    if (!exists && errno != ENOENT) return Error(errno);
+    // The program's own standard output (-o /dev/stdout) is written where it
+    // stands: replacing the file would leave the output on the old one, and
+    // what the program prints after would overwrite the start of a new one.
+    struct stat out {};
+    if (exists && ::fstat(STDOUT_FILENO, &out) == 0 && SameFile(status, out)) {
+        return WriteAll(STDOUT_FILENO, bytes) ? std::error_code() : Error(errno);
+    }
+    if (exists && (S_ISCHR(status.st_mode) || S_ISFIFO(status.st_mode))) {
+        return WriteThrough(given, bytes, 0);
+    }
+    if (exists && S_ISDIR(status.st_mode)) return Error(EISDIR);
+    if (exists && !S_ISREG(status.st_mode)) return Error(EOPNOTSUPP);
+
+    // A link stays a link: the file it leads to is the one replaced, or made.
+    fs::path destination;
+    if (std::error_code error = FollowLinks(given, destination)) return error;
+    struct stat target {};
+    if (exists && (::stat(destination.c_str(), &target) != 0 || !SameFile(status, target))) {
+        // Reached through a link the path does not spell out: only writing
+        // through reaches it.
+        return WriteThrough(given, bytes, O_TRUNC);
+    }
+    if (std::error_code error = WriteRegularFile(destination, bytes)) return error;
     SyncFolder(destination.parent_path());
     return {};
 }

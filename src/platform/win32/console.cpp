@@ -81,8 +81,18 @@ class HandleBuffer : public std::streambuf {
         } else {
             written = WriteInCodePage();
         }
+        if (!written && !failure_) {
+            const DWORD reason = ::GetLastError();
+            failure_ = reason != 0
+                           ? std::error_code(static_cast<int>(reason), std::system_category())
+                           : std::make_error_code(std::errc::io_error);
+        }
         return written ? 0 : -1;
     }
+
+  public:
+    // The reason the first write that failed gave, or none.
+    std::error_code failure() const { return failure_; }
 
   private:
     bool WriteToConsole() {
@@ -134,6 +144,7 @@ class HandleBuffer : public std::streambuf {
     StreamBytes bytes_;
     UINT code_page_ = CP_UTF8;
     bool console_ = false;
+    std::error_code failure_;
     std::string pending_;
 };
 
@@ -167,6 +178,24 @@ std::ostream& StandardStreams::out() {
 
 std::ostream& StandardStreams::err() {
     return streams_->err;
+}
+
+namespace {
+
+std::error_code Close(std::ostream& stream, const HandleBuffer& buffer) {
+    stream.flush();
+    if (buffer.failure()) return buffer.failure();
+    return stream.fail() ? std::make_error_code(std::errc::io_error) : std::error_code();
+}
+
+}  // namespace
+
+std::error_code StandardStreams::CloseOut() {
+    return Close(streams_->out, streams_->out_buffer);
+}
+
+std::error_code StandardStreams::CloseErr() {
+    return Close(streams_->err, streams_->err_buffer);
 }
 
 bool StandardStreams::err_is_terminal() const {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <string>
 
+#include "platform/temporary_files.h"
 #include "platform/win32/windows_support.h"
 
 namespace kj {
@@ -81,6 +82,23 @@ std::error_code FullPath(const fs::path& path, fs::path& full) {
     return {};
 }
 
+// A destination that another process holds open for a moment (another run
+// replacing the same file, a virus scanner, an indexer) refuses to be
+// replaced until it lets go: a few tries over about a second.
+bool PutInPlaceSoon(const fs::path& temporary, const fs::path& destination,
+                    bool destination_exists) {
+    for (int attempt = 0;; ++attempt) {
+        if (PutInPlace(temporary, destination, destination_exists)) return true;
+        const DWORD error = ::GetLastError();
+        if (attempt == 20 || (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION)) {
+            ::SetLastError(error);
+            return false;
+        }
+        ::Sleep(50);
+        destination_exists = ::GetFileAttributesW(destination.c_str()) != INVALID_FILE_ATTRIBUTES;
+    }
+}
+
 }  // namespace
 
 std::error_code WriteFileAtomically(const fs::path& given_destination, std::string_view bytes) {
@@ -96,6 +114,8 @@ std::error_code WriteFileAtomically(const fs::path& given_destination, std::stri
     fs::path temporary;
     UniqueHandle file = OpenTemporary(destination, temporary);
     if (!file.valid()) return win32::LastWindowsError();
+    // Removed by the console's handler if the run is interrupted meanwhile.
+    const TemporaryFileName kept(temporary);
 
     bool written = WriteAll(file.get(), bytes) && ::FlushFileBuffers(file.get());
     if (!written) error = win32::LastWindowsError();
@@ -103,7 +123,7 @@ std::error_code WriteFileAtomically(const fs::path& given_destination, std::stri
         written = false;
         error = win32::LastWindowsError();
     }
-    if (written && !PutInPlace(temporary, destination, attributes != INVALID_FILE_ATTRIBUTES)) {
+    if (written && !PutInPlaceSoon(temporary, destination, attributes != INVALID_FILE_ATTRIBUTES)) {
         written = false;
         error = win32::LastWindowsError();
     }

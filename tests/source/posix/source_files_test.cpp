@@ -8,6 +8,7 @@ namespace kj {
 namespace {
 
 namespace fs = std::filesystem;
+using test::FoundFile;
 using test::SourceFolder;
 using FindSourceFileTest = SourceFolder;
 using ReadersTest = SourceFolder;
@@ -18,10 +19,10 @@ TEST_F(FindSourceFileTest, PrefersTheExactNameThenTheSmallestNameIgnoringCase) {
     Write("b/x5.txt", "");
     Write("b/X5.TXT", "");
     Write("b/X5.txt.bak", "");
-    EXPECT_EQ(FindSourceFile(folder() / "a", "X5.txt"), folder() / "a" / "X5.txt");
-    EXPECT_EQ(FindSourceFile(folder() / "b", "X5.txt"), folder() / "b" / "X5.TXT");
-    EXPECT_EQ(FindSourceFile(folder() / "b", "X1.txt"), std::nullopt);
-    EXPECT_EQ(FindSourceFile(folder() / "missing", "X5.txt"), std::nullopt);
+    EXPECT_EQ(FoundFile(folder() / "a", "X5.txt"), folder() / "a" / "X5.txt");
+    EXPECT_EQ(FoundFile(folder() / "b", "X5.txt"), folder() / "b" / "X5.TXT");
+    EXPECT_EQ(FoundFile(folder() / "b", "X1.txt"), std::nullopt);
+    EXPECT_EQ(FoundFile(folder() / "missing", "X5.txt"), std::nullopt);
 }
 
 TEST_F(FindSourceFileTest, FindsOnlyOrdinaryFilesThatAreNotHidden) {
@@ -33,11 +34,11 @@ TEST_F(FindSourceFileTest, FindsOnlyOrdinaryFilesThatAreNotHidden) {
     fs::create_directory_symlink(folder() / "a" / "X5.txt", folder() / "c" / "X5.txt");
     fs::create_symlink(folder() / "d" / "target", folder() / "d" / "X5.txt");
 
-    EXPECT_EQ(FindSourceFile(folder() / "a", "X5.txt"), std::nullopt) << "a folder";
-    EXPECT_EQ(FindSourceFile(folder() / "b", "X5.txt"), folder() / "b" / "x5.txt");
-    EXPECT_EQ(FindSourceFile(folder() / "c", "X5.txt"), std::nullopt) << "a link to a folder";
-    EXPECT_EQ(FindSourceFile(folder() / "c", ".hidden.txt"), std::nullopt);
-    EXPECT_EQ(FindSourceFile(folder() / "d", "X5.txt"), folder() / "d" / "X5.txt");
+    EXPECT_EQ(FoundFile(folder() / "a", "X5.txt"), std::nullopt) << "a folder";
+    EXPECT_EQ(FoundFile(folder() / "b", "X5.txt"), folder() / "b" / "x5.txt");
+    EXPECT_EQ(FoundFile(folder() / "c", "X5.txt"), std::nullopt) << "a link to a folder";
+    EXPECT_EQ(FoundFile(folder() / "c", ".hidden.txt"), std::nullopt);
+    EXPECT_EQ(FoundFile(folder() / "d", "X5.txt"), folder() / "d" / "X5.txt");
 }
 
 TEST_F(ReadersTest, PresentFileThatCannotBeReadFailsWithTheReason) {

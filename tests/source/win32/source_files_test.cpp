@@ -9,6 +9,7 @@ namespace kj {
 namespace {
 
 namespace fs = std::filesystem;
+using test::FoundFile;
 using test::Records;
 using test::SourceFolder;
 using FindSourceFileTest = SourceFolder;
@@ -21,9 +22,9 @@ TEST_F(FindSourceFileTest, FindsOnlyOrdinaryFilesThatAreNotHidden) {
     ASSERT_TRUE(::SetFileAttributesW((folder() / "b" / "X5.txt").c_str(), FILE_ATTRIBUTE_HIDDEN));
     ASSERT_TRUE(::SetFileAttributesW((folder() / "c" / "X5.txt").c_str(), FILE_ATTRIBUTE_SYSTEM));
 
-    EXPECT_EQ(FindSourceFile(folder() / "a", "X5.txt"), std::nullopt) << "a folder";
-    EXPECT_EQ(FindSourceFile(folder() / "b", "X5.txt"), std::nullopt) << "a hidden file";
-    EXPECT_EQ(FindSourceFile(folder() / "c", "X5.txt"), std::nullopt) << "a system file";
+    EXPECT_EQ(FoundFile(folder() / "a", "X5.txt"), std::nullopt) << "a folder";
+    EXPECT_EQ(FoundFile(folder() / "b", "X5.txt"), std::nullopt) << "a hidden file";
+    EXPECT_EQ(FoundFile(folder() / "c", "X5.txt"), std::nullopt) << "a system file";
     ::SetFileAttributesW((folder() / "c" / "X5.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 

@@ -1,0 +1,70 @@
+#include "cli/top_level.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <new>
+#include <ostream>
+#include <string>
+#include <system_error>
+
+#include "cli/cli.h"
+#include "platform/utf8.h"
+#include "wording/failure_messages.h"
+
+namespace kj::cli {
+namespace {
+
+std::string UnexpectedMessage(std::error_code reason) {
+    Failure failure{FailureKind::Unexpected};
+    failure.error = reason;
+    return ToUtf8(DescribeFailure(failure)) + "\n";
+}
+
+}  // namespace
+
+int RunGuarded(const std::function<int()>& command, std::ostream& err) {
+    try {
+        return command();
+    } catch (const std::bad_alloc&) {
+        err << UnexpectedMessage(std::make_error_code(std::errc::not_enough_memory));
+    } catch (const std::system_error& error) {
+        err << UnexpectedMessage(error.code());
+    } catch (...) {
+        err << UnexpectedMessage({});
+    }
+    return kExitFailed;
+}
+
+int CloseStandardStreams(StandardStreams& streams, int code) {
+    if (const std::error_code out = streams.CloseOut()) {
+        Failure failure{FailureKind::StandardOutputUnwritable};
+        failure.error = out;
+        streams.err() << ToUtf8(DescribeFailure(failure)) << '\n';
+        code = kExitFailed;
+    }
+    if (streams.CloseErr()) code = kExitFailed;
+    return code;
+}
+
+namespace {
+
+// Made before it is needed: when the program ends so, the state of the
+// streams and of the heap is unknown.
+std::string* g_end_message = nullptr;
+
+[[noreturn]] void EndUnexpectedly() noexcept {
+    if (g_end_message != nullptr) std::fputs(g_end_message->c_str(), stderr);
+    std::fflush(stderr);
+    std::_Exit(kExitFailed);
+}
+
+}  // namespace
+
+void EndUnexpectedlyOnTerminate() {
+    static std::string message = UnexpectedMessage({});
+    g_end_message = &message;
+    std::set_terminate(EndUnexpectedly);
+}
+
+}  // namespace kj::cli
