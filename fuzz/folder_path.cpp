@@ -14,6 +14,7 @@
 #include "fuzz_input.h"
 #include "fuzz_temp.h"
 #include "paths/path_checks.h"
+#include "wording/path_check_texts.h"
 
 namespace {
 

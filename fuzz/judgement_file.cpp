@@ -18,6 +18,7 @@
 #include "output/format_fixed.h"
 #include "output/judgement_file_reader.h"
 #include "platform/cp932.h"
+#include "wording/judgement_file_texts.h"
 
 namespace {
 

@@ -8,17 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "cli/usage_text.h"
 #include "platform/utf8.h"
 #include "version/version.h"
+#include "wording/command_line_texts.h"
+#include "wording/usage_text.h"
 
 namespace kj::cli {
 namespace {
 
-// The most conversions at once, and what a wrong count is told.
+// The most conversions at once.
 constexpr int kMaxJobs = 256;
-constexpr char16_t kJobsValue[] = u"-j（--jobs）には 1 から 256 までの整数を指定します。";
-constexpr char16_t kOutputNeedsForm[] = u"-o（--output）は --csv か --html と一緒に指定します。";
 
 // The command line as CLI11 reads it, filling the requests. The parser's own
 // English texts never reach the user: its help is ours (HelpText) and its
@@ -101,22 +100,20 @@ class Parser {
         if (!command.empty()) {
             const CommandWords words = ReadCommandWords(command);
             if (words.repeated) {
-                return OptionName(*words.repeated) + u"が繰り返し指定されています。";
+                return RepeatedOptionText(OptionName(*words.repeated));
             }
-            if (words.unknown) return UnknownOption(FromUtf8(*words.unknown));
+            if (words.unknown) return UnknownOptionWithHintText(FromUtf8(*words.unknown));
         }
         // A word that names no command is left over, whichever fault was met first.
         if (dynamic_cast<const CLI::ExtrasError*>(&error) || !app_.remaining().empty()) {
             return Extra(command);
         }
-        if (command.empty()) return u"コマンドが指定されていません。";
-        if (dynamic_cast<const CLI::RequiredError*>(&error)) return MissingArguments(command);
-        if (dynamic_cast<const CLI::ExcludesError*>(&error)) {
-            return u"--csv と --html は一緒に指定できません。";
-        }
+        if (command.empty()) return kNoCommand;
+        if (dynamic_cast<const CLI::RequiredError*>(&error)) return MissingArgumentsText(command);
+        if (dynamic_cast<const CLI::ExcludesError*>(&error)) return kCsvWithHtml;
         if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) return MissingValue(command);
-        if (command == "convert-all") return kJobsValue;
-        return u"引数が正しくありません。";
+        if (command == "convert-all") return JobsValueText(kMaxJobs);
+        return kArgumentsNotCorrect;
     }
 
     // What the words after the command are, as far as they look like options:
@@ -151,23 +148,8 @@ class Parser {
         return words;
     }
 
-    // "-j（--jobs）", or the one name an option has.
     static std::u16string OptionName(const CLI::Option& option) {
-        std::u16string name;
-        for (const std::string& short_name : option.get_snames())
-            name += u"-" + FromUtf8(short_name);
-        for (const std::string& long_name : option.get_lnames()) {
-            const std::u16string text = u"--" + FromUtf8(long_name);
-            name += name.empty() ? text : u"（" + text + u"）";
-        }
-        return name;
-    }
-
-    // A name beginning with "-" reads as an option unless "--" comes first.
-    static std::u16string UnknownOption(const std::u16string& word) {
-        return u"不明なオプションです: " + word +
-               u"（「-」で始まる名前は、その前に -- を置いて指定します。-- "
-               u"の後の引数はすべて名前として読みます）";
+        return OptionNameText(option.get_snames(), option.get_lnames());
     }
 
     // The first argument no command or option takes.
@@ -175,24 +157,15 @@ class Parser {
         const CLI::App* where = command.empty() ? &app_ : app_.get_subcommand(command);
         const std::vector<std::string> extras = where->remaining();
         const std::u16string first = extras.empty() ? u"" : FromUtf8(extras.front());
-        if (!first.empty() && first.front() == u'-') return u"不明なオプションです: " + first;
-        if (command.empty()) return u"不明なコマンドです: " + first;
-        return FromUtf8(command) + u" には余分な引数があります: " + first;
-    }
-
-    static std::u16string MissingArguments(const std::string& command) {
-        if (command == "convert")
-            return u"convert には SOURCE_FOLDER と DESTINATION_FILE が必要です。";
-        if (command == "convert-all") {
-            return u"convert-all には PARENT_FOLDER と DESTINATION_FOLDER が必要です。";
-        }
-        return u"show には JUDGEMENT_FILE が必要です。";
+        if (!first.empty() && first.front() == u'-') return UnknownOptionText(first);
+        if (command.empty()) return UnknownCommandText(first);
+        return ExtraArgumentText(FromUtf8(command), first);
     }
 
     static std::u16string MissingValue(const std::string& command) {
-        if (command == "show") return u"-o（--output）には書き出すファイルを指定します。";
-        if (command == "convert-all") return kJobsValue;
-        return u"オプションに値が指定されていません。";
+        if (command == "show") return kOutputNeedsFile;
+        if (command == "convert-all") return JobsValueText(kMaxJobs);
+        return kNoOptionValue;
     }
 
     std::vector<std::string> args_;

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "batch/batch_plan.h"
 #include "batch/batch_run.h"
@@ -11,6 +12,7 @@
 #include "platform/native_path.h"
 #include "platform/utf8.h"
 #include "text/visible_text.h"
+#include "wording/batch_texts.h"
 #include "wording/failure_messages.h"
 #include "wording/written_counts.h"
 
@@ -22,29 +24,16 @@ namespace fs = std::filesystem;
 // A progress line is worth showing only when a batch takes a while.
 constexpr std::size_t kFoldersForProgress = 300;
 
-std::u16string Quoted(const fs::path& path) {
-    return u"「" + PathText(path) + u"」";
-}
-
-std::u16string Number(std::size_t value) {
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
-}
-
 std::u16string DescribeClash(const BatchPlan& plan, const BatchClash& clash) {
-    std::u16string folders;
-    for (const std::size_t i : clash.folders) folders += Quoted(plan.folders[i].name);
+    std::vector<fs::path> folders;
+    for (const std::size_t i : clash.folders) folders.push_back(plan.folders[i].name);
     switch (clash.kind) {
         case BatchClashKind::SameDestination:
-            return u"フォルダ " + folders + u" の変換先が同じファイル" + Quoted(clash.destination) +
-                   u"になります（大文字と小文字を区別しない場所では一つのファイルです）。";
+            return SameDestinationText(folders, clash.destination);
         case BatchClashKind::DestinationIsFolder:
-            return u"フォルダ " + Quoted(plan.folders[clash.folders[0]].name) + u" の変換先" +
-                   Quoted(clash.destination) + u"は、変換するフォルダ " +
-                   Quoted(plan.folders[clash.folders[1]].name) + u" です。";
+            return DestinationIsFolderText(folders[0], clash.destination, folders[1]);
         case BatchClashKind::DestinationIsSource:
-            return u"変換先" + Quoted(clash.destination) + u"はフォルダ " + folders +
-                   u" の変換元ファイルです。";
+            return DestinationIsSourceText(folders, clash.destination);
     }
     return {};
 }
@@ -76,7 +65,7 @@ class BatchPrinter {
   private:
     void Draw() {
         if (!progress_line_ || done_ == total_) return;
-        err_ << ToUtf8(u"\r変換中 " + Number(done_) + u" / " + Number(total_) + u" フォルダ");
+        err_ << '\r' << ToUtf8(BatchProgressText(done_, total_));
         err_.flush();
         shown_ = true;
     }
@@ -113,7 +102,7 @@ void ReportSkipped(const BatchPlan& plan, std::size_t& next, std::size_t end, Ba
             continue;
         }
         if (folder.has_sources) continue;
-        printer.Line(out, PathText(folder.name) + u": 変換元ファイルがないため飛ばしました。");
+        printer.Line(out, PathText(folder.name) + u": " + kSkippedNoSources);
         ++tally.skipped;
     }
 }
@@ -140,7 +129,7 @@ int Refuse(const BatchPlan& plan, std::ostream& err) {
     for (const BatchClash& clash : plan.clashes) {
         err << ToUtf8(VisibleText(DescribeClash(plan, clash))) << '\n';
     }
-    return Fail(u"変換先が重なるため、何も書き出していません。", err);
+    return Fail(kClashRefusal, err);
 }
 
 int RefuseOtherFiles(const BatchPlan& plan, std::ostream& err) {
@@ -149,7 +138,7 @@ int RefuseOtherFiles(const BatchPlan& plan, std::ostream& err) {
         err << ToUtf8(PathText(plan.folders[i].name) + u": " + DescribeFailure(failure)) << '\n';
     }
     err << ToUtf8(ForceHint()) << '\n';
-    return Fail(u"液状化判定ﾌｧｲﾙでないファイルを上書きしないよう、何も書き出していません。", err);
+    return Fail(kOtherFilesRefusal, err);
 }
 
 // Converts the planned folders and prints a line for every subfolder.
@@ -179,11 +168,6 @@ Tally RunBatch(const BatchPlan& plan, std::size_t to_convert, const ConvertAllOp
     return tally;
 }
 
-std::u16string Summary(const Tally& tally) {
-    return u"変換 " + Number(tally.converted) + u" 件、失敗 " + Number(tally.failed) +
-           u" 件、スキップ " + Number(tally.skipped) + u" 件（変換元ファイルのないフォルダ）。";
-}
-
 }  // namespace
 
 int ConvertAllCommand(const fs::path& parent, const fs::path& destination_folder,
@@ -209,7 +193,7 @@ int ConvertAllCommand(const fs::path& parent, const fs::path& destination_folder
         std::error_code error;
         fs::remove(destination_folder, error);
     }
-    out << ToUtf8(Summary(tally)) << '\n';
+    out << ToUtf8(BatchSummaryText(tally.converted, tally.failed, tally.skipped)) << '\n';
     return tally.failed > 0 ? kExitFailed : kExitOk;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/utf8.h"
 #include "text/visible_text.h"
+#include "wording/judgement_captions.h"
 
 namespace kj::cli {
 namespace {
@@ -101,13 +102,13 @@ std::string JudgementCsv(const JudgementFileContents& contents) {
     AppendRow(csv, {"TITLE", TextCell(contents.title)});
     csv += kLineEnd;
 
-    AppendRow(csv, {"LAYER", ToUtf8(u"深度")});
+    AppendRow(csv, {"LAYER", ToUtf8(kDepthCaption)});
     for (std::size_t k = 0; k < contents.layer_depths.size(); ++k) {
         AppendRow(csv, {std::to_string(k + 1), Field(contents.layer_depths[k])});
     }
     csv += kLineEnd;
 
-    AppendRow(csv, {"POINT", ToUtf8(u"深度"), "X5(3)", "X100(15)", "X100(18)", "X100(19)",
+    AppendRow(csv, {"POINT", ToUtf8(kDepthCaption), "X5(3)", "X100(15)", "X100(18)", "X100(19)",
                     "X100(22)", "X100(35)"});
     for (std::size_t k = 0; k < contents.points.size(); ++k) {
         const JudgementPointRow& row = contents.points[k];

@@ -14,6 +14,8 @@
 #include "report/judgement_report.h"
 #include "text/visible_text.h"
 #include "wording/failure_messages.h"
+#include "wording/judgement_captions.h"
+#include "wording/judgement_file_texts.h"
 
 namespace kj::cli {
 namespace {
@@ -27,16 +29,16 @@ std::string Cell(const std::u16string& field) {
 }
 
 void PrintLayers(const JudgementFileContents& contents, std::ostream& out) {
-    out << ToUtf8(u"層の深度 (LAYER ") << contents.layer_depths.size() << ToUtf8(u" 件)") << '\n';
+    out << ToUtf8(LayersTableHeading(contents.layer_depths.size())) << '\n';
     for (size_t k = 0; k < contents.layer_depths.size(); ++k) {
         out << std::setw(5) << k + 1 << "  " << ToUtf8(contents.layer_depths[k]) << '\n';
     }
 }
 
 void PrintPoints(const JudgementFileContents& contents, std::ostream& out) {
-    out << ToUtf8(u"深度ポイント (POINT ") << contents.points.size() << ToUtf8(u" 件)") << '\n';
+    out << ToUtf8(PointsTableHeading(contents.points.size())) << '\n';
     // "深度" is two wide characters: four columns of a 12-wide cell.
-    out << "  No.  " << ToUtf8(u"深度") << "        X5(3)       X100(15)    X100(18)    "
+    out << "  No.  " << ToUtf8(kDepthCaption) << "        X5(3)       X100(15)    X100(18)    "
         << "X100(19)    X100(22)    X100(35)" << '\n';
     for (size_t k = 0; k < contents.points.size(); ++k) {
         const JudgementPointRow& row = contents.points[k];
@@ -90,7 +92,8 @@ int ShowCommand(const std::filesystem::path& file, ShowForm form,
                         out, err);
     }
     // The title is the file's own text: shown, never obeyed by the terminal.
-    out << ToUtf8(u"タイトル: ") << ToUtf8(VisibleText(contents.title)) << "\n\n";
+    out << ToUtf8(kTitleCaption + std::u16string(u": ")) << ToUtf8(VisibleText(contents.title))
+        << "\n\n";
     PrintLayers(contents, out);
     out << '\n';
     PrintPoints(contents, out);

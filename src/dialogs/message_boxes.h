@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "wording/application_title.h"
+
 namespace kj {
 
 // Styles are the platform's own flag numbers, which a Windows window hands to
@@ -37,9 +39,6 @@ enum MessageBoxAnswer : int {
     kAnswerYes = 6,
     kAnswerNo = 7,
 };
-
-// Shown by every box that names no title of its own.
-inline constexpr char16_t kApplicationTitle[] = u"Kalvor V4 -> 液状化判定ﾌｧｲﾙ";
 
 class MessageBoxes {
   public:

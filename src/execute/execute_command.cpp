@@ -16,19 +16,15 @@
 #include "text/delimited.h"
 #include "text/trim.h"
 #include "wording/conversion_notice.h"
+#include "wording/execute_messages.h"
 #include "wording/failure_messages.h"
 #include "wording/form_texts.h"
+#include "wording/status_texts.h"
 
 namespace kj {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr char16_t kPathNotCorrect[] = u"指定されたパスは正しくありません。";
-constexpr char16_t kNoFileNameSelected[] = u"変換先ファイル名が選択されていません。";
-constexpr char16_t kFileNameNotCorrect[] = u"指定されたファイル名は正しくありません。";
-constexpr char16_t kCreateFolderQuestion[] = u"フォルダがありません。新規作成しますか？";
-constexpr char16_t kUnexpectedError[] = u"変換中に予期しないエラーが発生しました。";
 
 // The path piece table has entries 0 to 256; with entry 0 unused, a path with
 // more backslashes than this would not fit.

@@ -16,9 +16,6 @@ namespace kj {
 // The mouse pointer over the window: busy while a conversion runs.
 enum class Pointer { Default, Busy };
 
-inline constexpr char16_t kStatusConverting[] = u"只今変換中！　しばらくお待ちください。";
-inline constexpr char16_t kStatusDone[] = u"変換が正常に終了しました。";
-
 // What the command needs of the window.
 class ExecuteView {
   public:

@@ -63,7 +63,4 @@ using JudgementFileReading = std::variant<JudgementFileContents, JudgementFileEr
 // the answer.
 JudgementFileReading ReadJudgementFile(std::string_view bytes);
 
-// One Japanese sentence saying what is wrong, with the record and byte offset.
-std::u16string DescribeJudgementFileError(const JudgementFileError& error);
-
 }  // namespace kj

@@ -6,6 +6,7 @@
 #include "platform/native_path.h"
 #include "text/ansi.h"
 #include "text/trim.h"
+#include "wording/path_check_texts.h"
 
 namespace kj {
 namespace {

@@ -9,10 +9,6 @@
 
 namespace kj {
 
-inline constexpr char16_t kDriveRuleMessage[] =
-    u"規定値のドライブ名が正しくありません。ドライブ名は１文字のアルファベットと \":\" "
-    u"でなければいけません。  例 \"C:\", \"D:\"...";
-
 // What is wrong with a folder path text, in the order the check finds it.
 enum class FolderPathProblem {
     None,

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "report/field_number.h"
+#include "wording/judgement_captions.h"
 
 namespace kj::report {
 namespace {
@@ -20,9 +21,11 @@ struct Range {
 }  // namespace
 
 const std::array<std::u16string, kPointValues>& ValueColumnSources() {
-    static const std::array<std::u16string, kPointValues> sources = {
-        u"X5 項目3", u"X100 項目15", u"X100 項目18", u"X100 項目19", u"X100 項目22", u"X100 項目35",
-    };
+    static const std::array<std::u16string, kPointValues> sources = [] {
+        std::array<std::u16string, kPointValues> texts;
+        for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = kValueColumnSources[i];
+        return texts;
+    }();
     return sources;
 }
 

@@ -4,6 +4,7 @@
 #include "report/field_number.h"
 #include "report/html_text.h"
 #include "report/profile_svg.h"
+#include "wording/judgement_captions.h"
 
 namespace kj::report {
 namespace {
@@ -65,9 +66,9 @@ std::string Count(std::size_t n) {
 }
 
 std::string LayerTable(const JudgementFileContents& contents) {
-    std::string html = "<section class=\"layers\">\n<h2>" + Escaped(u"層の深度（LAYER ") +
-                       Count(contents.layer_depths.size()) + Escaped(u" 件）") + "</h2>\n";
-    html += "<table class=\"layer-table\">\n<thead><tr><th>No.</th><th>" + Escaped(u"深度") +
+    std::string html = "<section class=\"layers\">\n<h2>" +
+                       Escaped(LayersPageHeading(contents.layer_depths.size())) + "</h2>\n";
+    html += "<table class=\"layer-table\">\n<thead><tr><th>No.</th><th>" + Escaped(kDepthCaption) +
             "</th></tr></thead>\n<tbody>\n";
     for (std::size_t k = 0; k < contents.layer_depths.size(); ++k) {
         html += "<tr><th>" + Count(k + 1) + "</th>" + Cell(contents.layer_depths[k]) + "</tr>\n";
@@ -76,10 +77,10 @@ std::string LayerTable(const JudgementFileContents& contents) {
 }
 
 std::string PointTable(const JudgementFileContents& contents) {
-    std::string html = "<section class=\"points\">\n<h2>" + Escaped(u"深度ポイント（POINT ") +
-                       Count(contents.points.size()) + Escaped(u" 件）") + "</h2>\n";
-    html +=
-        "<table class=\"point-table\">\n<thead><tr><th>No.</th><th>" + Escaped(u"深度") + "</th>";
+    std::string html = "<section class=\"points\">\n<h2>" +
+                       Escaped(PointsPageHeading(contents.points.size())) + "</h2>\n";
+    html += "<table class=\"point-table\">\n<thead><tr><th>No.</th><th>" + Escaped(kDepthCaption) +
+            "</th>";
     for (const std::u16string& source : ValueColumnSources()) {
         html += "<th>" + Escaped(source) + "</th>";
     }
@@ -96,10 +97,7 @@ std::string PointTable(const JudgementFileContents& contents) {
 std::string ProfileSection(const JudgementFileContents& contents) {
     std::string html = "<section class=\"profile-section\">\n<figure>\n";
     html += ProfileSvg(MakeDepthProfile(contents));
-    html += "<figcaption id=\"profile-caption\">" +
-            Escaped(
-                u"深度分布: 深度は下向き、各列の値は上の目盛り。点は深度ポイント、"
-                u"空欄は描かず、破線は層の深度。") +
+    html += "<figcaption id=\"profile-caption\">" + Escaped(kProfileCaption) +
             "</figcaption>\n</figure>\n</section>\n";
     return html;
 }
@@ -108,14 +106,14 @@ std::string ProfileSection(const JudgementFileContents& contents) {
 
 std::string JudgementReport(const JudgementFileContents& contents,
                             const std::u16string& file_name) {
-    const std::u16string title = contents.title.empty() ? u"（タイトルなし）" : contents.title;
+    const std::u16string title = contents.title.empty() ? kNoTitle : contents.title;
     std::string html = "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n";
     html += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
     html += "<title>" + Escaped(title) + "</title>\n";
     html += kStyle;
     html += "</head>\n<body>\n<header>\n<h1>" + Escaped(title) + "</h1>\n";
-    html += "<p class=\"file-name\">" + Escaped(u"液状化判定ﾌｧｲﾙ ") + Escaped(file_name) +
-            "</p>\n</header>\n";
+    html += "<p class=\"file-name\">" + Escaped(kJudgementFileCaption + std::u16string(u" ")) +
+            Escaped(file_name) + "</p>\n</header>\n";
     html += ProfileSection(contents);
     html += "<div class=\"tables\">\n" + LayerTable(contents) + PointTable(contents) + "</div>\n";
     return html + "</body>\n</html>\n";

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "report/html_text.h"
+#include "wording/judgement_captions.h"
 
 namespace kj::report {
 namespace {
@@ -32,7 +33,7 @@ double PlotBottom() {
 // The depth labels at the left and the caption of the depth axis.
 std::string DepthAxis(const AxisScale& depths) {
     std::string svg = "<g class=\"depth-axis\">\n";
-    svg += Text("axis-caption depth-caption", G::kLeft - 8, G::kTop - 8, Escaped(u"深度"));
+    svg += Text("axis-caption depth-caption", G::kLeft - 8, G::kTop - 8, Escaped(kDepthCaption));
     for (const double tick : depths.Ticks()) {
         svg += Text("depth-tick", G::kLeft - 8, G::DepthY(depths, tick) + 3.5, depths.Label(tick));
     }
@@ -75,7 +76,7 @@ std::string PanelGround(const DepthProfile& profile, int panel) {
 std::string PanelTrace(const ProfilePanel& values, const AxisScale& depths, int panel) {
     if (values.points.empty()) {
         return Text("no-values", G::PanelLeft(panel) + G::kPanelWidth / 2,
-                    G::kTop + G::kPlotHeight / 2, Escaped(u"値なし"));
+                    G::kTop + G::kPlotHeight / 2, Escaped(kNoValues));
     }
     std::string svg;
     if (values.points.size() > 1) {

@@ -21,6 +21,8 @@
 #include "wording/conversion_notice.h"
 #include "wording/failure_messages.h"
 #include "wording/form_texts.h"
+#include "wording/path_check_texts.h"
+#include "wording/status_texts.h"
 
 namespace kj::test {
 

@@ -21,6 +21,7 @@
 #include "support/working_directory.h"
 #include "wording/failure_messages.h"
 #include "wording/form_texts.h"
+#include "wording/status_texts.h"
 
 namespace kj {
 namespace {

@@ -9,6 +9,7 @@
 #include "output/judgement_records.h"
 #include "support/file_bytes.h"
 #include "text/trim.h"
+#include "wording/judgement_file_texts.h"
 
 namespace kj {
 namespace {

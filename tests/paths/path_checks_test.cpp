@@ -10,6 +10,7 @@
 #include "support/file_bytes.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_dir.h"
+#include "wording/path_check_texts.h"
 
 namespace kj {
 namespace {

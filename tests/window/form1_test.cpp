@@ -17,6 +17,7 @@
 #include "support/file_bytes.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_dir.h"
+#include "wording/status_texts.h"
 
 namespace kj {
 namespace {

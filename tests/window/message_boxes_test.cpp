@@ -10,6 +10,7 @@
 #include "paths/path_checks.h"
 #include "window/japanese_translation.h"
 #include "window/qt_message_boxes.h"
+#include "wording/path_check_texts.h"
 
 namespace kj {
 

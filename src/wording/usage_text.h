@@ -1,8 +1,11 @@
 #pragma once
 
+// What the command line says of its own use: the short form after wrong
+// arguments and the help text of --help.
+
 #include <string>
 
-namespace kj::cli {
+namespace kj {
 
 // The short form shown after wrong arguments: of one command ("convert",
 // "convert-all", "show"), or of them all for "".
@@ -11,4 +14,4 @@ std::u16string UsageSynopsis(const std::string& command);
 // the program's name.
 std::u16string HelpText(const std::string& command);
 
-}  // namespace kj::cli
+}  // namespace kj

@@ -1,6 +1,6 @@
-#include "cli/usage_text.h"
+#include "wording/usage_text.h"
 
-namespace kj::cli {
+namespace kj {
 namespace {
 
 constexpr char16_t kConvertUsage[] = u"  kalvor-judge-cli convert SOURCE_FOLDER DESTINATION_FILE\n";
@@ -85,4 +85,4 @@ std::u16string HelpText(const std::string& command) {
            kExitCodes;
 }
 
-}  // namespace kj::cli
+}  // namespace kj

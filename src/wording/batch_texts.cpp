@@ -1,0 +1,51 @@
+#include "wording/batch_texts.h"
+
+#include <cstdint>
+
+#include "wording/message_format.h"
+
+namespace kj {
+namespace {
+
+std::u16string QuotedPaths(const std::vector<std::filesystem::path>& paths) {
+    std::u16string text;
+    for (const auto& path : paths) text += QuotedPath(path);
+    return text;
+}
+
+std::u16string Count(std::size_t value) {
+    return Number(static_cast<std::int64_t>(value));
+}
+
+}  // namespace
+
+std::u16string SameDestinationText(const std::vector<std::filesystem::path>& folders,
+                                   const std::filesystem::path& destination) {
+    return u"フォルダ " + QuotedPaths(folders) + u" の変換先が同じファイル" +
+           QuotedPath(destination) +
+           u"になります（大文字と小文字を区別しない場所では一つのファイルです）。";
+}
+
+std::u16string DestinationIsFolderText(const std::filesystem::path& folder,
+                                       const std::filesystem::path& destination,
+                                       const std::filesystem::path& converted_folder) {
+    return u"フォルダ " + QuotedPath(folder) + u" の変換先" + QuotedPath(destination) +
+           u"は、変換するフォルダ " + QuotedPath(converted_folder) + u" です。";
+}
+
+std::u16string DestinationIsSourceText(const std::vector<std::filesystem::path>& folders,
+                                       const std::filesystem::path& destination) {
+    return u"変換先" + QuotedPath(destination) + u"はフォルダ " + QuotedPaths(folders) +
+           u" の変換元ファイルです。";
+}
+
+std::u16string BatchProgressText(std::size_t done, std::size_t total) {
+    return u"変換中 " + Count(done) + u" / " + Count(total) + u" フォルダ";
+}
+
+std::u16string BatchSummaryText(std::size_t converted, std::size_t failed, std::size_t skipped) {
+    return u"変換 " + Count(converted) + u" 件、失敗 " + Count(failed) + u" 件、スキップ " +
+           Count(skipped) + u" 件（変換元ファイルのないフォルダ）。";
+}
+
+}  // namespace kj
