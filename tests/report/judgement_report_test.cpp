@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -26,30 +25,47 @@ std::string Panel(const std::string& html, const std::string& source) {
     return html.substr(start, html.find("</g>", start) - start);
 }
 
+// The elements of a panel that begin with `open` ("<circle class=\"point\""),
+// each up to its end.
+std::vector<std::string> Elements(const std::string& panel, const std::string& open) {
+    std::vector<std::string> elements;
+    for (std::size_t at = panel.find(open); at != std::string::npos;
+         at = panel.find(open, at + 1)) {
+        elements.push_back(panel.substr(at, panel.find('>', at) - at));
+    }
+    return elements;
+}
+
+// The value of one attribute of an element.
+std::string Attribute(const std::string& element, const std::string& name) {
+    const std::string key = " " + name + "=\"";
+    const std::size_t start = element.find(key);
+    if (start == std::string::npos) return {};
+    const std::size_t value = start + key.size();
+    return element.substr(value, element.find('"', value) - value);
+}
+
 // "cx,cy" of every point marked in a panel.
 std::vector<std::string> Points(const std::string& panel) {
-    static const std::regex circle(R"re(<circle class="point" cx="([-0-9.]+)" cy="([-0-9.]+)")re");
     std::vector<std::string> points;
-    for (std::sregex_iterator it(panel.begin(), panel.end(), circle), end; it != end; ++it) {
-        points.push_back((*it)[1].str() + ',' + (*it)[2].str());
+    for (const std::string& circle : Elements(panel, "<circle class=\"point\"")) {
+        points.push_back(Attribute(circle, "cx") + ',' + Attribute(circle, "cy"));
     }
     return points;
 }
 
 // The y of every layer line in a panel.
 std::vector<std::string> LayerLines(const std::string& panel) {
-    static const std::regex line(R"re(<line class="layer" x1="[-0-9.]+" y1="([-0-9.]+)")re");
     std::vector<std::string> ys;
-    for (std::sregex_iterator it(panel.begin(), panel.end(), line), end; it != end; ++it) {
-        ys.push_back((*it)[1].str());
+    for (const std::string& line : Elements(panel, "<line class=\"layer\"")) {
+        ys.push_back(Attribute(line, "y1"));
     }
     return ys;
 }
 
 std::string Trace(const std::string& panel) {
-    static const std::regex trace(R"re(<polyline class="trace" points="([^"]*)")re");
-    std::smatch match;
-    return std::regex_search(panel, match, trace) ? match[1].str() : std::string();
+    const std::vector<std::string> traces = Elements(panel, "<polyline class=\"trace\"");
+    return traces.empty() ? std::string() : Attribute(traces.front(), "points");
 }
 
 int Count(const std::string& text, const std::string& what) {
