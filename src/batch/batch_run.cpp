@@ -48,19 +48,25 @@ class Outcomes {
     std::size_t done_ = 0;
 };
 
+// Whether the destination may have been refused only because its folder was
+// taken away meanwhile: the folder is gone, or the file, begun in the folder
+// that went, may not be given its name in the one made again.
+bool FolderMayHaveGone(const Failure& failure) {
+    return failure.kind == FailureKind::DestinationUnwritable &&
+           (failure.error == std::errc::no_such_file_or_directory ||
+            failure.error == std::errc::permission_denied ||
+            failure.error == std::errc::operation_not_permitted);
+}
+
 // One folder's conversion. Another batch writing into the same new folder
 // removes the folder, empty, when it has written nothing; a conversion that
 // found its folder gone makes it again and runs once more. A folder can be
 // removed so only while it is empty and only once per batch, so a few tries
-// always suffice.
+// always suffice; a folder truly refused costs no more than those tries.
 Result<ConversionSummary> ConvertOne(const BatchFolder& folder) {
     Result<ConversionSummary> result = RunConversion(folder.source, folder.destination);
     for (int retry = 0; retry < 3 && !result.ok(); ++retry) {
-        const Failure& failure = result.failure();
-        if (failure.kind != FailureKind::DestinationUnwritable ||
-            failure.error != std::errc::no_such_file_or_directory) {
-            break;
-        }
+        if (!FolderMayHaveGone(result.failure())) break;
         // The batch makes its destination folder; making it again here is no
         // more than that, whichever of its threads gets there first.
         std::error_code error;
