@@ -3,24 +3,15 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <array>
-#include <atomic>
 #include <climits>
-#include <cstring>
+
+#include "platform/kept_names.h"
 
 namespace kj {
 namespace {
 
-// A fixed table, so that the signal handler reads names without allocating:
-// a slot is free, being filled, or holds a name.
-enum SlotState : int { kFree, kFilling, kHeld };
-
-struct Slot {
-    std::atomic<int> state{kFree};
-    char name[PATH_MAX];
-};
-
-std::array<Slot, 64> g_slots;
+// Read by the signal handler, which may not allocate.
+KeptNames<char, PATH_MAX, 64> g_names;
 
 constexpr int kInterruptions[] = {SIGINT, SIGTERM, SIGHUP};
 
@@ -32,27 +23,15 @@ void RemoveAndEnd(int signal_number) {
 
 }  // namespace
 
-TemporaryFileName::TemporaryFileName(const std::filesystem::path& file) {
-    const std::string& name = file.native();
-    if (name.size() >= PATH_MAX) return;
-    for (std::size_t i = 0; i < g_slots.size(); ++i) {
-        int expected = kFree;
-        if (!g_slots[i].state.compare_exchange_strong(expected, kFilling)) continue;
-        std::memcpy(g_slots[i].name, name.c_str(), name.size() + 1);
-        g_slots[i].state.store(kHeld);
-        slot_ = static_cast<int>(i);
-        return;
-    }
-}
+TemporaryFileName::TemporaryFileName(const std::filesystem::path& file)
+    : slot_(g_names.Keep(file.native())) {}
 
 TemporaryFileName::~TemporaryFileName() {
-    if (slot_ >= 0) g_slots[static_cast<std::size_t>(slot_)].state.store(kFree);
+    g_names.Release(slot_);
 }
 
 void RemoveKeptTemporaryFiles() noexcept {
-    for (Slot& slot : g_slots) {
-        if (slot.state.load() == kHeld) ::unlink(slot.name);
-    }
+    g_names.ForEachHeld([](const char* name) { ::unlink(name); });
 }
 
 void RemoveTemporaryFilesOnInterrupt() {
