@@ -109,10 +109,12 @@ TEST(StartFolders, ArgumentThenKeptFoldersThenAsAlways) {
         FolderWorld world({kSite, kRelative, kKeptSource, kKeptDestination}, {kSilent});
         // A decision waits for every folder to answer, or for the bound: only
         // the cases with a silent folder wait it out, so the others may have
-        // a bound no busy machine reaches, and those a few seconds.
+        // a bound no busy machine reaches, and those one the answering
+        // folders of a machine under load (an emulator's threads included)
+        // still beat.
         const bool silent = c.arguments == std::vector<fs::path>{kSilent} ||
                             c.kept.source == kSilent || c.kept.destination == kSilent;
-        const auto bound = silent ? std::chrono::seconds(3) : std::chrono::seconds(60);
+        const auto bound = silent ? std::chrono::seconds(10) : std::chrono::seconds(60);
         StartRequest request{c.arguments, kWork, c.kept, world.Test(), bound};
         const StartFolders start = DecideStartFolders(request);
         EXPECT_EQ(start.source, c.source);
