@@ -30,10 +30,6 @@ std::string U8(const char8_t* text) {
 }
 
 // A path as the program takes it and prints it.
-std::string Utf8(const fs::path& path) {
-    return ToUtf8(PathText(path));
-}
-
 fs::path Example() {
     return SourceDir() / "examples" / "sample-site";
 }

@@ -30,10 +30,6 @@ namespace {
 namespace fs = std::filesystem;
 
 #ifndef _WIN32
-std::string Utf8(const fs::path& path) {
-    return ToUtf8(PathText(path));
-}
-
 fs::path Example() {
     return SourceDir() / "examples" / "sample-site";
 }

@@ -19,10 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Utf8(const fs::path& path) {
-    return ToUtf8(PathText(path));
-}
-
 TEST(PairedBatches, NeverFailEachOther) {
     TempDir dir;
     const fs::path good = dir / "good";

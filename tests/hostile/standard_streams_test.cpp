@@ -31,10 +31,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Utf8(const fs::path& path) {
-    return ToUtf8(PathText(path));
-}
-
 // Every escape is one Japanese message and exit 1.
 TEST(TopLevel, AnythingThatEscapesIsAJapaneseMessage) {
     const std::function<int()> commands[] = {

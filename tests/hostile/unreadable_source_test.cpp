@@ -67,10 +67,6 @@ std::optional<Outcome> RunUnprivileged(const std::vector<std::string>& args, con
     return Outcome{WEXITSTATUS(status), ReadBytes(out_file), ReadBytes(err_file)};
 }
 
-std::string Utf8(const fs::path& path) {
-    return ToUtf8(PathText(path));
-}
-
 struct Site {
     TempDir dir;
     fs::path parent = dir / "parent";

@@ -23,10 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-std::string Utf8(const fs::path& path) {
-    return ToUtf8(PathText(path));
-}
-
 std::string U8(const char8_t* text) {
     return reinterpret_cast<const char*>(text);
 }

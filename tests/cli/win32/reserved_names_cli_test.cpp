@@ -21,10 +21,6 @@ std::string U8(const char8_t* text) {
     return reinterpret_cast<const char*>(text);
 }
 
-std::string Utf8(const fs::path& path) {
-    return ToUtf8(PathText(path));
-}
-
 const std::string kReserved =
     U8(u8"はシステムが予約している名前なので、ファイル名やフォルダ名には使えません"
        u8"（CON、PRN、AUX、NUL、COM1～COM9、LPT1～LPT9 と、末尾がピリオドや空白の名前）。\n");
