@@ -93,6 +93,25 @@ void Append(KeptText* text, std::size_t max_bytes, const char* from, const char*
     if (text != nullptr) text->Append(max_bytes, from, to);
 }
 
+// Whether the 64 bytes at `bytes` are all single-byte characters (below
+// 0x80).
+bool AllSingleBytes(const char* bytes) {
+#if defined(__SSE2__)
+    __m128i any = _mm_setzero_si128();
+    for (int part = 0; part < 4; ++part) {
+        any =
+            _mm_or_si128(any, _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part)));
+    }
+    return _mm_movemask_epi8(any) == 0;
+#else
+    std::uint64_t words[8];
+    std::memcpy(words, bytes, sizeof words);
+    std::uint64_t any = 0;
+    for (const std::uint64_t word : words) any |= word;
+    return (any & 0x8080808080808080) == 0;
+#endif
+}
+
 bool IsLeadByte(unsigned char byte) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
@@ -119,15 +138,11 @@ void KeptText::Append(std::size_t max_bytes, const char* from, const char* to) {
 }
 
 // Characters as the decoder makes them: a lead byte and the byte after it
-// are one. Runs of 32 and of 8 single bytes are counted at once.
+// are one. Runs of 64 and of 8 single bytes are counted at once.
 void KeptText::Count(const char* from, const char* to) {
-    constexpr std::uint64_t kHighBits = 0x8080808080808080;
-    while (!trail_pending_ && to - from >= 32) {
-        std::uint64_t words[4];
-        std::memcpy(words, from, sizeof words);
-        if (((words[0] | words[1] | words[2] | words[3]) & kHighBits) != 0) break;
-        characters_ += 32;
-        from += 32;
+    while (!trail_pending_ && to - from >= 64 && AllSingleBytes(from)) {
+        characters_ += 64;
+        from += 64;
     }
     while (from != to) {
         if (!trail_pending_ && to - from >= 8) {

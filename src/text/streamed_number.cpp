@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kj {
 namespace {
 
@@ -21,11 +25,43 @@ bool IsDigit(char c) {
 constexpr std::uint64_t kEachByte = 0x0101010101010101;
 constexpr std::uint64_t kHighBits = 0x8080808080808080;
 
-// Whether all eight bytes are digits: none below "0", none above "9".
-bool AllDigits(std::uint64_t bytes) {
+// The high bit of each of the eight bytes that is not a digit: below "0" or
+// above "9".
+std::uint64_t NotDigits(std::uint64_t bytes) {
     const std::uint64_t below = (bytes - kEachByte * '0') & ~bytes & kHighBits;
     const std::uint64_t above = ((bytes + kEachByte * (127 - '9')) | bytes) & kHighBits;
-    return (below | above) == 0;
+    return below | above;
+}
+
+constexpr std::size_t kBlockBytes = 32;
+
+// Whether the 32 bytes at `at` are all digits; if so, `nonzero` tells
+// whether one of them is not "0".
+bool AllDigits(const char* at, bool& nonzero) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_set1_epi8('0');
+    const __m128i nine = _mm_set1_epi8(9);
+    // A byte less "0" is 0 to 9, unsigned, only for a digit.
+    const __m128i first = _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), zero);
+    const __m128i second =
+        _mm_sub_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16)), zero);
+    const __m128i highest = _mm_max_epu8(_mm_max_epu8(first, second), nine);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(highest, nine)) != 0xFFFF) return false;
+    const __m128i digits = _mm_or_si128(first, second);
+    nonzero = _mm_movemask_epi8(_mm_cmpeq_epi8(digits, _mm_setzero_si128())) != 0xFFFF;
+    return true;
+#else
+    std::uint64_t words[4];
+    std::memcpy(words, at, sizeof words);
+    if ((NotDigits(words[0]) | NotDigits(words[1]) | NotDigits(words[2]) | NotDigits(words[3])) !=
+        0) {
+        return false;
+    }
+    const std::uint64_t zeros = kEachByte * '0';
+    nonzero =
+        ((words[0] ^ zeros) | (words[1] ^ zeros) | (words[2] ^ zeros) | (words[3] ^ zeros)) != 0;
+    return true;
+#endif
 }
 
 }  // namespace
@@ -50,13 +86,19 @@ void StreamedNumber::Feed(std::string_view bytes) {
     }
 }
 
-// Beyond the digits kept, a run of digits (and blanks) only counts: eight
-// bytes at a time while they are all digits.
+// Beyond the digits kept, a run of digits (and blanks) only counts: 32 and
+// then eight bytes at a time while they are all digits.
 const char* StreamedNumber::PassDigits(const char* at, const char* end) {
     while (at != end) {
+        for (bool nonzero = false; end - at >= static_cast<std::ptrdiff_t>(kBlockBytes);
+             at += kBlockBytes) {
+            if (!AllDigits(at, nonzero)) break;
+            if (nonzero) dropped_nonzero_ = true;
+            if (!point_) integer_digits_ += kBlockBytes;
+        }
         for (std::uint64_t eight; end - at >= 8; at += 8) {
             std::memcpy(&eight, at, sizeof eight);
-            if (!AllDigits(eight)) break;
+            if (NotDigits(eight) != 0) break;
             if (eight != kEachByte * '0') dropped_nonzero_ = true;
             if (!point_) integer_digits_ += 8;
         }

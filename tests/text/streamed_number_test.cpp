@@ -59,6 +59,7 @@ TEST(StreamedNumber, ReadsLongTextsAsTheWholeTextReads) {
         std::string(900, '7') + "1 2 3\t4\n5" + many + ".25e-5900",   // blanks among many
         "0." + nines + "/5",                                          // just below "0"
         "0." + nines + ":5",                                          // just above "9"
+        "0." + nines + "\xB9" + "5",                                  // a high byte among digits
         "1" + std::string(1000, '0') + "00000001" + many + "e-6000",  // one late digit
     };
     for (const std::string& text : cases) {
