@@ -1,13 +1,18 @@
 #include "platform/file_writing.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "platform/temporary_files.h"
@@ -21,16 +26,60 @@ std::error_code Error(int error_number) {
     return {error_number, std::generic_category()};
 }
 
+// What a temporary name beside the destination starts with; the writer's
+// process number, a counter and an attempt follow.
+std::string TemporaryPrefix(const fs::path& destination) {
+    // Kept short enough that the temporary name stays within the system's
+    // limit on file names whenever the destination's own name does.
+    return "." + destination.filename().string().substr(0, 200) + ".tmp-";
+}
+
 // A name no other writer in this process or another one is using at the
 // same moment; O_EXCL below makes sure of it.
 fs::path TemporaryName(const fs::path& destination, int attempt) {
     static std::atomic<unsigned> counter{0};
-    // Kept short enough that the temporary name stays within the system's
-    // limit on file names whenever the destination's own name does.
-    const std::string base = destination.filename().string().substr(0, 200);
-    const std::string name = "." + base + ".tmp-" + std::to_string(::getpid()) + "-" +
+    const std::string name = TemporaryPrefix(destination) + std::to_string(::getpid()) + "-" +
                              std::to_string(counter++) + "-" + std::to_string(attempt);
     return destination.parent_path() / name;
+}
+
+// The process number in a temporary name of the destination's: the prefix,
+// then three numbers joined by "-" and nothing else; 0 for any other name.
+pid_t WriterOf(std::string_view name, std::string_view prefix) {
+    if (!name.starts_with(prefix)) return 0;
+    name.remove_prefix(prefix.size());
+    long numbers[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const auto [end, error] =
+            std::from_chars(name.data(), name.data() + name.size(), numbers[i]);
+        if (error != std::errc() || end == name.data() || numbers[i] < 0) return 0;
+        name.remove_prefix(static_cast<std::size_t>(end - name.data()));
+        if (i < 2 && !name.starts_with('-')) return 0;
+        if (i < 2) name.remove_prefix(1);
+    }
+    return name.empty() && numbers[0] > 0 ? static_cast<pid_t>(numbers[0]) : 0;
+}
+
+// A writer killed outright (SIGKILL runs no handler) between naming its file
+// and renaming it over the destination leaves the name behind; the next
+// replacement of the same destination removes such names once the process
+// that made them is gone. Done after the write, so it delays nothing, and
+// quietly: a name that cannot be removed is no reason to fail the write.
+void RemoveNamesOfDeadWriters(const fs::path& destination) {
+    const fs::path folder = destination.parent_path().empty() ? "." : destination.parent_path();
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), ::closedir);
+    if (!listing) return;
+    const std::string prefix = TemporaryPrefix(destination);
+    while (const dirent* entry = ::readdir(listing.get())) {
+        const pid_t writer = WriterOf(entry->d_name, prefix);
+        if (writer == 0 || writer == ::getpid()) continue;
+        if (::kill(writer, 0) == 0 || errno != ESRCH) continue;
+        struct stat status {};
+        if (::fstatat(::dirfd(listing.get()), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(status.st_mode)) {
+            ::unlinkat(::dirfd(listing.get()), entry->d_name, 0);
+        }
+    }
 }
 
 // Opens a new temporary file beside the destination; -1 with errno set when
@@ -211,6 +260,7 @@ std::error_code WriteFileAtomically(const fs::path& given, std::string_view byte
     }
     if (std::error_code error = WriteRegularFile(destination, bytes)) return error;
     SyncFolder(destination.parent_path());
+    if (exists) RemoveNamesOfDeadWriters(destination);
     return {};
 }
 
