@@ -3,21 +3,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <new>
 #include <ostream>
 #include <string>
-#include <system_error>
 
 #include "cli/cli.h"
+#include "failures/unexpected_failure.h"
 #include "platform/utf8.h"
 #include "wording/failure_messages.h"
 
 namespace kj::cli {
 namespace {
 
-std::string UnexpectedMessage(std::error_code reason) {
-    Failure failure{FailureKind::Unexpected};
-    failure.error = reason;
+std::string UnexpectedMessage(const Failure& failure) {
     return ToUtf8(DescribeFailure(failure)) + "\n";
 }
 
@@ -26,12 +23,8 @@ std::string UnexpectedMessage(std::error_code reason) {
 int RunGuarded(const std::function<int()>& command, std::ostream& err) {
     try {
         return command();
-    } catch (const std::bad_alloc&) {
-        err << UnexpectedMessage(std::make_error_code(std::errc::not_enough_memory));
-    } catch (const std::system_error& error) {
-        err << UnexpectedMessage(error.code());
     } catch (...) {
-        err << UnexpectedMessage({});
+        err << UnexpectedMessage(FailureOfCurrentException());
     }
     return kExitFailed;
 }
@@ -62,7 +55,7 @@ std::string* g_end_message = nullptr;
 }  // namespace
 
 void EndUnexpectedlyOnTerminate() {
-    static std::string message = UnexpectedMessage({});
+    static std::string message = UnexpectedMessage(Failure{FailureKind::Unexpected});
     g_end_message = &message;
     std::set_terminate(EndUnexpectedly);
 }

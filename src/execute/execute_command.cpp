@@ -9,6 +9,7 @@
 
 #include "conversion/run_conversion.h"
 #include "failures/failure.h"
+#include "failures/unexpected_failure.h"
 #include "paths/path_checks.h"
 #include "platform/file_system.h"
 #include "platform/native_path.h"
@@ -365,16 +366,15 @@ std::optional<Converted> RunSteps(const Run& run) {
 
 // Nothing may escape into the window's event loop: whatever was thrown is
 // shown as a failure, the window put back first.
-void ReportUnexpected(ExecuteGuard& guard, MessageBoxes& boxes, const char* what) {
+void ReportUnexpected(ExecuteGuard& guard, MessageBoxes& boxes) {
+    const Failure failure = FailureOfCurrentException();
     try {
         guard.PutBack();
     } catch (...) {
         // The box is still worth showing.
     }
     try {
-        std::u16string text = kUnexpectedError;
-        if (what != nullptr && *what != '\0') text += u"\n" + FromUtf8(what);
-        boxes.Show(text, kStyleExclamation, kApplicationTitle);
+        boxes.Show(DescribeFailure(failure), kStyleExclamation, kApplicationTitle);
     } catch (...) {
         // The box itself failed; the guard still restores the window.
     }
@@ -387,10 +387,8 @@ std::optional<Converted> ExecuteCommand(ExecuteView& view, MessageBoxes& boxes, 
     ExecuteGuard guard(view);
     try {
         return RunSteps(Run{view, boxes, drives, guard, examine});
-    } catch (const std::exception& error) {
-        ReportUnexpected(guard, boxes, error.what());
     } catch (...) {
-        ReportUnexpected(guard, boxes, nullptr);
+        ReportUnexpected(guard, boxes);
     }
     return std::nullopt;
 }

@@ -44,6 +44,7 @@ class Form1 : private FormView {
 
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
+    void EndUnexpectedly() noexcept;
 
     void CreateControls();
     HWND Child(HWND parent, const wchar_t* kind, int id, DWORD style, DWORD ex_style, Control role);
@@ -70,7 +71,10 @@ class Form1 : private FormView {
     void RefreshLists() override;
 
     Drives& drives_;
+    MessageBoxes& boxes_;
     FormModel model_;
+    // A box about an event that could not be finished is open.
+    bool showing_unexpected_ = false;
     bool busy_pointer_ = false;
 
     HWND window_ = nullptr;

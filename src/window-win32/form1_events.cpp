@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "form/unexpected_end.h"
 #include "platform/file_system.h"
 #include "window-win32/container.h"
 #include "window-win32/control_ids.h"
@@ -52,7 +53,24 @@ LRESULT CALLBACK Form1::Procedure(HWND window, UINT message, WPARAM wparam, LPAR
         ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         return ::DefWindowProcW(window, message, wparam, lparam);
     }
-    return form->Handle(message, wparam, lparam);
+    // Nothing may be thrown through the system's code that called this.
+    try {
+        return form->Handle(message, wparam, lparam);
+    } catch (...) {
+        form->EndUnexpectedly();
+        return 0;
+    }
+}
+
+// The box runs its own message loop: what fails again while it is open ends
+// the program without another box.
+void Form1::EndUnexpectedly() noexcept {
+    if (!showing_unexpected_) {
+        showing_unexpected_ = true;
+        form::ShowUnexpected(boxes_);
+        showing_unexpected_ = false;
+    }
+    ::PostQuitMessage(form::kExitAfterUnexpected);
 }
 
 LRESULT Form1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "form/start_up.h"
+#include "form/unexpected_end.h"
 #include "platform/command_line.h"
 #include "platform/drives.h"
 #include "platform/native_path.h"
@@ -19,29 +20,35 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES};
     ::InitCommonControlsEx(&controls);
 
-    // A folder given on the command line, dropped on the program's icon or
-    // sent to it from Explorer.
-    std::vector<std::filesystem::path> arguments;
-    for (const std::string& argument : kj::CommandLineArguments(0, nullptr)) {
-        arguments.push_back(kj::PathFromUtf8(argument));
-    }
-    kj::win32::RegistryFolderKeeper keeper;
-    const kj::StartFolders start = kj::form::StartUp(arguments, keeper);
-    kj::Drives drives = kj::Drives::FromSystem();
     kj::win32::Win32MessageBoxes boxes;
-    kj::win32::Form1 form1(instance, drives, boxes, start, &keeper);
-    if (form1.window() == nullptr) return 1;
-    boxes.SetOwner(form1.window());
-    ::ShowWindow(form1.window(), show);
-    ::UpdateWindow(form1.window());
+    try {
+        // A folder given on the command line, dropped on the program's icon or
+        // sent to it from Explorer.
+        std::vector<std::filesystem::path> arguments;
+        for (const std::string& argument : kj::CommandLineArguments(0, nullptr)) {
+            arguments.push_back(kj::PathFromUtf8(argument));
+        }
+        kj::win32::RegistryFolderKeeper keeper;
+        const kj::StartFolders start = kj::form::StartUp(arguments, keeper);
+        kj::Drives drives = kj::Drives::FromSystem();
+        kj::win32::Form1 form1(instance, drives, boxes, start, &keeper);
+        if (form1.window() == nullptr) return 1;
+        boxes.SetOwner(form1.window());
+        ::ShowWindow(form1.window(), show);
+        ::UpdateWindow(form1.window());
 
-    MSG message;
-    while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (form1.TakeKey(message)) continue;
-        // Tab, the arrow keys and mnemonics move through the controls.
-        if (::IsDialogMessageW(form1.window(), &message)) continue;
-        ::TranslateMessage(&message);
-        ::DispatchMessageW(&message);
+        MSG message;
+        while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+            if (form1.TakeKey(message)) continue;
+            // Tab, the arrow keys and mnemonics move through the controls.
+            if (::IsDialogMessageW(form1.window(), &message)) continue;
+            ::TranslateMessage(&message);
+            ::DispatchMessageW(&message);
+        }
+        return static_cast<int>(message.wParam);
+    } catch (...) {
+        boxes.SetOwner(nullptr);
+        kj::form::ShowUnexpected(boxes);
+        return kj::form::kExitAfterUnexpected;
     }
-    return static_cast<int>(message.wParam);
 }

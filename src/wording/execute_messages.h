@@ -1,8 +1,7 @@
 #pragma once
 
 // The Execute command's own boxes: the path it refuses, the file name it
-// misses, the folder it offers to make, and what it says when something
-// unforeseen stopped a conversion.
+// misses and the folder it offers to make.
 
 namespace kj {
 
@@ -10,6 +9,5 @@ inline constexpr char16_t kPathNotCorrect[] = u"指定されたパスは正し�
 inline constexpr char16_t kNoFileNameSelected[] = u"変換先ファイル名が選択されていません。";
 inline constexpr char16_t kFileNameNotCorrect[] = u"指定されたファイル名は正しくありません。";
 inline constexpr char16_t kCreateFolderQuestion[] = u"フォルダがありません。新規作成しますか？";
-inline constexpr char16_t kUnexpectedError[] = u"変換中に予期しないエラーが発生しました。";
 
 }  // namespace kj

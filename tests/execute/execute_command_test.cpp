@@ -454,7 +454,8 @@ TEST(ExecuteCommand, NothingThrownEscapesAndTheWindowIsPutBack) {
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].style, kStyleExclamation);
     EXPECT_EQ(boxes.shown()[0].title, kApplicationTitle);
-    EXPECT_NE(boxes.shown()[0].text.find(u"box gone"), std::u16string::npos);
+    // In the program's own words, never the library's.
+    EXPECT_EQ(boxes.shown()[0].text, DescribeFailure(Failure{FailureKind::Unexpected}));
     EXPECT_EQ(view.status(), u"");
     EXPECT_FALSE(done);
 }
