@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
@@ -60,13 +61,18 @@ bool FolderMayHaveGone(const Failure& failure) {
 
 // One folder's conversion. Another batch writing into the same new folder
 // removes the folder, empty, when it has written nothing; a conversion that
-// found its folder gone makes it again and runs once more. A folder can be
-// removed so only while it is empty and only once per batch, so a few tries
-// always suffice; a folder truly refused costs no more than those tries.
+// found its folder gone makes it again and runs once more. The removal takes
+// a moment, during which the old folder can still be reached but refuses new
+// files, so each try waits twice as long as the one before (a millisecond
+// first, 31 in all). A folder can be removed so only while it is empty and
+// only once per batch; a folder truly refused costs no more than those
+// tries.
 Result<ConversionSummary> ConvertOne(const BatchFolder& folder) {
     Result<ConversionSummary> result = RunConversion(folder.source, folder.destination);
-    for (int retry = 0; retry < 3 && !result.ok(); ++retry) {
+    std::chrono::milliseconds wait{1};
+    for (int retry = 0; retry < 5 && !result.ok(); ++retry, wait *= 2) {
         if (!FolderMayHaveGone(result.failure())) break;
+        std::this_thread::sleep_for(wait);
         // The batch makes its destination folder; making it again here is no
         // more than that, whichever of its threads gets there first.
         std::error_code error;
