@@ -34,11 +34,35 @@ DriveList::DriveList(HWND parent, int id, const Drives& drives)
           0, L"COMBOBOX", L"",
           WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_CLIPSIBLINGS | CBS_DROPDOWNLIST, 0,
           0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr)) {
-    for (const Drive& drive : drives.table()) {
+    drives_.assign(drives.table().begin(), drives.table().end());
+    Fill(drives_);
+}
+
+void DriveList::Fill(const std::vector<Drive>& entries) {
+    const char shown = Letter();
+    ::SendMessageW(window_, CB_RESETCONTENT, 0, 0);
+    letters_.clear();
+    for (const Drive& drive : entries) {
         letters_.push_back(drive.letter);
         ::SendMessageW(window_, CB_ADDSTRING, 0,
                        reinterpret_cast<LPARAM>(EntryText(drive).c_str()));
     }
+    if (shown != '\0') ShowQuietly(shown);
+}
+
+void DriveList::DropGoneDrives() {
+    if (::SendMessageW(window_, CB_GETDROPPEDSTATE, 0, 0)) return;
+    const char shown = Letter();
+    std::vector<Drive> there;
+    for (const Drive& drive : drives_) {
+        if (drive.letter == shown || ::GetDriveTypeW(drive.root.c_str()) != DRIVE_NO_ROOT_DIR) {
+            there.push_back(drive);
+        }
+    }
+    const bool same =
+        std::equal(there.begin(), there.end(), letters_.begin(), letters_.end(),
+                   [](const Drive& drive, char letter) { return drive.letter == letter; });
+    if (!same) Fill(there);
 }
 
 char DriveList::Letter() const {

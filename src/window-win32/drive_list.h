@@ -1,7 +1,9 @@
 #pragma once
 
 // A drive list: a drop-down list of Windows' drives, "c: [label]" as users
-// know them (the letter alone when the drive has no label or no medium).
+// know them (the letter alone when the drive has no label or no medium). A
+// drive the system no longer has (a memory stick pulled out) leaves the
+// list, and comes back with its letter.
 
 #include <vector>
 
@@ -22,10 +24,16 @@ class DriveList {
     // Places the closed list, in pixels, its row sized to fill that height;
     // the open list reaches some rows below it.
     void Place(int left, int top, int width, int height);
+    // Lists again the drives of the start that the system has now; the entry
+    // shown stays, and an open list is left alone.
+    void DropGoneDrives();
 
   private:
+    void Fill(const std::vector<Drive>& entries);
+
     HWND window_;
-    std::vector<char> letters_;
+    std::vector<Drive> drives_;  // every drive of the start, in order
+    std::vector<char> letters_;  // the entries listed
 };
 
 }  // namespace kj::win32
