@@ -82,6 +82,27 @@ std::error_code FullPath(const fs::path& path, fs::path& full) {
     return {};
 }
 
+// The file an existing destination leads to: a symbolic link stays a link,
+// and the file it leads to is the one replaced. The path as it stands for
+// a destination that is not there yet, or that cannot be opened to ask (the
+// write then says why).
+std::error_code FollowLinks(const fs::path& destination, fs::path& target) {
+    target = destination;
+    UniqueHandle file(::CreateFileW(destination.c_str(), 0,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!file.valid()) return {};
+    const DWORD size = ::GetFinalPathNameByHandleW(file.get(), nullptr, 0, VOLUME_NAME_DOS);
+    if (size == 0) return {};
+    std::wstring text(size, L'\0');
+    const DWORD length =
+        ::GetFinalPathNameByHandleW(file.get(), text.data(), size, VOLUME_NAME_DOS);
+    if (length == 0 || length >= size) return {};
+    text.resize(length);
+    target = fs::path(std::move(text));
+    return {};
+}
+
 // A destination that another process holds open for a moment (another run
 // replacing the same file, a virus scanner, an indexer) refuses to be
 // replaced until it lets go: a few tries over about a second.
@@ -103,9 +124,11 @@ bool PutInPlaceSoon(const fs::path& temporary, const fs::path& destination,
 
 std::error_code WriteFileAtomically(const fs::path& given_destination, std::string_view bytes) {
     // Both calls that put the file in place want full paths.
-    fs::path destination;
-    std::error_code error = FullPath(given_destination, destination);
+    fs::path full;
+    std::error_code error = FullPath(given_destination, full);
     if (error) return error;
+    fs::path destination;
+    if ((error = FollowLinks(full, destination))) return error;
     const DWORD attributes = ::GetFileAttributesW(destination.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
         return std::make_error_code(std::errc::is_a_directory);

@@ -50,5 +50,20 @@ TEST(FileWritingOnWindows, AReadOnlyDestinationIsRefusedAndKept) {
     ::SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
+// A link stays a link, and the file it leads to is the one replaced.
+TEST(FileWritingOnWindows, ALinkIsFollowedAndStays) {
+    test::TempDir dir;
+    test::WriteBytes(dir / "real.dat", "old");
+    // Allowed without privileges where the developer mode is on; Wine says
+    // it made the link and makes none.
+    ::CreateSymbolicLinkW((dir / "link.dat").c_str(), L"real.dat",
+                          SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE);
+    if (!fs::is_symlink(dir / "link.dat")) GTEST_SKIP() << "no symbolic link could be made here";
+    EXPECT_FALSE(WriteFileAtomically(dir / "link.dat", "new"));
+    EXPECT_TRUE(fs::is_symlink(dir / "link.dat"));
+    EXPECT_EQ(test::ReadBytes(dir / "real.dat"), "new");
+    EXPECT_EQ(Entries(dir.path()), 2u) << "no temporary file is left";
+}
+
 }  // namespace
 }  // namespace kj
