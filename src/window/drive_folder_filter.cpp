@@ -2,6 +2,9 @@
 
 #include <QFileSystemModel>
 
+#include "platform/name_order.h"
+#include "window/native_path.h"
+
 namespace kj {
 namespace {
 
@@ -17,7 +20,7 @@ DriveFolderFilter::DriveFolderFilter(QFileSystemModel* model, QObject* parent)
     : QSortFilterProxyModel(parent), model_(model) {
     setSourceModel(model);
     setDynamicSortFilter(true);
-    setSortCaseSensitivity(Qt::CaseInsensitive);
+    sort(0);
 }
 
 void DriveFolderFilter::SetDrive(const QString& root, const QString& label) {
@@ -38,6 +41,10 @@ bool DriveFolderFilter::filterAcceptsRow(int source_row, const QModelIndex& sour
 
 bool DriveFolderFilter::filterAcceptsColumn(int source_column, const QModelIndex&) const {
     return source_column == 0;
+}
+
+bool DriveFolderFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    return NameBefore(ToNativePath(model_->fileName(left)), ToNativePath(model_->fileName(right)));
 }
 
 }  // namespace kj

@@ -2,7 +2,8 @@
 
 // Narrows the file-system model to one drive: the drive's root, labelled as
 // the drive ("c:\"), with the folders under it. The root's ancestors pass
-// too, so that the tree can reach the root from the model's top.
+// too, so that the tree can reach the root from the model's top. Folders are
+// in the order convert-all prints them (NameBefore).
 
 #include <QSortFilterProxyModel>
 
@@ -24,6 +25,7 @@ class DriveFolderFilter : public QSortFilterProxyModel {
   protected:
     bool filterAcceptsRow(int source_row, const QModelIndex& source_parent) const override;
     bool filterAcceptsColumn(int source_column, const QModelIndex& source_parent) const override;
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
   private:
     QFileSystemModel* model_;

@@ -12,11 +12,16 @@
 #include <QPushButton>
 #include <QTreeView>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "platform/name_order.h"
 #include "support/file_bytes.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_dir.h"
+#include "window/folder_list.h"
 #include "wording/status_texts.h"
 
 namespace kj {
@@ -78,6 +83,7 @@ class Form1Test : public QObject {
     void choosingAFolderInDir1ReplacesTheTypedPath();
     void choosingADriveMovesTheFolderListToIt();
     void movingTheHighlightWithTheKeysChoosesTheFolder();
+    void foldersAreListedInTheBatchsOrder();
     void clickingAFileChangesNothing();
     void aDriveWithoutMediumChangesNothing();
     void listsLeaveAFolderOrDriveThatGoes();
@@ -345,6 +351,26 @@ void Form1Test::movingTheHighlightWithTheKeysChoosesTheFolder() {
     QTest::keyClick(dir2, Qt::Key_Down);
     QCOMPARE(Text("Text2"), QString("C:\\out"));
     QCOMPARE(Text("Text1"), QString("C:\\src"));
+}
+
+// The order convert-all prints its folders in: letter case aside, digits by
+// their number, other characters by their code points.
+void Form1Test::foldersAreListedInTheBatchsOrder() {
+    const fs::path c = *temp_ / "c";
+    const std::vector<std::string> made = {"site10", "Site2", "site1", "a_b", "a-b", "a.b", "ab"};
+    for (const std::string& name : made) fs::create_directories(c / "order" / name);
+    std::vector<std::string> expected = made;
+    std::sort(expected.begin(), expected.end(),
+              [](const std::string& a, const std::string& b) { return NameBefore(a, b); });
+    auto* dir1 = Control<QTreeView>("Dir1");
+    QVERIFY(form_->findChild<FolderList*>("Dir1")->SetFolder(c / "order"));
+    QTRY_COMPARE(dir1->model()->rowCount(dir1->currentIndex()), static_cast<int>(made.size()));
+    const QModelIndex order = dir1->currentIndex();
+    std::vector<std::string> shown;
+    for (int row = 0; row < dir1->model()->rowCount(order); ++row) {
+        shown.push_back(dir1->model()->index(row, 0, order).data().toString().toStdString());
+    }
+    QCOMPARE(shown, expected);
 }
 
 void Form1Test::clickingAFileChangesNothing() {
