@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,7 +58,8 @@ pid_t WriterOf(std::string_view name, std::string_view prefix) {
         if (i < 2 && !name.starts_with('-')) return 0;
         if (i < 2) name.remove_prefix(1);
     }
-    return name.empty() && numbers[0] > 0 ? static_cast<pid_t>(numbers[0]) : 0;
+    const bool process_number = numbers[0] > 0 && numbers[0] <= std::numeric_limits<pid_t>::max();
+    return name.empty() && process_number ? static_cast<pid_t>(numbers[0]) : 0;
 }
 
 // A writer killed outright (SIGKILL runs no handler) between naming its file

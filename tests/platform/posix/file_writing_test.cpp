@@ -42,12 +42,15 @@ TEST(FileWriting, AReplacementRemovesTheNamesOfKilledWriters) {
         std::string name;
         bool removed;
     } cases[] = {
-        {".out.dat.tmp-" + dead + "-0-0", true},       {".out.dat.tmp-" + dead + "-17-3", true},
+        {".out.dat.tmp-" + dead + "-0-0", true},
+        {".out.dat.tmp-" + dead + "-17-3", true},
         {".out.dat.tmp-" + alive + "-0-0", false},      // its writer may still rename it
         {".other.dat.tmp-" + dead + "-0-0", false},     // another destination's
         {".out.dat.tmp-" + dead + "-0-0.keep", false},  // not a name this writer makes
-        {".out.dat.tmp-" + dead + "-0", false},        {".out.dat.tmp--" + dead + "-0-0", false},
+        {".out.dat.tmp-" + dead + "-0", false},
+        {".out.dat.tmp--" + dead + "-0-0", false},
         {"out.dat.tmp-" + dead + "-0-0", false},
+        {".out.dat.tmp-4294967296" + dead + "-0-0", false},  // beyond any process number
     };
     for (const Case& c : cases) test::WriteBytes(dir / c.name, "x");
     fs::create_directory(dir / (".out.dat.tmp-" + dead + "-1-0"));  // a folder stays
