@@ -50,7 +50,7 @@ void DriveList::Fill(const std::vector<Drive>& entries) {
     if (shown != '\0') ShowQuietly(shown);
 }
 
-void DriveList::DropGoneDrives() {
+void DriveList::ListDrivesThere() {
     if (::SendMessageW(window_, CB_GETDROPPEDSTATE, 0, 0)) return;
     const char shown = Letter();
     std::vector<Drive> there;

@@ -26,7 +26,7 @@ class DriveList {
     void Place(int left, int top, int width, int height);
     // Lists again the drives of the start that the system has now; the entry
     // shown stays, and an open list is left alone.
-    void DropGoneDrives();
+    void ListDrivesThere();
 
   private:
     void Fill(const std::vector<Drive>& entries);

@@ -95,8 +95,8 @@ LRESULT Form1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
         case WM_TIMER:
         case WM_DEVICECHANGE:
             model_.CheckFolders();
-            destination_drive_list_->DropGoneDrives();
-            source_drive_list_->DropGoneDrives();
+            destination_drive_list_->ListDrivesThere();
+            source_drive_list_->ListDrivesThere();
             break;
         case WM_SETCURSOR:
             if (busy_pointer_) {
