@@ -26,7 +26,8 @@ int main(int argc, char* argv[]) {
     }
     kj::GuardedApplication application(argc, argv);
     kj::QtMessageBoxes boxes;
-    application.SetBoxes(&boxes);
+    kj::form::UnexpectedEnd guard(boxes);
+    application.SetGuard(&guard);
     try {
         kj::InstallJapaneseTranslation(application);
         // Read after Qt has taken its own options (-platform and the like) out.
@@ -42,7 +43,6 @@ int main(int argc, char* argv[]) {
         form1.show();
         return application.exec();
     } catch (...) {
-        kj::form::ShowUnexpected(boxes);
-        return kj::form::kExitAfterUnexpected;
+        return guard.Report();
     }
 }

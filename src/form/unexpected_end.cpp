@@ -5,6 +5,7 @@
 #include "wording/failure_messages.h"
 
 namespace kj::form {
+namespace {
 
 void ShowUnexpected(MessageBoxes& boxes) noexcept {
     const Failure failure = FailureOfCurrentException();
@@ -13,6 +14,17 @@ void ShowUnexpected(MessageBoxes& boxes) noexcept {
     } catch (...) {
         // Nothing more can be said; the program still ends.
     }
+}
+
+}  // namespace
+
+int UnexpectedEnd::Report() noexcept {
+    if (!showing_) {
+        showing_ = true;
+        ShowUnexpected(boxes_);
+        showing_ = false;
+    }
+    return kExitAfterUnexpected;
 }
 
 }  // namespace kj::form

@@ -10,8 +10,21 @@ namespace kj::form {
 
 inline constexpr int kExitAfterUnexpected = 1;
 
-// Call only inside a catch block. Throws nothing; a box that cannot be shown
-// is passed over.
-void ShowUnexpected(MessageBoxes& boxes) noexcept;
+// A window's guard around its events: the box runs a message loop of its own,
+// so an event may fail again while the box about an earlier failure is open;
+// that one ends the program without another box.
+class UnexpectedEnd {
+  public:
+    explicit UnexpectedEnd(MessageBoxes& boxes) : boxes_(boxes) {}
+
+    // Call only inside a catch block. Shows the box unless one is open (a box
+    // that cannot be shown is passed over), and gives the exit code the
+    // window then ends with.
+    int Report() noexcept;
+
+  private:
+    MessageBoxes& boxes_;
+    bool showing_ = false;
+};
 
 }  // namespace kj::form

@@ -48,7 +48,7 @@ std::wstring Caption(Control role) {
 Form1::Form1(HINSTANCE instance, Drives& drives, MessageBoxes& boxes, const StartFolders& start,
              form::FolderKeeper* keeper)
     : drives_(drives),
-      boxes_(boxes),
+      unexpected_end_(boxes),
       model_(*this, drives, boxes, keeper),
       grey_(::CreateSolidBrush(RGB(192, 192, 192))) {
     RegisterForm(instance, Procedure);

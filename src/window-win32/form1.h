@@ -13,6 +13,7 @@
 #include "dialogs/message_boxes.h"
 #include "form/form_layout.h"
 #include "form/form_model.h"
+#include "form/unexpected_end.h"
 #include "platform/drives.h"
 #include "window-win32/drive_folder_lists.h"
 #include "window-win32/file_list.h"
@@ -44,7 +45,6 @@ class Form1 : private FormView {
 
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
-    void EndUnexpectedly() noexcept;
 
     void CreateControls();
     HWND Child(HWND parent, const wchar_t* kind, int id, DWORD style, DWORD ex_style, Control role);
@@ -71,10 +71,8 @@ class Form1 : private FormView {
     void RefreshLists() override;
 
     Drives& drives_;
-    MessageBoxes& boxes_;
+    form::UnexpectedEnd unexpected_end_;
     FormModel model_;
-    // A box about an event that could not be finished is open.
-    bool showing_unexpected_ = false;
     bool busy_pointer_ = false;
 
     HWND window_ = nullptr;

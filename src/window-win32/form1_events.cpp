@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "form/unexpected_end.h"
 #include "platform/file_system.h"
 #include "window-win32/container.h"
 #include "window-win32/control_ids.h"
@@ -57,20 +56,9 @@ LRESULT CALLBACK Form1::Procedure(HWND window, UINT message, WPARAM wparam, LPAR
     try {
         return form->Handle(message, wparam, lparam);
     } catch (...) {
-        form->EndUnexpectedly();
+        ::PostQuitMessage(form->unexpected_end_.Report());
         return 0;
     }
-}
-
-// The box runs its own message loop: what fails again while it is open ends
-// the program without another box.
-void Form1::EndUnexpectedly() noexcept {
-    if (!showing_unexpected_) {
-        showing_unexpected_ = true;
-        form::ShowUnexpected(boxes_);
-        showing_unexpected_ = false;
-    }
-    ::PostQuitMessage(form::kExitAfterUnexpected);
 }
 
 LRESULT Form1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {

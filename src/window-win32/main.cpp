@@ -48,7 +48,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
         return static_cast<int>(message.wParam);
     } catch (...) {
         boxes.SetOwner(nullptr);
-        kj::form::ShowUnexpected(boxes);
-        return kj::form::kExitAfterUnexpected;
+        kj::form::UnexpectedEnd guard(boxes);
+        return guard.Report();
     }
 }

@@ -8,14 +8,7 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        // The box runs its own event loop: what fails again while it is
-        // open ends the program without another box.
-        if (!showing_ && boxes_ != nullptr) {
-            showing_ = true;
-            form::ShowUnexpected(*boxes_);
-            showing_ = false;
-        }
-        exit(form::kExitAfterUnexpected);
+        exit(guard_ != nullptr ? guard_->Report() : form::kExitAfterUnexpected);
         return false;
     }
 }

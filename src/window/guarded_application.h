@@ -6,7 +6,7 @@
 
 #include <QApplication>
 
-#include "dialogs/message_boxes.h"
+#include "form/unexpected_end.h"
 
 namespace kj {
 
@@ -14,14 +14,13 @@ class GuardedApplication : public QApplication {
   public:
     GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
-    // The boxes the failure is shown in.
-    void SetBoxes(MessageBoxes* boxes) { boxes_ = boxes; }
+    // The guard that shows the failure; none shows nothing.
+    void SetGuard(form::UnexpectedEnd* guard) { guard_ = guard; }
 
     bool notify(QObject* receiver, QEvent* event) override;
 
   private:
-    MessageBoxes* boxes_ = nullptr;
-    bool showing_ = false;
+    form::UnexpectedEnd* guard_ = nullptr;
 };
 
 }  // namespace kj
