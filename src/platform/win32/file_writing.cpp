@@ -82,25 +82,28 @@ std::error_code FullPath(const fs::path& path, fs::path& full) {
     return {};
 }
 
-// The file an existing destination leads to: a symbolic link stays a link,
-// and the file it leads to is the one replaced. The path as it stands for
-// a destination that is not there yet, or that cannot be opened to ask (the
-// write then says why).
-std::error_code FollowLinks(const fs::path& destination, fs::path& target) {
-    target = destination;
+// The file a symbolic link (or another reparse point) leads to: the link
+// stays a link, and that file is the one replaced. Any other path is the
+// destination as it stands, as is a link that cannot be opened to ask (the
+// write then says why). Asked only of links: Wine's answer for a long path
+// of a plain file overruns its own buffer.
+fs::path FollowLink(const fs::path& destination) {
+    const DWORD attributes = ::GetFileAttributesW(destination.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        return destination;
+    }
     UniqueHandle file(::CreateFileW(destination.c_str(), 0,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    if (!file.valid()) return {};
+    if (!file.valid()) return destination;
     const DWORD size = ::GetFinalPathNameByHandleW(file.get(), nullptr, 0, VOLUME_NAME_DOS);
-    if (size == 0) return {};
+    if (size == 0) return destination;
     std::wstring text(size, L'\0');
     const DWORD length =
         ::GetFinalPathNameByHandleW(file.get(), text.data(), size, VOLUME_NAME_DOS);
-    if (length == 0 || length >= size) return {};
+    if (length == 0 || length >= size) return destination;
     text.resize(length);
-    target = fs::path(std::move(text));
-    return {};
+    return fs::path(std::move(text));
 }
 
 // A destination that another process holds open for a moment (another run
@@ -127,8 +130,7 @@ std::error_code WriteFileAtomically(const fs::path& given_destination, std::stri
     fs::path full;
     std::error_code error = FullPath(given_destination, full);
     if (error) return error;
-    fs::path destination;
-    if ((error = FollowLinks(full, destination))) return error;
+    const fs::path destination = FollowLink(full);
     const DWORD attributes = ::GetFileAttributesW(destination.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
         return std::make_error_code(std::errc::is_a_directory);
