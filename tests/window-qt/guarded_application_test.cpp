@@ -1,7 +1,7 @@
 // What escapes an event handler of the window never reaches Qt's event loop:
 // the window's guard shows it, and the program ends with exit 1.
 
-#include "window/guarded_application.h"
+#include "window-qt/guarded_application.h"
 
 #include <QEvent>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "window/guarded_application.h"
+#include "window-qt/guarded_application.h"
 
 #include "form/unexpected_end.h"
 

@@ -1,4 +1,4 @@
-#include "window/drive_list.h"
+#include "window-qt/drive_list.h"
 
 #include <QSignalBlocker>
 #include <cctype>

@@ -8,13 +8,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "window/background_panel.h"
-#include "window/drive_folder_lists.h"
-#include "window/drive_list.h"
-#include "window/file_list.h"
-#include "window/folder_list.h"
-#include "window/form1.h"
-#include "window/path_drop.h"
+#include "window-qt/background_panel.h"
+#include "window-qt/drive_folder_lists.h"
+#include "window-qt/drive_list.h"
+#include "window-qt/file_list.h"
+#include "window-qt/folder_list.h"
+#include "window-qt/form1.h"
+#include "window-qt/path_drop.h"
 
 namespace kj {
 

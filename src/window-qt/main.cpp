@@ -12,11 +12,11 @@
 #include "platform/drives.h"
 #include "platform/native_path.h"
 #include "version/version.h"
-#include "window/form1.h"
-#include "window/guarded_application.h"
-#include "window/japanese_translation.h"
-#include "window/kept_folders.h"
-#include "window/qt_message_boxes.h"
+#include "window-qt/form1.h"
+#include "window-qt/guarded_application.h"
+#include "window-qt/japanese_translation.h"
+#include "window-qt/kept_folders.h"
+#include "window-qt/qt_message_boxes.h"
 
 int main(int argc, char* argv[]) {
     // Answered before Qt starts, so that it needs no display.

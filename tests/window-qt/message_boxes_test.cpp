@@ -8,8 +8,8 @@
 #include <QtTest>
 
 #include "paths/path_checks.h"
-#include "window/japanese_translation.h"
-#include "window/qt_message_boxes.h"
+#include "window-qt/japanese_translation.h"
+#include "window-qt/qt_message_boxes.h"
 #include "wording/path_check_texts.h"
 
 namespace kj {

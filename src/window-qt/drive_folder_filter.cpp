@@ -1,9 +1,9 @@
-#include "window/drive_folder_filter.h"
+#include "window-qt/drive_folder_filter.h"
 
 #include <QFileSystemModel>
 
 #include "platform/name_order.h"
-#include "window/native_path.h"
+#include "window-qt/native_path.h"
 
 namespace kj {
 namespace {

@@ -1,4 +1,4 @@
-#include "window/japanese_translation.h"
+#include "window-qt/japanese_translation.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "window/background_panel.h"
+#include "window-qt/background_panel.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "window/kept_folders.h"
+#include "window-qt/kept_folders.h"
 
 #include <QByteArray>
 #include <QVariant>

@@ -1,4 +1,4 @@
-#include "window/name_only_model.h"
+#include "window-qt/name_only_model.h"
 
 #include <QAbstractFileIconProvider>
 

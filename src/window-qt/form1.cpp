@@ -1,4 +1,4 @@
-#include "window/form1.h"
+#include "window-qt/form1.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -8,14 +8,14 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "window/background_panel.h"
-#include "window/caption_frame.h"
-#include "window/drive_folder_lists.h"
-#include "window/drive_list.h"
-#include "window/file_list.h"
-#include "window/folder_list.h"
-#include "window/twips.h"
-#include "window/window_font.h"
+#include "window-qt/background_panel.h"
+#include "window-qt/caption_frame.h"
+#include "window-qt/drive_folder_lists.h"
+#include "window-qt/drive_list.h"
+#include "window-qt/file_list.h"
+#include "window-qt/folder_list.h"
+#include "window-qt/twips.h"
+#include "window-qt/window_font.h"
 
 namespace kj {
 namespace {

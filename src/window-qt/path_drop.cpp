@@ -1,4 +1,4 @@
-#include "window/path_drop.h"
+#include "window-qt/path_drop.h"
 
 #include <QDropEvent>
 #include <QMimeData>
@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "window/native_path.h"
+#include "window-qt/native_path.h"
 
 namespace kj {
 

@@ -3,8 +3,8 @@
 // A drive list and its folder list as the shared form events see them.
 
 #include "form/form_events.h"
-#include "window/drive_list.h"
-#include "window/folder_list.h"
+#include "window-qt/drive_list.h"
+#include "window-qt/folder_list.h"
 
 namespace kj {
 

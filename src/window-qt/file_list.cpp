@@ -1,7 +1,7 @@
-#include "window/file_list.h"
+#include "window-qt/file_list.h"
 
-#include "window/name_only_model.h"
-#include "window/native_path.h"
+#include "window-qt/name_only_model.h"
+#include "window-qt/native_path.h"
 
 namespace kj {
 

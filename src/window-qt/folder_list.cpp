@@ -1,4 +1,4 @@
-#include "window/folder_list.h"
+#include "window-qt/folder_list.h"
 
 #include <QScrollBar>
 #include <QTimer>
@@ -7,9 +7,9 @@
 #include <system_error>
 
 #include "platform/folder_paths.h"
-#include "window/drive_folder_filter.h"
-#include "window/name_only_model.h"
-#include "window/native_path.h"
+#include "window-qt/drive_folder_filter.h"
+#include "window-qt/name_only_model.h"
+#include "window-qt/native_path.h"
 
 namespace kj {
 namespace {

@@ -1,7 +1,7 @@
 // Form1 on a drive table of temporary folders: C: holds a source folder and
 // a destination folder, D: a data folder, E: is a drive without a medium.
 
-#include "window/form1.h"
+#include "window-qt/form1.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -21,7 +21,7 @@
 #include "support/file_bytes.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_dir.h"
-#include "window/folder_list.h"
+#include "window-qt/folder_list.h"
 #include "wording/status_texts.h"
 
 namespace kj {
