@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "dialogs/message_boxes.h"
+#include "execute/message_boxes.h"
 #include "output/existing_destination.h"
 #include "platform/drives.h"
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/message_boxes.h"
 #include "execute/execute_command.h"
+#include "execute/message_boxes.h"
 #include "form/form_events.h"
 #include "form/form_view.h"
 #include "form/kept_folders.h"

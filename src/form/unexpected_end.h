@@ -4,7 +4,7 @@
 // its start: one box in the program's words, then the program ends with
 // exit 1, since the form's state is no longer known.
 
-#include "dialogs/message_boxes.h"
+#include "execute/message_boxes.h"
 
 namespace kj::form {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "dialogs/message_boxes.h"
+#include "execute/message_boxes.h"
 #include "platform/drives.h"
 
 namespace kj {

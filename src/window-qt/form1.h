@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "dialogs/message_boxes.h"
+#include "execute/message_boxes.h"
 #include "form/form_layout.h"
 #include "form/form_model.h"
 #include "platform/drives.h"

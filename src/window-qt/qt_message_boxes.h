@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <functional>
 
-#include "dialogs/message_boxes.h"
+#include "execute/message_boxes.h"
 
 namespace kj {
 

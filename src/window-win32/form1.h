@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/message_boxes.h"
+#include "execute/message_boxes.h"
 #include "form/form_layout.h"
 #include "form/form_model.h"
 #include "form/unexpected_end.h"

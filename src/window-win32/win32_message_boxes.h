@@ -5,7 +5,7 @@
 // so they pass through unchanged, and the buttons read in the system's
 // language.
 
-#include "dialogs/message_boxes.h"
+#include "execute/message_boxes.h"
 #include "window-win32/windows_api.h"
 
 namespace kj::win32 {

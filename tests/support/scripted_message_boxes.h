@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/message_boxes.h"
+#include "execute/message_boxes.h"
 
 namespace kj::test {
 
