@@ -14,7 +14,7 @@
 #include "platform/name_order.h"
 #include "platform/native_path.h"
 #include "source/source_file.h"
-#include "utilities/case_folding.h"
+#include "text/case_folding.h"
 
 namespace kj {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <unicode/uchar.h>
 
-#include "utilities/case_folding.h"
+#include "text/case_folding.h"
 
 namespace kj {
 namespace {

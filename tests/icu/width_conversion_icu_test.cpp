@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "utilities/width_conversion.h"
+#include "text-extra/width_conversion.h"
 
 namespace kj {
 namespace {

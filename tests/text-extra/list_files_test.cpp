@@ -1,4 +1,4 @@
-#include "utilities/list_files.h"
+#include "text-extra/list_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "utilities/list_files.h"
+#include "text-extra/list_files.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -6,7 +6,7 @@
 
 #include "platform/file_system.h"
 #include "platform/native_path.h"
-#include "utilities/case_folding.h"
+#include "text/case_folding.h"
 
 namespace kj {
 namespace {

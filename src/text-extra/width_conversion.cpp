@@ -1,4 +1,4 @@
-#include "utilities/width_conversion.h"
+#include "text-extra/width_conversion.h"
 
 #include <iterator>
 

@@ -1,4 +1,4 @@
-#include "utilities/numeric.h"
+#include "text-extra/numeric.h"
 
 #include <chrono>
 #include <random>

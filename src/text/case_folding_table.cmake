@@ -2,7 +2,7 @@
 # (Debian's unicode-data package holds it in /usr/share/unicode), for case_folding.cpp:
 #
 #   cmake -DCASE_FOLDING=/usr/share/unicode/CaseFolding.txt \
-#         -DOUTPUT=src/utilities/case_folding_table.inc -P src/utilities/case_folding_table.cmake
+#         -DOUTPUT=src/text/case_folding_table.inc -P src/text/case_folding_table.cmake
 #
 # Run it when the Unicode version moves on; the test against ICU tells when it has.
 cmake_minimum_required(VERSION 3.25)

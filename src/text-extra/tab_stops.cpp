@@ -1,4 +1,4 @@
-#include "utilities/tab_stops.h"
+#include "text-extra/tab_stops.h"
 
 #include "text/delimited.h"
 

@@ -1,4 +1,4 @@
-#include "utilities/character_codes.h"
+#include "text-extra/character_codes.h"
 
 #include <cmath>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "utilities/name_order.h"
+#include "text-extra/name_order.h"
 
 #include "text/trim.h"
 

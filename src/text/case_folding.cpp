@@ -1,4 +1,4 @@
-#include "utilities/case_folding.h"
+#include "text/case_folding.h"
 
 #include <algorithm>
 #include <iterator>
@@ -12,7 +12,7 @@ struct Fold {
 };
 
 constexpr Fold kFolds[] = {
-#include "utilities/case_folding_table.inc"
+#include "text/case_folding_table.inc"
 };
 
 constexpr bool ByCharacter(const Fold& a, const Fold& b) {
