@@ -5,7 +5,7 @@
 #include "platform/folder_paths.h"
 #include "platform/native_path.h"
 
-namespace kj {
+namespace kj::form {
 
 namespace fs = std::filesystem;
 
@@ -69,4 +69,4 @@ std::optional<DroppedPath> TakeDrop(const Drives& drives, const std::vector<fs::
     return DroppedPath{file.parent_path(), std::move(text)};
 }
 
-}  // namespace kj
+}  // namespace kj::form

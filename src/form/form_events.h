@@ -11,7 +11,7 @@
 
 #include "platform/drives.h"
 
-namespace kj {
+namespace kj::form {
 
 // A drive list and the folder list below it, as a window shows them.
 class DriveFolderLists {
@@ -103,4 +103,4 @@ bool Drop(const Drives& drives, DriveFolderLists& lists, const DroppedPath& drop
     return true;
 }
 
-}  // namespace kj
+}  // namespace kj::form

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace kj {
+namespace kj::form {
 namespace {
 
 using enum Control;
@@ -41,4 +41,4 @@ const ControlLayout& LayoutOf(Control role) {
     return kLayout.front();
 }
 
-}  // namespace kj
+}  // namespace kj::form

@@ -8,7 +8,7 @@
 
 #include <span>
 
-namespace kj {
+namespace kj::form {
 
 enum class Control {
     Background,
@@ -55,4 +55,4 @@ inline constexpr int kFormHeightTwips = 6495;
 std::span<const ControlLayout> FormLayout();
 const ControlLayout& LayoutOf(Control role);
 
-}  // namespace kj
+}  // namespace kj::form

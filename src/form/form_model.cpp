@@ -6,7 +6,7 @@
 #include "platform/file_system.h"
 #include "wording/form_texts.h"
 
-namespace kj {
+namespace kj::form {
 
 namespace fs = std::filesystem;
 
@@ -40,8 +40,8 @@ class FormModel::QuietMoves {
     FormModel& model_;
 };
 
-FormModel::FormModel(FormView& view, Drives& drives, MessageBoxes& boxes,
-                     form::FolderKeeper* keeper, DestinationExaminer examine)
+FormModel::FormModel(FormView& view, Drives& drives, MessageBoxes& boxes, FolderKeeper* keeper,
+                     DestinationExaminer examine)
     : view_(view), drives_(drives), boxes_(boxes), keeper_(keeper), examine_(std::move(examine)) {}
 
 void FormModel::Load(const StartFolders& start) {
@@ -62,7 +62,7 @@ void FormModel::Load(const StartFolders& start) {
 }
 
 void FormModel::DriveChosen(Side side) {
-    kj::DriveChosen(drives_, view_.Lists(side));
+    form::DriveChosen(drives_, view_.Lists(side));
 }
 
 void FormModel::FolderChosen(Side side) {
@@ -91,7 +91,7 @@ void FormModel::FolderGone(Side side) {
     // The list may show the nearest folder that is there; what the user chose
     // stays in the boxes, for Execute to refuse should it still be gone.
     QuietMoves quiet(*this);
-    kj::FolderGone(drives_, view_.Lists(side));
+    form::FolderGone(drives_, view_.Lists(side));
 }
 
 void FormModel::CheckFolders() {
@@ -132,4 +132,4 @@ void FormModel::Execute() {
     view_.RefreshLists();
 }
 
-}  // namespace kj
+}  // namespace kj::form

@@ -18,18 +18,13 @@
 #include "form/start_folders.h"
 #include "platform/drives.h"
 
-namespace kj {
-
-// Where the lists start (DecideStartFolders); a folder left out starts where
-// it always did, on the current drive's current folder.
-using StartFolders = form::StartFolders;
+namespace kj::form {
 
 class FormModel {
   public:
     // `keeper`, when given, keeps the folders of each successful conversion
     // for the window's next start.
-    FormModel(FormView& view, Drives& drives, MessageBoxes& boxes,
-              form::FolderKeeper* keeper = nullptr,
+    FormModel(FormView& view, Drives& drives, MessageBoxes& boxes, FolderKeeper* keeper = nullptr,
               DestinationExaminer examine = ExamineDestination);
     FormModel(const FormModel&) = delete;
     FormModel& operator=(const FormModel&) = delete;
@@ -72,7 +67,7 @@ class FormModel {
     FormView& view_;
     Drives& drives_;
     MessageBoxes& boxes_;
-    form::FolderKeeper* keeper_;
+    FolderKeeper* keeper_;
     DestinationExaminer examine_;
     std::u16string source_text_;
     // The folder last refused, so that one double click shows one message.
@@ -81,4 +76,4 @@ class FormModel {
     int quiet_moves_ = 0;
 };
 
-}  // namespace kj
+}  // namespace kj::form

@@ -10,7 +10,7 @@
 #include "execute/execute_command.h"
 #include "form/form_events.h"
 
-namespace kj {
+namespace kj::form {
 
 // The two halves of the form: the destination file and the source folder.
 enum class Side { Destination, Source };
@@ -40,4 +40,4 @@ class FormView {
     virtual void RefreshLists() = 0;
 };
 
-}  // namespace kj
+}  // namespace kj::form

@@ -8,6 +8,6 @@
 
 namespace kj {
 
-using QtDriveFolderLists = DriveFolderListsOf<DriveList, FolderList>;
+using QtDriveFolderLists = form::DriveFolderListsOf<DriveList, FolderList>;
 
 }  // namespace kj

@@ -22,15 +22,15 @@ namespace {
 
 const QColor kLightGrey(192, 192, 192);
 
-QString Caption(Control role) {
-    return QString::fromUtf16(LayoutOf(role).caption);
+QString Caption(form::Control role) {
+    return QString::fromUtf16(form::LayoutOf(role).caption);
 }
 
 // Names a control and puts it in its place inside its container, both from
 // the layout table.
 template <class Widget>
-Widget* Place(Widget* widget, Control role) {
-    const ControlLayout& layout = LayoutOf(role);
+Widget* Place(Widget* widget, form::Control role) {
+    const form::ControlLayout& layout = form::LayoutOf(role);
     widget->setObjectName(layout.name);
     widget->setGeometry(
         TwipsRect(layout.place.left, layout.place.top, layout.place.width, layout.place.height));
@@ -44,13 +44,13 @@ void SetBackground(QWidget* widget, QPalette::ColorRole role, const QColor& colo
     if (role == QPalette::Window) widget->setAutoFillBackground(true);
 }
 
-QGroupBox* Frame(QWidget* parent, Control role) {
+QGroupBox* Frame(QWidget* parent, form::Control role) {
     auto* frame = Place(new CaptionFrame(Caption(role), parent), role);
     SetBackground(frame, QPalette::Window, kLightGrey);
     return frame;
 }
 
-QLabel* Label(QWidget* parent, Control role) {
+QLabel* Label(QWidget* parent, form::Control role) {
     auto* label = Place(new QLabel(Caption(role), parent), role);
     SetBackground(label, QPalette::Window, kLightGrey);
     return label;
@@ -58,13 +58,13 @@ QLabel* Label(QWidget* parent, Control role) {
 
 }  // namespace
 
-Form1::Form1(Drives& drives, MessageBoxes& boxes, const StartFolders& start,
+Form1::Form1(Drives& drives, MessageBoxes& boxes, const form::StartFolders& start,
              form::FolderKeeper* keeper, QWidget* parent)
     : QWidget(parent), drives_(drives), model_(*this, drives, boxes, keeper) {
     setObjectName("Form1");
     setWindowTitle(QString::fromUtf16(kApplicationTitle));
     setFont(WindowFont());
-    setFixedSize(TwipsToPixels(kFormWidthTwips), TwipsToPixels(kFormHeightTwips));
+    setFixedSize(TwipsToPixels(form::kFormWidthTwips), TwipsToPixels(form::kFormHeightTwips));
     // The window's own background is the system's window background.
     SetBackground(this, QPalette::Window, palette().color(QPalette::Base));
     CreateControls();
@@ -80,7 +80,7 @@ Form1::~Form1() {
 }
 
 void Form1::CreateControls() {
-    using enum Control;
+    using enum form::Control;
     background_ = Place(new BackgroundPanel(this), Background);
     SetBackground(background_, QPalette::Window, kLightGrey);
 
@@ -132,8 +132,8 @@ void Form1::SetTabOrder() {
     // In the table's order. Frames, labels, the background and the disabled
     // source box take no focus; they keep their places all the same.
     QList<QWidget*> order;
-    for (const ControlLayout& control : FormLayout()) {
-        if (control.role == Control::Background) {
+    for (const form::ControlLayout& control : form::FormLayout()) {
+        if (control.role == form::Control::Background) {
             order << background_;
         } else {
             order << findChild<QWidget*>(control.name);

@@ -25,12 +25,12 @@ class DriveList;
 class FileList;
 class FolderList;
 
-class Form1 : public QWidget, private FormView {
+class Form1 : public QWidget, private form::FormView {
     Q_OBJECT
 
   public:
     // `keeper`, when given, keeps the folders of each successful conversion.
-    Form1(Drives& drives, MessageBoxes& boxes, const StartFolders& start = {},
+    Form1(Drives& drives, MessageBoxes& boxes, const form::StartFolders& start = {},
           form::FolderKeeper* keeper = nullptr, QWidget* parent = nullptr);
     ~Form1() override;
 
@@ -48,17 +48,17 @@ class Form1 : public QWidget, private FormView {
     void Centre();
 
     // FormView.
-    DriveFolderLists& Lists(Side side) override;
+    form::DriveFolderLists& Lists(form::Side side) override;
     std::u16string DestinationBoxText() const override;
-    void SetBoxText(Side side, const std::u16string& text) override;
+    void SetBoxText(form::Side side, const std::u16string& text) override;
     void ShowFiles(const std::filesystem::path& folder) override;
     void SetStatusText(const std::u16string& text) override;
-    void SetFocus(FormFocus focus) override;
+    void SetFocus(form::FormFocus focus) override;
     void SetPointer(Pointer pointer) override;
     void RefreshLists() override;
 
     Drives& drives_;
-    FormModel model_;
+    form::FormModel model_;
     bool busy_pointer_ = false;
 
     // The controls by role; each carries its name from the layout table.
@@ -78,8 +78,8 @@ class Form1 : public QWidget, private FormView {
     FolderList* destination_folder_list_ = nullptr;
     FolderList* source_folder_list_ = nullptr;
     FileList* destination_file_list_ = nullptr;
-    std::unique_ptr<DriveFolderLists> destination_lists_;
-    std::unique_ptr<DriveFolderLists> source_lists_;
+    std::unique_ptr<form::DriveFolderLists> destination_lists_;
+    std::unique_ptr<form::DriveFolderLists> source_lists_;
 };
 
 }  // namespace kj

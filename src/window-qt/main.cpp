@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
             arguments.push_back(kj::PathFromUtf8(argument));
         }
         kj::SettingsFolderKeeper keeper;
-        const kj::StartFolders start = kj::form::StartUp(arguments, keeper);
+        const kj::form::StartFolders start = kj::form::StartUp(arguments, keeper);
         kj::Drives drives = kj::Drives::FromSystem();
         kj::Form1 form1(drives, boxes, start, &keeper);
         boxes.SetParent(&form1);

@@ -10,20 +10,20 @@
 
 namespace kj {
 
-PathDrop::PathDrop(QWidget* target, const Drives& drives, DropSide side, Handler on_drop)
+PathDrop::PathDrop(QWidget* target, const Drives& drives, form::DropSide side, Handler on_drop)
     : QObject(target), drives_(drives), side_(side), on_drop_(std::move(on_drop)) {
     target->setAcceptDrops(true);
     target->installEventFilter(this);
 }
 
-std::optional<DroppedPath> PathDrop::Taken(const QMimeData* data) const {
+std::optional<form::DroppedPath> PathDrop::Taken(const QMimeData* data) const {
     if (data == nullptr || !data->hasUrls()) return std::nullopt;
     std::vector<std::filesystem::path> paths;
     for (const QUrl& url : data->urls()) {
         if (!url.isLocalFile()) return std::nullopt;
         paths.push_back(ToNativePath(url.toLocalFile()));
     }
-    return TakeDrop(drives_, paths, side_);
+    return form::TakeDrop(drives_, paths, side_);
 }
 
 bool PathDrop::eventFilter(QObject*, QEvent* event) {

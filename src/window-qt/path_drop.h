@@ -20,19 +20,19 @@ class PathDrop : public QObject {
     Q_OBJECT
 
   public:
-    using Handler = std::function<void(const DroppedPath&)>;
+    using Handler = std::function<void(const form::DroppedPath&)>;
 
     // Installs itself on `target`, which then accepts drops.
-    PathDrop(QWidget* target, const Drives& drives, DropSide side, Handler on_drop);
+    PathDrop(QWidget* target, const Drives& drives, form::DropSide side, Handler on_drop);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    std::optional<DroppedPath> Taken(const QMimeData* data) const;
+    std::optional<form::DroppedPath> Taken(const QMimeData* data) const;
 
     const Drives& drives_;
-    DropSide side_;
+    form::DropSide side_;
     Handler on_drop_;
 };
 

@@ -8,6 +8,6 @@
 
 namespace kj::win32 {
 
-using Win32DriveFolderLists = DriveFolderListsOf<DriveList, FolderList>;
+using Win32DriveFolderLists = form::DriveFolderListsOf<DriveList, FolderList>;
 
 }  // namespace kj::win32

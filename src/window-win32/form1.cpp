@@ -39,14 +39,14 @@ void RegisterForm(HINSTANCE instance, WNDPROC procedure) {
     ::RegisterClassExW(&window_class);
 }
 
-std::wstring Caption(Control role) {
-    return Wide(LayoutOf(role).caption);
+std::wstring Caption(form::Control role) {
+    return Wide(form::LayoutOf(role).caption);
 }
 
 }  // namespace
 
-Form1::Form1(HINSTANCE instance, Drives& drives, MessageBoxes& boxes, const StartFolders& start,
-             form::FolderKeeper* keeper)
+Form1::Form1(HINSTANCE instance, Drives& drives, MessageBoxes& boxes,
+             const form::StartFolders& start, form::FolderKeeper* keeper)
     : drives_(drives),
       unexpected_end_(boxes),
       model_(*this, drives, boxes, keeper),
@@ -76,12 +76,12 @@ Form1::~Form1() {
     ::DeleteObject(grey_);
 }
 
-void Form1::Keep(HWND control, Control role, DriveList* drive_list) {
-    places_.push_back({control, LayoutOf(role).place, drive_list});
+void Form1::Keep(HWND control, form::Control role, DriveList* drive_list) {
+    places_.push_back({control, form::LayoutOf(role).place, drive_list});
 }
 
 HWND Form1::Child(HWND parent, const wchar_t* kind, int id, DWORD style, DWORD ex_style,
-                  Control role) {
+                  form::Control role) {
     const HWND control = ::CreateWindowExW(
         ex_style, kind, Caption(role).c_str(), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0,
         0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
@@ -89,7 +89,7 @@ HWND Form1::Child(HWND parent, const wchar_t* kind, int id, DWORD style, DWORD e
     return control;
 }
 
-HWND Form1::Frame(HWND parent, int id, Control role) {
+HWND Form1::Frame(HWND parent, int id, form::Control role) {
     const std::wstring caption = Caption(role);
     const HWND frame =
         Container::Create(parent, id, caption.empty() ? nullptr : caption.c_str(), grey_);
@@ -98,7 +98,7 @@ HWND Form1::Frame(HWND parent, int id, Control role) {
 }
 
 void Form1::CreateControls() {
-    using enum Control;
+    using enum form::Control;
     // Children are made in the table's tab order: the dialog manager goes
     // through each container's controls in the order they were made. Frames,
     // labels, the background and the disabled source box take no focus.
@@ -176,8 +176,8 @@ void Form1::Layout(UINT dpi) {
 }
 
 void Form1::ConnectEvents() {
-    destination_folder_list_->OnChange([this] { model_.FolderChosen(Side::Destination); });
-    source_folder_list_->OnChange([this] { model_.FolderChosen(Side::Source); });
+    destination_folder_list_->OnChange([this] { model_.FolderChosen(form::Side::Destination); });
+    source_folder_list_->OnChange([this] { model_.FolderChosen(form::Side::Source); });
     ::SetTimer(window_, kFolderCheckTimer, kFolderCheckInterval, nullptr);
 }
 
@@ -191,9 +191,9 @@ void Form1::Centre() {
     // The outer size for the client area of the table, centred on the
     // screen's work area; a window larger than that keeps its title bar on it.
     const UINT dpi = dpi_;
-    const RECT outer =
-        OuterRect({0, 0, TwipsToPixels(kFormWidthTwips, dpi), TwipsToPixels(kFormHeightTwips, dpi)},
-                  kStyle, 0, dpi);
+    const RECT outer = OuterRect({0, 0, TwipsToPixels(form::kFormWidthTwips, dpi),
+                                  TwipsToPixels(form::kFormHeightTwips, dpi)},
+                                 kStyle, 0, dpi);
     const int width = outer.right - outer.left;
     const int height = outer.bottom - outer.top;
     MONITORINFO monitor{};

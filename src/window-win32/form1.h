@@ -22,11 +22,11 @@
 
 namespace kj::win32 {
 
-class Form1 : private FormView {
+class Form1 : private form::FormView {
   public:
     // `keeper`, when given, keeps the folders of each successful conversion.
-    Form1(HINSTANCE instance, Drives& drives, MessageBoxes& boxes, const StartFolders& start = {},
-          form::FolderKeeper* keeper = nullptr);
+    Form1(HINSTANCE instance, Drives& drives, MessageBoxes& boxes,
+          const form::StartFolders& start = {}, form::FolderKeeper* keeper = nullptr);
     ~Form1() override;
     Form1(const Form1&) = delete;
     Form1& operator=(const Form1&) = delete;
@@ -47,9 +47,10 @@ class Form1 : private FormView {
     LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
 
     void CreateControls();
-    HWND Child(HWND parent, const wchar_t* kind, int id, DWORD style, DWORD ex_style, Control role);
-    HWND Frame(HWND parent, int id, Control role);
-    void Keep(HWND control, Control role, DriveList* drive_list = nullptr);
+    HWND Child(HWND parent, const wchar_t* kind, int id, DWORD style, DWORD ex_style,
+               form::Control role);
+    HWND Frame(HWND parent, int id, form::Control role);
+    void Keep(HWND control, form::Control role, DriveList* drive_list = nullptr);
     void Layout(UINT dpi);
     void ConnectEvents();
     void AcceptDrops();
@@ -61,18 +62,18 @@ class Form1 : private FormView {
     LRESULT OnStaticColour(HDC dc, HWND control);
 
     // FormView.
-    DriveFolderLists& Lists(Side side) override;
+    form::DriveFolderLists& Lists(form::Side side) override;
     std::u16string DestinationBoxText() const override;
-    void SetBoxText(Side side, const std::u16string& text) override;
+    void SetBoxText(form::Side side, const std::u16string& text) override;
     void ShowFiles(const std::filesystem::path& folder) override;
     void SetStatusText(const std::u16string& text) override;
-    void SetFocus(FormFocus focus) override;
+    void SetFocus(form::FormFocus focus) override;
     void SetPointer(Pointer pointer) override;
     void RefreshLists() override;
 
     Drives& drives_;
     form::UnexpectedEnd unexpected_end_;
-    FormModel model_;
+    form::FormModel model_;
     bool busy_pointer_ = false;
 
     HWND window_ = nullptr;

@@ -153,7 +153,7 @@ void Form1::OnCommand(int id, int code) {
         case kDrive1:
         case kDrive2:
             if (code == CBN_SELCHANGE) {
-                model_.DriveChosen(id == kDrive1 ? Side::Destination : Side::Source);
+                model_.DriveChosen(id == kDrive1 ? form::Side::Destination : form::Side::Source);
             }
             break;
         case kDir1:
@@ -172,9 +172,9 @@ void Form1::OnDrop(HDROP drop, int target) {
     const std::vector<std::filesystem::path> paths = DroppedPaths(drop);
     ::DragFinish(drop);
     const bool source = target == kFrame2;
-    const std::optional<DroppedPath> taken =
-        TakeDrop(drives_, paths, source ? DropSide::Source : DropSide::Destination);
-    if (taken) model_.Drop(source ? Side::Source : Side::Destination, *taken);
+    const std::optional<form::DroppedPath> taken = form::TakeDrop(
+        drives_, paths, source ? form::DropSide::Source : form::DropSide::Destination);
+    if (taken) model_.Drop(source ? form::Side::Source : form::Side::Destination, *taken);
 }
 
 LRESULT Form1::OnStaticColour(HDC dc, HWND control) {
@@ -189,16 +189,17 @@ LRESULT Form1::OnStaticColour(HDC dc, HWND control) {
 
 // FormView.
 
-DriveFolderLists& Form1::Lists(Side side) {
-    return side == Side::Source ? *source_lists_ : *destination_lists_;
+form::DriveFolderLists& Form1::Lists(form::Side side) {
+    return side == form::Side::Source ? *source_lists_ : *destination_lists_;
 }
 
 std::u16string Form1::DestinationBoxText() const {
     return FromWide(WindowText(destination_box_));
 }
 
-void Form1::SetBoxText(Side side, const std::u16string& text) {
-    ::SetWindowTextW(side == Side::Source ? source_box_ : destination_box_, Wide(text).c_str());
+void Form1::SetBoxText(form::Side side, const std::u16string& text) {
+    ::SetWindowTextW(side == form::Side::Source ? source_box_ : destination_box_,
+                     Wide(text).c_str());
 }
 
 void Form1::ShowFiles(const std::filesystem::path& folder) {
@@ -217,17 +218,17 @@ void Form1::SetStatusText(const std::u16string& text) {
     ::UpdateWindow(status_line_);
 }
 
-void Form1::SetFocus(FormFocus focus) {
+void Form1::SetFocus(form::FormFocus focus) {
     switch (focus) {
-        case FormFocus::DestinationFolderList:
+        case form::FormFocus::DestinationFolderList:
             focus_ = destination_folder_list_->window();
             ::SetFocus(focus_);
             break;
-        case FormFocus::DestinationBoxAllSelected:
+        case form::FormFocus::DestinationBoxAllSelected:
             ::SetFocus(destination_box_);
             ::SendMessageW(destination_box_, EM_SETSEL, 0, -1);
             break;
-        case FormFocus::SourceFolderList:
+        case form::FormFocus::SourceFolderList:
             ::SetFocus(source_folder_list_->window());
             break;
     }

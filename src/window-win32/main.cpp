@@ -29,7 +29,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
             arguments.push_back(kj::PathFromUtf8(argument));
         }
         kj::win32::RegistryFolderKeeper keeper;
-        const kj::StartFolders start = kj::form::StartUp(arguments, keeper);
+        const kj::form::StartFolders start = kj::form::StartUp(arguments, keeper);
         kj::Drives drives = kj::Drives::FromSystem();
         kj::win32::Form1 form1(instance, drives, boxes, start, &keeper);
         if (form1.window() == nullptr) return 1;

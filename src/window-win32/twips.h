@@ -8,7 +8,7 @@
 
 namespace kj::win32 {
 
-using TwipsRect = TwipsPlace;
+using TwipsRect = form::TwipsPlace;
 
 inline int TwipsToPixels(int twips, UINT dpi) {
     return ::MulDiv(twips, static_cast<int>(dpi), 1440);

@@ -12,7 +12,7 @@
 #include "support/temp_dir.h"
 #include "support/working_directory.h"
 
-namespace kj {
+namespace kj::form {
 namespace {
 
 namespace fs = std::filesystem;
@@ -170,4 +170,4 @@ TEST_F(FormEventsTest, FolderDroppedMovesBothListsAndLeavesTheBoxToTheFolderList
 }
 
 }  // namespace
-}  // namespace kj
+}  // namespace kj::form

@@ -23,7 +23,7 @@
 #include "wording/form_texts.h"
 #include "wording/status_texts.h"
 
-namespace kj {
+namespace kj::form {
 namespace {
 
 namespace fs = std::filesystem;
@@ -266,4 +266,4 @@ TEST(FormLayoutTest, ControlsFitTheirContainersAndTakeTheirOwnTabPlaces) {
 }
 
 }  // namespace
-}  // namespace kj
+}  // namespace kj::form
