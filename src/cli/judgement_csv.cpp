@@ -108,8 +108,10 @@ std::string JudgementCsv(const JudgementFileContents& contents) {
     }
     csv += kLineEnd;
 
-    AppendRow(csv, {"POINT", ToUtf8(kDepthCaption), "X5(3)", "X100(15)", "X100(18)", "X100(19)",
-                    "X100(22)", "X100(35)"});
+    std::string heading = "POINT," + ToUtf8(kDepthCaption);
+    for (const std::u16string_view caption : kValueColumnCaptions) heading += ',' + ToUtf8(caption);
+    csv += heading;
+    csv += kLineEnd;
     for (std::size_t k = 0; k < contents.points.size(); ++k) {
         const JudgementPointRow& row = contents.points[k];
         std::string line = std::to_string(k + 1) + ',' + Field(row.depth);

@@ -22,10 +22,15 @@ namespace {
 
 // A field in a 12-wide cell; a blank field shows as "-" so the columns stay
 // readable. Fields are fixed-point ASCII, so characters are columns.
-std::string Cell(const std::u16string& field) {
+std::string Cell(std::u16string_view field) {
     std::string text = field.empty() ? "-" : ToUtf8(field);
     if (text.size() < 12) text.append(12 - text.size(), ' ');
     return text;
+}
+
+std::string WithoutTrailingBlanks(std::string line) {
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
 }
 
 void PrintLayers(const JudgementFileContents& contents, std::ostream& out) {
@@ -38,14 +43,14 @@ void PrintLayers(const JudgementFileContents& contents, std::ostream& out) {
 void PrintPoints(const JudgementFileContents& contents, std::ostream& out) {
     out << ToUtf8(PointsTableHeading(contents.points.size())) << '\n';
     // "深度" is two wide characters: four columns of a 12-wide cell.
-    out << "  No.  " << ToUtf8(kDepthCaption) << "        X5(3)       X100(15)    X100(18)    "
-        << "X100(19)    X100(22)    X100(35)" << '\n';
+    std::string heading = ToUtf8(kDepthCaption) + std::string(8, ' ');
+    for (const std::u16string_view caption : kValueColumnCaptions) heading += Cell(caption);
+    out << "  No.  " << WithoutTrailingBlanks(heading) << '\n';
     for (size_t k = 0; k < contents.points.size(); ++k) {
         const JudgementPointRow& row = contents.points[k];
         std::string line = Cell(row.depth);
         for (const std::u16string& value : row.values) line += Cell(value);
-        while (!line.empty() && line.back() == ' ') line.pop_back();
-        out << std::setw(5) << k + 1 << "  " << line << '\n';
+        out << std::setw(5) << k + 1 << "  " << WithoutTrailingBlanks(line) << '\n';
     }
 }
 

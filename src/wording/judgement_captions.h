@@ -28,6 +28,11 @@ inline constexpr char16_t kProfileCaption[] =
 inline constexpr std::array<std::u16string_view, kPointValues> kValueColumnSources = {
     u"X5 項目3", u"X100 項目15", u"X100 項目18", u"X100 項目19", u"X100 項目22", u"X100 項目35",
 };
+// The same as the value columns' headings in the terminal's table and the
+// spreadsheet: the source file and, in brackets, its item.
+inline constexpr std::array<std::u16string_view, kPointValues> kValueColumnCaptions = {
+    u"X5(3)", u"X100(15)", u"X100(18)", u"X100(19)", u"X100(22)", u"X100(35)",
+};
 
 // The sections' headings with their counts: "層の深度 (LAYER 3 件)" in the
 // terminal's table, "層の深度（LAYER 3 件）" on the report's page.

@@ -47,6 +47,9 @@ TEST(Cli, ConvertsTheExampleByteForByteAndShowsIt) {
     ASSERT_EQ(show.exit_code, 0) << show.err;
     EXPECT_THAT(show.out, HasSubstr(U8(u8"タイトル: 表層地盤 液状化判定 東町三丁目 No.2\n")));
     EXPECT_THAT(show.out, HasSubstr("   12  0000019.30\n"));
+    // The headings stand over their columns.
+    EXPECT_THAT(show.out, HasSubstr(U8(u8"\n  No.  深度        X5(3)       X100(15)    X100(18)    "
+                                       u8"X100(19)    X100(22)    X100(35)\n")));
     // A row both tables hold, and one from X5 alone.
     EXPECT_THAT(show.out, HasSubstr("   10  0000007.00  0000007.00  0000000.22  0000000.25  "
                                     "0000000.29  0000000.76  000000.893\n"));
