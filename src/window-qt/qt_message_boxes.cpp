@@ -1,21 +1,9 @@
 #include "window-qt/qt_message_boxes.h"
 
 #include <QAbstractButton>
-#include <QTimer>
-#include <optional>
 
 namespace kj {
 namespace {
-
-struct ScriptedAnswer {
-    MessageBoxAnswer answer;
-    std::function<void(QMessageBox&)> look;
-};
-
-std::optional<ScriptedAnswer>& NextAnswer() {
-    static std::optional<ScriptedAnswer> next;
-    return next;
-}
 
 QMessageBox::Icon IconOf(int style) {
     switch (StyleIcon(style)) {
@@ -29,17 +17,6 @@ QMessageBox::Icon IconOf(int style) {
             return QMessageBox::Information;
         default:
             return QMessageBox::NoIcon;
-    }
-}
-
-QMessageBox::StandardButton ButtonOf(MessageBoxAnswer answer) {
-    switch (answer) {
-        case kAnswerYes:
-            return QMessageBox::Yes;
-        case kAnswerNo:
-            return QMessageBox::No;
-        default:
-            return QMessageBox::Ok;
     }
 }
 
@@ -70,12 +47,6 @@ MessageBoxAnswer QtMessageBoxes::Show(const std::u16string& text, int style,
                                       const std::u16string& title) {
     QMessageBox box(parent_.data());
     SetUpBox(box, text, style, title);
-    if (std::optional<ScriptedAnswer> scripted = std::exchange(NextAnswer(), std::nullopt)) {
-        QTimer::singleShot(0, &box, [&box, scripted = std::move(*scripted)] {
-            if (scripted.look) scripted.look(box);
-            if (QAbstractButton* button = box.button(ButtonOf(scripted.answer))) button->click();
-        });
-    }
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
         case QMessageBox::Yes:
@@ -86,11 +57,6 @@ MessageBoxAnswer QtMessageBoxes::Show(const std::u16string& text, int style,
             // A Yes/No box closed without a choice answers as its escape button, No.
             return StyleButtons(style) == kStyleYesNo ? kAnswerNo : kAnswerOk;
     }
-}
-
-void QtMessageBoxes::AnswerNextBox(MessageBoxAnswer answer,
-                                   std::function<void(QMessageBox&)> look) {
-    NextAnswer() = ScriptedAnswer{answer, std::move(look)};
 }
 
 }  // namespace kj

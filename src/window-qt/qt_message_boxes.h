@@ -6,7 +6,6 @@
 
 #include <QMessageBox>
 #include <QPointer>
-#include <functional>
 
 #include "execute/message_boxes.h"
 
@@ -20,10 +19,6 @@ class QtMessageBoxes : public MessageBoxes {
 
     MessageBoxAnswer Show(const std::u16string& text, int style,
                           const std::u16string& title) override;
-
-    // For tests: the next box is answered with `answer` (kAnswerOk, kAnswerYes
-    // or kAnswerNo) as soon as it is open, after `look` has seen it.
-    static void AnswerNextBox(MessageBoxAnswer answer, std::function<void(QMessageBox&)> look = {});
 
   private:
     QPointer<QWidget> parent_;

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
+#include <functional>
 
 #include "paths/path_checks.h"
 #include "window-qt/japanese_translation.h"
@@ -13,6 +14,33 @@
 #include "wording/path_check_texts.h"
 
 namespace kj {
+namespace {
+
+QMessageBox::StandardButton ButtonOf(MessageBoxAnswer answer) {
+    switch (answer) {
+        case kAnswerYes:
+            return QMessageBox::Yes;
+        case kAnswerNo:
+            return QMessageBox::No;
+        default:
+            return QMessageBox::Ok;
+    }
+}
+
+// The next box to open is answered with `answer` as soon as it is open, after
+// `look` has seen it, as a user would click.
+void AnswerNextBox(MessageBoxAnswer answer, std::function<void(QMessageBox&)> look = {}) {
+    QTimer::singleShot(0, [answer, look = std::move(look)] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        if (look) look(*box);
+        QAbstractButton* button = box->button(ButtonOf(answer));
+        QVERIFY(button != nullptr);
+        button->click();
+    });
+}
+
+}  // namespace
 
 class MessageBoxesTest : public QObject {
     Q_OBJECT
@@ -64,7 +92,7 @@ void MessageBoxesTest::showsTheBoxOfTheStyleAndReturnsTheAnswer() {
     const std::u16string text = u"フォルダがありません。新規作成しますか？";
     const std::u16string title = u"C:\\出力\\result.dat";
     bool seen = false;
-    QtMessageBoxes::AnswerNextBox(MessageBoxAnswer(answer), [&](QMessageBox& box) {
+    AnswerNextBox(MessageBoxAnswer(answer), [&](QMessageBox& box) {
         seen = true;
         QVERIFY(box.isVisible());
         QVERIFY(box.isModal());
@@ -90,7 +118,7 @@ void MessageBoxesTest::theLongestTextShowsWhole() {
     // The drive rule, the longest box text, at any scale factor.
     const QString text = QString::fromUtf16(kDriveRuleMessage);
     bool whole = false;
-    QtMessageBoxes::AnswerNextBox(kAnswerOk, [&](QMessageBox& box) {
+    AnswerNextBox(kAnswerOk, [&](QMessageBox& box) {
         const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
         QVERIFY(label != nullptr);
         const QRect needed = label->fontMetrics().boundingRect(
@@ -106,7 +134,7 @@ void MessageBoxesTest::theLongestTextShowsWhole() {
 void MessageBoxesTest::anEmptyTitleShowsEmpty() {
     // Qt would put the program's name in an empty title bar.
     QString title;
-    QtMessageBoxes::AnswerNextBox(kAnswerOk, [&](QMessageBox& box) { title = box.windowTitle(); });
+    AnswerNextBox(kAnswerOk, [&](QMessageBox& box) { title = box.windowTitle(); });
     QtMessageBoxes boxes;
     boxes.Show(u"指定されたパスは正しくありません。", kStyleExclamation, u"");
     QVERIFY(!title.isEmpty());
