@@ -16,20 +16,15 @@ function(kj_warnings target)
 endfunction()
 
 # kj_library(NAME [SOURCES ...] [DEPENDS ...]): a static library of the listed
-# sources, linked to the libraries of the layers below it; without sources, a
-# header-only (INTERFACE) library.
+# sources, linked to the libraries of the layers below it. A library of
+# several folders is made without sources; each folder adds its own
+# (target_sources).
 function(kj_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
-  if(ARG_SOURCES)
-    add_library(${name} STATIC ${ARG_SOURCES})
-    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    kj_warnings(${name})
-  else()
-    add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE ${ARG_DEPENDS})
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-  endif()
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  kj_warnings(${name})
 endfunction()
 
 # kj_emulated(TEST...): tests that run under the cross build's emulator
