@@ -18,35 +18,38 @@
 
 namespace kj {
 
+using form::DriveFolderLists;
+using form::DroppedPath;
+using form::DropSide;
+using form::FormFocus;
+using form::Side;
+
 void Form1::ConnectEvents() {
     const auto on = [this](auto* sender, auto signal, auto event) {
         connect(sender, signal, this, event);
     };
     on(destination_drive_list_, &QComboBox::currentIndexChanged,
-       [this] { model_.DriveChosen(form::Side::Destination); });
+       [this] { model_.DriveChosen(Side::Destination); });
     on(source_drive_list_, &QComboBox::currentIndexChanged,
-       [this] { model_.DriveChosen(form::Side::Source); });
+       [this] { model_.DriveChosen(Side::Source); });
     on(destination_folder_list_, &FolderList::changed,
-       [this] { model_.FolderChosen(form::Side::Destination); });
-    on(source_folder_list_, &FolderList::changed,
-       [this] { model_.FolderChosen(form::Side::Source); });
+       [this] { model_.FolderChosen(Side::Destination); });
+    on(source_folder_list_, &FolderList::changed, [this] { model_.FolderChosen(Side::Source); });
     on(destination_folder_list_, &FolderList::folderGone,
-       [this] { model_.FolderGone(form::Side::Destination); });
-    on(source_folder_list_, &FolderList::folderGone,
-       [this] { model_.FolderGone(form::Side::Source); });
+       [this] { model_.FolderGone(Side::Destination); });
+    on(source_folder_list_, &FolderList::folderGone, [this] { model_.FolderGone(Side::Source); });
     on(background_, &BackgroundPanel::bareMouseMove, [this] { model_.BackgroundCrossed(); });
     on(execute_button_, &QPushButton::clicked, [this] { model_.Execute(); });
     connect(exit_button_, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void Form1::AcceptDrops() {
-    new PathDrop(source_frame_, drives_, form::DropSide::Source,
-                 [this](const form::DroppedPath& drop) { model_.Drop(form::Side::Source, drop); });
+    new PathDrop(source_frame_, drives_, DropSide::Source,
+                 [this](const DroppedPath& drop) { model_.Drop(Side::Source, drop); });
     for (QWidget* target :
          {static_cast<QWidget*>(destination_frame_), static_cast<QWidget*>(destination_box_)}) {
-        new PathDrop(
-            target, drives_, form::DropSide::Destination,
-            [this](const form::DroppedPath& drop) { model_.Drop(form::Side::Destination, drop); });
+        new PathDrop(target, drives_, DropSide::Destination,
+                     [this](const DroppedPath& drop) { model_.Drop(Side::Destination, drop); });
     }
 }
 
@@ -57,16 +60,16 @@ void Form1::changeEvent(QEvent* event) {
 
 // FormView.
 
-form::DriveFolderLists& Form1::Lists(form::Side side) {
-    return side == form::Side::Source ? *source_lists_ : *destination_lists_;
+DriveFolderLists& Form1::Lists(Side side) {
+    return side == Side::Source ? *source_lists_ : *destination_lists_;
 }
 
 std::u16string Form1::DestinationBoxText() const {
     return destination_box_->text().toStdU16String();
 }
 
-void Form1::SetBoxText(form::Side side, const std::u16string& text) {
-    (side == form::Side::Source ? source_box_ : destination_box_)
+void Form1::SetBoxText(Side side, const std::u16string& text) {
+    (side == Side::Source ? source_box_ : destination_box_)
         ->setText(QString::fromStdU16String(text));
 }
 
@@ -78,16 +81,16 @@ void Form1::SetStatusText(const std::u16string& text) {
     status_line_->setText(QString::fromStdU16String(text));
 }
 
-void Form1::SetFocus(form::FormFocus focus) {
+void Form1::SetFocus(FormFocus focus) {
     switch (focus) {
-        case form::FormFocus::DestinationFolderList:
+        case FormFocus::DestinationFolderList:
             destination_folder_list_->setFocus(Qt::OtherFocusReason);
             break;
-        case form::FormFocus::DestinationBoxAllSelected:
+        case FormFocus::DestinationBoxAllSelected:
             destination_box_->setFocus(Qt::OtherFocusReason);
             destination_box_->selectAll();
             break;
-        case form::FormFocus::SourceFolderList:
+        case FormFocus::SourceFolderList:
             source_folder_list_->setFocus(Qt::OtherFocusReason);
             break;
     }

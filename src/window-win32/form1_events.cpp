@@ -12,6 +12,13 @@
 #include "window-win32/wide_text.h"
 
 namespace kj::win32 {
+
+using form::DriveFolderLists;
+using form::DroppedPath;
+using form::DropSide;
+using form::FormFocus;
+using form::Side;
+
 namespace {
 
 std::wstring WindowText(HWND window) {
@@ -153,7 +160,7 @@ void Form1::OnCommand(int id, int code) {
         case kDrive1:
         case kDrive2:
             if (code == CBN_SELCHANGE) {
-                model_.DriveChosen(id == kDrive1 ? form::Side::Destination : form::Side::Source);
+                model_.DriveChosen(id == kDrive1 ? Side::Destination : Side::Source);
             }
             break;
         case kDir1:
@@ -172,9 +179,9 @@ void Form1::OnDrop(HDROP drop, int target) {
     const std::vector<std::filesystem::path> paths = DroppedPaths(drop);
     ::DragFinish(drop);
     const bool source = target == kFrame2;
-    const std::optional<form::DroppedPath> taken = form::TakeDrop(
-        drives_, paths, source ? form::DropSide::Source : form::DropSide::Destination);
-    if (taken) model_.Drop(source ? form::Side::Source : form::Side::Destination, *taken);
+    const std::optional<DroppedPath> taken =
+        form::TakeDrop(drives_, paths, source ? DropSide::Source : DropSide::Destination);
+    if (taken) model_.Drop(source ? Side::Source : Side::Destination, *taken);
 }
 
 LRESULT Form1::OnStaticColour(HDC dc, HWND control) {
@@ -189,17 +196,16 @@ LRESULT Form1::OnStaticColour(HDC dc, HWND control) {
 
 // FormView.
 
-form::DriveFolderLists& Form1::Lists(form::Side side) {
-    return side == form::Side::Source ? *source_lists_ : *destination_lists_;
+DriveFolderLists& Form1::Lists(Side side) {
+    return side == Side::Source ? *source_lists_ : *destination_lists_;
 }
 
 std::u16string Form1::DestinationBoxText() const {
     return FromWide(WindowText(destination_box_));
 }
 
-void Form1::SetBoxText(form::Side side, const std::u16string& text) {
-    ::SetWindowTextW(side == form::Side::Source ? source_box_ : destination_box_,
-                     Wide(text).c_str());
+void Form1::SetBoxText(Side side, const std::u16string& text) {
+    ::SetWindowTextW(side == Side::Source ? source_box_ : destination_box_, Wide(text).c_str());
 }
 
 void Form1::ShowFiles(const std::filesystem::path& folder) {
@@ -218,17 +224,17 @@ void Form1::SetStatusText(const std::u16string& text) {
     ::UpdateWindow(status_line_);
 }
 
-void Form1::SetFocus(form::FormFocus focus) {
+void Form1::SetFocus(FormFocus focus) {
     switch (focus) {
-        case form::FormFocus::DestinationFolderList:
+        case FormFocus::DestinationFolderList:
             focus_ = destination_folder_list_->window();
             ::SetFocus(focus_);
             break;
-        case form::FormFocus::DestinationBoxAllSelected:
+        case FormFocus::DestinationBoxAllSelected:
             ::SetFocus(destination_box_);
             ::SendMessageW(destination_box_, EM_SETSEL, 0, -1);
             break;
-        case form::FormFocus::SourceFolderList:
+        case FormFocus::SourceFolderList:
             ::SetFocus(source_folder_list_->window());
             break;
     }
