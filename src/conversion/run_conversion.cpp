@@ -66,6 +66,13 @@ std::vector<std::string> MissingFiles(const SourceFiles& files) {
     return missing;
 }
 
+// The title as written when its field left out more than blanks.
+std::optional<std::u16string> TitleCut(const std::u16string& title) {
+    std::u16string written = TitleAsWritten(title);
+    if (title.find_first_not_of(u' ', written.size()) == std::u16string::npos) return std::nullopt;
+    return written;
+}
+
 // X5.txt is read whole first, keeping a number for each depth; X100.txt is
 // then merged into it record by record as it is read.
 Result<MergedPoints> ReadAndMergePoints(const SourceFiles& files, std::size_t chunk_bytes) {
@@ -133,6 +140,7 @@ Result<ConversionSummary> RunConversion(const fs::path& source_folder, const fs:
     summary.missing_files = MissingFiles(files);
     summary.lost_digits = FindLostDigits(layers.value().count, layers.value().depths,
                                          points.value().count, points.value().rows);
+    summary.title_written = TitleCut(title.value());
     return summary;
 }
 
