@@ -29,20 +29,21 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                 err << ToUtf8(VisibleText(request.reason)) << "\n\n" << ToUtf8(request.usage);
                 return kExitUsage;
             } else if constexpr (std::is_same_v<Request, ConvertRequest>) {
-                return ConvertCommand(PathFromUtf8(request.source_folder),
-                                      PathFromUtf8(request.destination), request.force, out, err);
+                return ConvertCommand(PathFromArgument(request.source_folder),
+                                      PathFromArgument(request.destination), request.force, out,
+                                      err);
             } else if constexpr (std::is_same_v<Request, ConvertAllRequest>) {
                 ConvertAllOptions options{request.jobs, progress_line, request.force};
-                return ConvertAllCommand(PathFromUtf8(request.parent_folder),
-                                         PathFromUtf8(request.destination_folder), options, out,
+                return ConvertAllCommand(PathFromArgument(request.parent_folder),
+                                         PathFromArgument(request.destination_folder), options, out,
                                          err);
             } else if constexpr (std::is_same_v<Request, ShowRequest>) {
                 std::optional<std::filesystem::path> output_file;
-                if (request.output) output_file = PathFromUtf8(*request.output);
+                if (request.output) output_file = PathFromArgument(*request.output);
                 const ShowForm form = request.csv    ? ShowForm::Csv
                                       : request.html ? ShowForm::Html
                                                      : ShowForm::Table;
-                return ShowCommand(PathFromUtf8(request.file), form, output_file, out, err);
+                return ShowCommand(PathFromArgument(request.file), form, output_file, out, err);
             } else {
                 return kExitUsage;
             }
