@@ -4,6 +4,8 @@
 
 #include "paths/path_checks.h"
 #include "platform/file_system.h"
+#include "text/trim.h"
+#include "wording/conversion_notice.h"
 #include "wording/form_texts.h"
 
 namespace kj::form {
@@ -19,6 +21,9 @@ class FormModel::ExecuteAdapter final : public ExecuteView {
     std::u16string DestinationText() const override { return model_.view_.DestinationBoxText(); }
     std::u16string SourceText() const override { return model_.source_text_; }
     void SetStatusText(const std::u16string& text) override { model_.view_.SetStatusText(text); }
+    bool FitsStatusLine(std::u16string_view line) const override {
+        return model_.view_.FitsStatusLine(line);
+    }
     void FocusDestinationWithAllSelected() override {
         model_.view_.SetFocus(FormFocus::DestinationBoxAllSelected);
     }
@@ -130,6 +135,15 @@ void FormModel::Execute() {
     }
     // The judgement file, and any folder made for it, show at once.
     view_.RefreshLists();
+    if (converted) WarnOfWhatWasLeftOut(*converted);
+}
+
+void FormModel::WarnOfWhatWasLeftOut(const Converted& converted) {
+    // The success text and the file written stay in sight behind the box.
+    const std::vector<std::u16string> notice = NoticeLines(converted.summary, Trim(source_text_));
+    if (notice.empty()) return;
+    boxes_.Show(NoticeBoxText(drives_.ShowFolder(converted.destination), notice), kStyleExclamation,
+                kApplicationTitle);
 }
 
 }  // namespace kj::form

@@ -63,6 +63,8 @@ class FormModel {
     class QuietMoves;
 
     bool RefuseBackslashName(const std::filesystem::path& folder);
+    // After a success that left something out: one warning box saying what.
+    void WarnOfWhatWasLeftOut(const Converted& converted);
 
     FormView& view_;
     Drives& drives_;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "execute/execute_command.h"
 #include "form/form_events.h"
@@ -33,6 +34,8 @@ class FormView {
     virtual void ShowFiles(const std::filesystem::path& folder) = 0;
     // One or two lines, separated by "\n".
     virtual void SetStatusText(const std::u16string& text) = 0;
+    // Whether one line fits the status line's width in its font.
+    virtual bool FitsStatusLine(std::u16string_view line) const = 0;
     virtual void SetFocus(FormFocus focus) = 0;
     virtual void SetPointer(Pointer pointer) = 0;
     // Reads every list's folders and files again, for what was made or

@@ -53,6 +53,7 @@ class Form1 : public QWidget, private form::FormView {
     void SetBoxText(form::Side side, const std::u16string& text) override;
     void ShowFiles(const std::filesystem::path& folder) override;
     void SetStatusText(const std::u16string& text) override;
+    bool FitsStatusLine(std::u16string_view line) const override;
     void SetFocus(form::FormFocus focus) override;
     void SetPointer(Pointer pointer) override;
     void RefreshLists() override;
