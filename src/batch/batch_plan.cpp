@@ -137,12 +137,14 @@ void FindDestinationsOnSources(const BatchPlan& plan, const std::vector<SourceFi
 }
 
 // Files a batch would replace though they are no judgement files: another
-// program's file that happens to bear a destination's name.
+// program's file that happens to bear a destination's name, or a file that
+// cannot be read to tell.
 void FindOtherFiles(BatchPlan& plan) {
     for (std::size_t i = 0; i < plan.folders.size(); ++i) {
         if (!plan.folders[i].has_sources) continue;
-        if (ExamineDestination(plan.folders[i].destination) == ExistingDestination::OtherFile) {
-            plan.other_files.push_back(i);
+        const ExaminedDestination found = ExamineDestination(plan.folders[i].destination);
+        if (found == ExistingDestination::OtherFile || found == ExistingDestination::Unreadable) {
+            plan.other_files.push_back({i, found.error});
         }
     }
 }

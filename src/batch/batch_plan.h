@@ -4,6 +4,7 @@
 // makes a batch unsafe to start.
 
 #include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "failures/failure.h"
@@ -34,12 +35,18 @@ struct BatchClash {
     std::vector<std::size_t> folders;
 };
 
+// A converted folder whose destination is an existing file that is no
+// judgement file, or one that could not be read to tell (`unreadable` says
+// why): replaced only when the user insists.
+struct OtherFile {
+    std::size_t folder = 0;  // the index in BatchPlan::folders
+    std::error_code unreadable{};
+};
+
 struct BatchPlan {
     std::vector<BatchFolder> folders;  // every direct subfolder, in name order (NameBefore)
     std::vector<BatchClash> clashes;   // empty when the batch may run
-    // Indexes of the converted folders whose destination is an existing file
-    // that is no judgement file: replaced only when the user insists.
-    std::vector<std::size_t> other_files{};
+    std::vector<OtherFile> other_files{};
 };
 
 // Lists the subfolders of `parent`, finds each one's source files as the

@@ -50,6 +50,7 @@ class Parser {
         CLI::Option* csv = show->add_flag("--csv", show_.csv);
         show->add_flag("--html", show_.html)->excludes(csv);
         show->add_option("-o,--output", show_.output);
+        show->add_flag("--force", show_.force);
     }
 
     ParsedArguments Parse(const std::vector<std::string>& args) {

@@ -97,6 +97,8 @@ bool IsSourceFailure(FailureKind kind) {
     switch (kind) {
         case FailureKind::SourceFolderMissing:
         case FailureKind::SourceUnreadable:
+        case FailureKind::SourceFolderUnreadable:
+        case FailureKind::SourceNotFile:
         case FailureKind::TruncatedRecord:
         case FailureKind::TooManyRecords:
         case FailureKind::TooManyPoints:
@@ -297,9 +299,18 @@ bool MayProbe(const Run& run, const Destination& destination) {
 }
 
 // A file that is there and is not a judgement file is replaced only when the
-// user says so; No is the default. False when the command ends here.
+// user says so; No is the default. One that cannot be read to tell is not
+// replaced: the user learns why. False when the command ends here.
 bool MayReplace(const Run& run, const ProbedFile& probed) {
-    if (probed.created || run.examine(probed.native) != ExistingDestination::OtherFile) return true;
+    if (probed.created) return true;
+    const ExaminedDestination found = run.examine(probed.native);
+    if (found == ExistingDestination::Unreadable) {
+        Failure failure{FailureKind::DestinationUnreadable, probed.native};
+        failure.error = found.error;
+        run.ReportFailure(failure);
+        return false;
+    }
+    if (found != ExistingDestination::OtherFile) return true;
     const MessageBoxAnswer answer =
         run.boxes.Show(NotJudgementFileQuestion(ShownPath(run.drives, probed.native)),
                        kStyleExclamation + kStyleYesNo + kStyleDefaultSecond, kApplicationTitle);

@@ -427,8 +427,9 @@ TEST(Cli, ShowsTheExampleAsCsv) {
     ASSERT_EQ(printed.exit_code, 0) << printed.err;
     EXPECT_EQ(printed.out, golden);
 
+    // An earlier export of its own is replaced.
     const fs::path csv = dir / u8"判定.csv";
-    WriteBytes(csv, "an earlier export");
+    WriteBytes(csv, "\xEF\xBB\xBFTITLE,an earlier export\r\n");
     const CliRun written = RunCli({"show", "--csv", "-o", Utf8(csv), Utf8(judgement)});
     ASSERT_EQ(written.exit_code, 0) << written.err;
     EXPECT_THAT(written.out, IsEmpty());
@@ -651,8 +652,9 @@ TEST(Cli, ShowsTheExampleAsAReportWithTheCsvsNumbers) {
     }
     EXPECT_EQ(rows, 12 + 17);
 
+    // An earlier report of its own is replaced.
     const fs::path report = dir / u8"判定.html";
-    WriteBytes(report, "an earlier report");
+    WriteBytes(report, printed.out.substr(0, printed.out.find("</head>")) + "</head>earlier");
     const CliRun written = RunCli({"show", "--html", "-o", Utf8(report), Utf8(judgement)});
     ASSERT_EQ(written.exit_code, 0) << written.err;
     EXPECT_THAT(written.out, IsEmpty());
