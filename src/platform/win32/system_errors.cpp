@@ -5,11 +5,17 @@
 #include "platform/win32/windows_support.h"
 
 namespace kj {
+namespace {
+
+// ERROR_DISK_QUOTA_EXCEEDED, which not every set of Windows headers names.
+constexpr DWORD kDiskQuotaExceeded = 1295;
+
+}  // namespace
 
 SystemError KindOfSystemError(const std::error_code& error) {
     if (error.category() == std::system_category()) {
         switch (static_cast<DWORD>(error.value())) {
-            case ERROR_DISK_QUOTA_EXCEEDED:
+            case kDiskQuotaExceeded:
                 return SystemError::QuotaExceeded;
             case ERROR_NOT_SAME_DEVICE:
                 return SystemError::OtherVolume;
