@@ -284,6 +284,16 @@ TEST(Cli, WrongArgumentsSayWhyInJapaneseAndExitTwo) {
         {{"show", "--csv", "a", "-o"}, u8"-o（--output）には書き出すファイルを指定します。"},
         {{"show", "--html", "a", "-o"}, u8"-o（--output）には書き出すファイルを指定します。"},
         {{"show", "--csv", "--html", "a"}, u8"--csv と --html は一緒に指定できません。"},
+        // Help and version take nothing else; an empty name names nothing.
+        {{"--version", "extra"}, u8"不明なコマンドです: extra"},
+        {{"--version", "show", "a"}, u8"--version には余分な引数があります: show"},
+        {{"--help", "extra"}, u8"不明なコマンドです: extra"},
+        {{"convert", "a", "b", "c", "--help"}, u8"convert には余分な引数があります: c"},
+        {{"convert", "a", ""}, u8"DESTINATION_FILE に空の名前が指定されています。"},
+        {{"convert", "", "b"}, u8"SOURCE_FOLDER に空の名前が指定されています。"},
+        {{"convert-all", "a", ""}, u8"DESTINATION_FOLDER に空の名前が指定されています。"},
+        {{"show", ""}, u8"JUDGEMENT_FILE に空の名前が指定されています。"},
+        {{"show", "--csv", "-o", "", "a"}, u8"-o（--output）に空の名前が指定されています。"},
     };
     for (const WrongArguments& wrong_args : wrong) {
         SCOPED_TRACE(testing::PrintToString(wrong_args.args));
@@ -618,6 +628,108 @@ TEST(Cli, CsvOfAMalformedFileOrToAnUnwritablePlaceFails) {
     EXPECT_EQ(unwritable.exit_code, 1);
     EXPECT_THAT(unwritable.err, HasSubstr(U8(u8"「") + Utf8(nowhere) + U8(u8"」に書き込めません")));
 }
+
+// -o never writes onto the file it shows, however it is reached, and
+// replaces only an empty file or one show wrote; anything else is somebody's
+// data, replaced only with --force.
+TEST(Cli, ShowWritesOnlyOntoEmptyFilesAndItsOwn) {
+    const std::string judgement = ReadBytes(SourceDir() / "examples/sample-site.expected.dat");
+    const std::string own_csv = "\xEF\xBB\xBFTITLE,an earlier export\r\n";
+    const std::string own_page =
+        "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n"
+        "<meta name=\"generator\" content=\"kalvor-judge\">\n</head>\n<body>earlier</body>\n";
+    const std::string other_page = "<!DOCTYPE html>\n<html><head></head><body>notes</body>\n";
+    enum class Outcome { Written, Refused, RefusedEvenForced };
+    struct Case {
+        const char* name;
+        std::string existing;  // what stands at the output before; "-": nothing
+        Outcome outcome;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"nothing there", "-", Outcome::Written, ""},
+        {"an empty file", "", Outcome::Written, ""},
+        {"a CSV of its own", own_csv, Outcome::Written, ""},
+        {"a page of its own", own_page, Outcome::Written, ""},
+        {"a source file", "1,1.50,2,3\r\n", Outcome::Refused, "show が書き出した"},
+        {"notes", "notes of the site", Outcome::Refused, "show が書き出した"},
+        {"another judgement file", judgement, Outcome::Refused, "show が書き出した"},
+        {"a page of another program", other_page, Outcome::Refused, "show が書き出した"},
+        {"the file shown", "shown", Outcome::RefusedEvenForced, "そのもの"},
+#ifndef _WIN32
+        {"a link to the file shown", "link", Outcome::RefusedEvenForced, "そのもの"},
+#endif
+        {"another name of the file shown", "hard link", Outcome::RefusedEvenForced, "そのもの"},
+    };
+    for (const char* form : {"--csv", "--html"}) {
+        for (const Case& c : cases) {
+            for (const bool force : {false, true}) {
+                SCOPED_TRACE(std::string(form) + ", " + c.name + (force ? ", --force" : ""));
+                TempDir dir;
+                const fs::path shown = dir / "shown.dat";
+                WriteBytes(shown, judgement);
+                fs::path output = dir / "out";
+                if (c.existing == "shown") {
+                    output = shown;
+                } else if (c.existing == "link") {
+                    fs::create_symlink("shown.dat", output);
+                } else if (c.existing == "hard link") {
+                    fs::create_hard_link(shown, output);
+                } else if (c.existing != "-") {
+                    WriteBytes(output, c.existing);
+                }
+                const std::string before = fs::exists(output) ? ReadBytes(output) : "";
+                std::vector<std::string> args{"show", form, "-o", Utf8(output), Utf8(shown)};
+                if (force) args.insert(args.begin() + 1, "--force");
+                const CliRun run = RunCli(args);
+                const bool written =
+                    c.outcome == Outcome::Written || (force && c.outcome == Outcome::Refused);
+                EXPECT_EQ(ReadBytes(shown), judgement);
+                if (written) {
+                    EXPECT_EQ(run.exit_code, 0) << run.err;
+                    EXPECT_EQ(ReadBytes(output), RunCli({"show", form, Utf8(shown)}).out);
+                } else {
+                    EXPECT_EQ(run.exit_code, 1);
+                    EXPECT_THAT(run.err, HasSubstr(U8(u8"出力先「") + Utf8(output)));
+                    EXPECT_THAT(run.err, HasSubstr(c.reason));
+                    EXPECT_EQ(ReadBytes(output), before);
+                }
+            }
+        }
+    }
+}
+
+#ifndef _WIN32
+// Names given on the command line may hold anything: every line that prints
+// one shows its control characters and stays one line.
+TEST(Cli, EveryNamePrintedIsShownNeverObeyed) {
+    TempDir dir;
+    const std::string hostile = "a\x1B]0;owned\x07\nforged: line";
+    const std::string shown = "a^[]0;owned^G^Jforged: line";
+    fs::create_directory(dir / hostile);
+    fs::copy(Example(), dir / hostile / "site");
+    WriteBytes(dir / hostile / "notes.txt", "notes");
+    const fs::path judgement = dir / hostile / "j.dat";
+    WriteBytes(judgement, ReadBytes(SourceDir() / "examples/sample-site.expected.dat"));
+    const std::vector<std::vector<std::string>> runs = {
+        {"convert", Utf8(dir / hostile / "site"), Utf8(dir / hostile / "new.dat")},
+        {"convert", Utf8(dir / hostile / "missing"), Utf8(dir / "x.dat")},
+        {"convert", Utf8(Example()), Utf8(dir / hostile / "notes.txt")},
+        {"show", Utf8(dir / hostile / "missing.dat")},
+        {"show", "--csv", "-o", Utf8(dir / hostile / "notes.txt"), Utf8(judgement)},
+        {"show", "--csv", "-o", Utf8(dir / hostile / "no" / "out.csv"), Utf8(judgement)},
+        {"convert-all", Utf8(dir / hostile), Utf8(dir / hostile)},
+    };
+    for (const std::vector<std::string>& args : runs) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const CliRun run = RunCli(args);
+        const std::string printed = run.out + run.err;
+        EXPECT_THAT(printed, HasSubstr(shown));
+        EXPECT_EQ(printed.find_first_of("\x1B\x07"), std::string::npos) << printed;
+        EXPECT_EQ(printed.find("\nforged"), std::string::npos) << printed;
+    }
+}
+#endif
 
 // The report's tables hold the numbers the CSV holds, row for row: each CSV
 // row of the example becomes a table row of the same cells.
