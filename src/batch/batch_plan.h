@@ -19,6 +19,11 @@ struct BatchFolder {
     // A name the system keeps for itself (Windows' CON, "a."): such a folder
     // cannot be read by its name, and is a failure of its own, never skipped.
     bool reserved_name = false;
+    // A folder with sources whose destination's name Windows cannot hold
+    // ("CON.dat", "x:y.dat"), wherever the batch runs: a failure of its own,
+    // not converted, so that what a batch writes can be copied to Windows and
+    // a batch does on every system what it does on Windows.
+    bool unfit_for_windows = false;
 };
 
 enum class BatchClashKind {

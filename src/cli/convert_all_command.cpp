@@ -95,8 +95,11 @@ void ReportSkipped(const BatchPlan& plan, std::size_t& next, std::size_t end, Ba
                    std::ostream& out, std::ostream& err, Tally& tally) {
     for (; next < end; ++next) {
         const BatchFolder& folder = plan.folders[next];
-        if (folder.reserved_name) {
-            const Failure failure{FailureKind::ReservedName, folder.source};
+        if (folder.reserved_name || folder.unfit_for_windows) {
+            const Failure failure =
+                folder.reserved_name
+                    ? Failure{FailureKind::ReservedName, folder.source}
+                    : Failure{FailureKind::NameUnfitForWindows, folder.destination};
             printer.Line(err, PathText(folder.name) + u": " + DescribeFailure(failure));
             ++tally.failed;
             continue;

@@ -221,6 +221,11 @@ std::u16string DescribeFailure(const Failure& failure) {
                    u"はシステムが予約している名前なので、ファイル名やフォルダ名には使えません" +
                    u"（CON、PRN、AUX、NUL、COM1～COM9、LPT1～LPT9 "
                    u"と、末尾がピリオドや空白の名前）。";
+        case FailureKind::NameUnfitForWindows:
+            return u"変換先ファイル名" + Quoted(failure.file.filename()) +
+                   u"は Windows のファイル名に使えないため、書き出しません" +
+                   u"（CON、PRN、AUX、NUL、COM1～COM9、LPT1～LPT9 の名前と、" +
+                   u"\\ / : * ? \" < > | や制御文字を含む名前）。";
         case FailureKind::FolderNotCreated:
             return u"フォルダ" + Quoted(failure.file) + u"を作成できません" + Reason(failure) +
                    u"。";

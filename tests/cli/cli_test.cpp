@@ -925,21 +925,58 @@ TEST(Cli, ConvertAllKeepsOneLinePerFolderWhateverItsName) {
     fs::create_directories(tree.parent / "two\nlines", error);
     if (error) GTEST_SKIP() << "this system keeps control characters out of names";
     fs::remove(tree.parent / "two\nlines");
+    // Names Windows cannot hold fail; those it can (DEL, the C1 controls) are
+    // converted; every line shows its name and stays one line.
     tree.Good(u8"two\nlines");
     tree.Good(u8"\x1B[2Jclear");
-    tree.Files(u8"bad\rname", {{"X5.txt", X5Records(1) + "2,2.00,5\r\n"}});
+    tree.Good(u8"del\x7Fname");
+    tree.Files(u8"c1\u009B2Jname", {{"X5.txt", X5Records(1) + "2,2.00,5\r\n"}});
     const fs::path out = tree.dir / "out";
     const CliRun run = RunCli({"convert-all", Utf8(tree.parent), Utf8(out)});
     EXPECT_EQ(run.exit_code, 1);
     const std::string counts = U8(u8": LAYER 12 件、POINT 17 件を書き出しました。\n");
     EXPECT_EQ(run.out,
-              "^[[2Jclear: " + Utf8(out) + "/^[[2Jclear.dat" + counts + "two^Jlines: " + Utf8(out) +
-                  "/two^Jlines.dat" + counts +
-                  U8(u8"変換 2 件、失敗 1 件、スキップ 0 件（変換元ファイルのないフォルダ）。\n"));
-    EXPECT_EQ(run.err,
-              U8(u8"bad^Mname: X5.txt の 2 番目のレコードの途中でファイルが終わっています。\n"));
-    EXPECT_TRUE(fs::exists(out / "two\nlines.dat"));
+              "del^?name: " + Utf8(out) + "/del^?name.dat" + counts +
+                  U8(u8"変換 1 件、失敗 3 件、スキップ 0 件（変換元ファイルのないフォルダ）。\n"));
+    const std::string unfit = U8(u8"」は Windows のファイル名に使えないため、書き出しません");
+    EXPECT_THAT(run.err, HasSubstr(U8(u8"^[[2Jclear: 変換先ファイル名「^[[2Jclear.dat") + unfit));
+    EXPECT_THAT(
+        run.err,
+        HasSubstr(U8(
+            u8"c1\uFFFD2Jname: X5.txt の 2 番目のレコードの途中でファイルが終わっています。\n")));
+    EXPECT_THAT(run.err, HasSubstr(U8(u8"two^Jlines: 変換先ファイル名「two^Jlines.dat") + unfit));
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 3);
+    EXPECT_EQ(Entries(out), std::vector<fs::path>{"del\x7Fname.dat"});
 }
+
+#ifndef _WIN32
+// Names Windows cannot hold are refused on every system, folder by folder,
+// as the same run on Windows refuses them, so that what a run writes can be
+// copied to Windows; a folder without sources is skipped whatever its name.
+TEST(Cli, ConvertAllRefusesNamesWindowsCannotHoldOnEverySystem) {
+    SiteTree tree;
+    for (const char8_t* name : {u8"CON", u8"aux", u8"x:y", u8"a?b", u8"com1.site", u8"good"}) {
+        tree.Good(name);
+    }
+    tree.Files(u8"NUL", {{"notes.txt", "no source here"}});
+    const fs::path out = tree.dir / "out";
+    const CliRun run = RunCli({"convert-all", Utf8(tree.parent), Utf8(out)});
+    EXPECT_EQ(run.exit_code, 1);
+    const std::string unfit = U8(u8"」は Windows のファイル名に使えないため、書き出しません");
+    for (const char* name : {"CON", "aux", "x:y", "a?b", "com1.site"}) {
+        SCOPED_TRACE(name);
+        EXPECT_THAT(run.err,
+                    HasSubstr(name + U8(u8": 変換先ファイル名「") + name + ".dat" + unfit));
+    }
+    EXPECT_THAT(run.out, HasSubstr(U8(u8"NUL: 変換元ファイルがないため飛ばしました。\n")));
+    EXPECT_THAT(run.out, HasSubstr(U8(u8"変換 1 件、失敗 5 件、スキップ 1 件")));
+    EXPECT_EQ(Entries(out), std::vector<fs::path>{"good.dat"});
+
+    // convert and the window keep treating such names as ordinary here.
+    const CliRun single = RunCli({"convert", Utf8(tree.parent / "CON"), Utf8(out / "CON.dat")});
+    EXPECT_EQ(single.exit_code, 0) << single.err;
+}
+#endif
 
 TEST(Cli, ConvertAllOfAMissingFolderFails) {
     TempDir dir;
