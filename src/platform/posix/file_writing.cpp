@@ -243,13 +243,15 @@ class NewFile {
     int folder_descriptor() const { return folder_.get(); }
 
   private:
-    std::error_code OpenNamed() {
+    // Gives the file a name in the folder that no other writer is using,
+    // kept for removal on interruption before it exists: `make` makes the
+    // name and says whether it could.
+    template <class Make>
+    std::error_code TakeFreeName(Make make) {
         for (int attempt = 0; attempt < 100; ++attempt) {
             name_ = NextTemporaryName();
             kept_.emplace(folder_path_ / name_);
-            file_ = Descriptor(::openat(folder_.get(), name_.c_str(),
-                                        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-            if (file_.valid()) {
+            if (make(name_)) {
                 named_ = true;
                 return {};
             }
@@ -258,6 +260,14 @@ class NewFile {
             if (error_number != EEXIST) return Error(error_number);
         }
         return Error(EEXIST);
+    }
+
+    std::error_code OpenNamed() {
+        return TakeFreeName([this](const fs::path& name) {
+            file_ = Descriptor(::openat(folder_.get(), name.c_str(),
+                                        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+            return file_.valid();
+        });
     }
 
     // A replaced file keeps the permissions it had; a new one gets the
@@ -268,23 +278,13 @@ class NewFile {
         return ::fchmod(file_.get(), mode_) == 0;
     }
 
-    // Gives the unnamed file a temporary name in the folder, kept for
-    // removal on interruption before it exists.
+    // Gives the unnamed file a temporary name in the folder.
     std::error_code LinkUnnamed() {
         const std::string unnamed = "/proc/self/fd/" + std::to_string(file_.get());
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            name_ = NextTemporaryName();
-            kept_.emplace(folder_path_ / name_);
-            if (::linkat(AT_FDCWD, unnamed.c_str(), folder_.get(), name_.c_str(),
-                         AT_SYMLINK_FOLLOW) == 0) {
-                named_ = true;
-                return {};
-            }
-            const int error_number = errno;
-            kept_.reset();
-            if (error_number != EEXIST) return Error(error_number);
-        }
-        return Error(EEXIST);
+        return TakeFreeName([&](const fs::path& name) {
+            return ::linkat(AT_FDCWD, unnamed.c_str(), folder_.get(), name.c_str(),
+                            AT_SYMLINK_FOLLOW) == 0;
+        });
     }
 
     // The file has the destination's name and no other; it was made durable
