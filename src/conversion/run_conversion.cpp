@@ -19,11 +19,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // A name the system keeps for its devices ("CON", "nul.dat") or one it
-// would cut ("a.", "b ") never names the file the user meant: refused with its
-// own reason rather than the system's error number.
-[[nodiscard]] MaybeFailure CheckDestinationNames(const fs::path& destination) {
-    fs::path reached = destination.root_path();
-    for (const fs::path& name : destination.relative_path()) {
+// would cut ("a.", "b ") never names the file or folder the user meant: the
+// folder test of "site " finds "site", the files in it are not found.
+// Refused with its own reason rather than the system's error number.
+[[nodiscard]] MaybeFailure CheckPathNames(const fs::path& path) {
+    fs::path reached = path.root_path();
+    for (const fs::path& name : path.relative_path()) {
         reached /= name;
         if (IsReservedName(name)) return Failure{FailureKind::ReservedName, reached};
     }
@@ -82,6 +83,7 @@ Result<MergedPoints> ReadAndMergePoints(const SourceFiles& files, std::size_t ch
 }  // namespace
 
 MaybeFailure CheckSourceFolder(const fs::path& folder) {
+    if (MaybeFailure failure = CheckPathNames(folder)) return *failure;
     std::error_code error;
     const fs::file_status status = fs::status(folder, error);
     if (!error && fs::is_directory(status)) return std::nullopt;
@@ -108,7 +110,7 @@ MaybeFailure CheckDestinationIsNoSource(const fs::path& source_folder,
 Result<ConversionSummary> RunConversion(const fs::path& source_folder, const fs::path& destination,
                                         std::size_t read_chunk_bytes) {
     if (MaybeFailure failure = CheckSourceFolder(source_folder)) return *failure;
-    if (MaybeFailure failure = CheckDestinationNames(destination)) return *failure;
+    if (MaybeFailure failure = CheckPathNames(destination)) return *failure;
     const Result<SourceFiles> found = FindSourceFiles(source_folder);
     if (!found.ok()) return found.failure();
     const SourceFiles& files = found.value();

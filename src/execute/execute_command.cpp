@@ -1,5 +1,6 @@
 #include "execute/execute_command.h"
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "failures/unexpected_failure.h"
 #include "paths/path_checks.h"
 #include "platform/file_system.h"
+#include "platform/folder_listing.h"
 #include "platform/native_path.h"
 #include "platform/utf8.h"
 #include "text/delimited.h"
@@ -97,6 +99,8 @@ bool IsSourceFailure(FailureKind kind) {
     switch (kind) {
         case FailureKind::SourceFolderMissing:
         case FailureKind::SourceUnreadable:
+        case FailureKind::SourceFolderUnreadable:
+        case FailureKind::SourceNotFile:
         case FailureKind::TruncatedRecord:
         case FailureKind::TooManyRecords:
         case FailureKind::TooManyPoints:
@@ -133,9 +137,16 @@ struct Run {
         view.FocusSourceFolderList();
     }
     void ReportFailure(const Failure& failure) const {
+        Report(failure, IsSourceFailure(failure.kind));
+    }
+    // A failure of the source folder itself, whatever its kind.
+    void ReportSourceFailure(const Failure& failure) const { Report(failure, true); }
+
+  private:
+    void Report(const Failure& failure, bool source) const {
         const auto shown = [this](const fs::path& path) { return ShownPath(drives, path); };
         const std::u16string text = DescribeFailure(failure, shown);
-        if (IsSourceFailure(failure.kind)) {
+        if (source) {
             RefuseSource(text, kStyleExclamation, kApplicationTitle);
         } else {
             RefuseDestination(text, kStyleExclamation, kApplicationTitle);
@@ -233,16 +244,34 @@ std::optional<ConversionSummary> Convert(const Run& run, const fs::path& source_
     return result.value();
 }
 
+// A folder whose name the system would cut ("site ", "site.") is refused as
+// convert refuses it: its folder test would find "site", and then none of
+// its files. The box's text is trimmed of blanks, so such a name is told by
+// the folder that bears it, looked for among its parent's folders before the
+// text is trimmed. False after reporting it.
+bool MayReadSourceName(const Run& run, const std::u16string& source) {
+    const std::size_t last_separator = source.find_last_of(u'\\');
+    if (last_separator == std::u16string::npos) return true;
+    const fs::path name = PathFromText(source.substr(last_separator + 1));
+    if (!IsReservedName(name)) return true;
+    const auto parent = run.drives.Resolve(source.substr(0, last_separator + 1));
+    std::vector<fs::path> folders;
+    if (!parent || ListSubfolders(*parent, folders)) return true;
+    if (std::find(folders.begin(), folders.end(), name) == folders.end()) return true;
+    run.ReportSourceFailure(Failure{FailureKind::ReservedName, name});
+    return false;
+}
+
 // The source folder the user chose, still there. Nothing after reporting it
 // missing: a folder that went away is never replaced by another one.
 std::optional<fs::path> ChosenSourceFolder(const Run& run, const std::u16string& source) {
     const auto folder = run.drives.Resolve(source);
     if (!folder) {
-        run.ReportFailure(FailureAt(FailureKind::SourceFolderMissing, run.drives, source));
+        run.ReportSourceFailure(FailureAt(FailureKind::SourceFolderMissing, run.drives, source));
         return std::nullopt;
     }
     if (const MaybeFailure failure = CheckSourceFolder(*folder)) {
-        run.ReportFailure(*failure);
+        run.ReportSourceFailure(*failure);
         return std::nullopt;
     }
     return folder;
@@ -297,9 +326,18 @@ bool MayProbe(const Run& run, const Destination& destination) {
 }
 
 // A file that is there and is not a judgement file is replaced only when the
-// user says so; No is the default. False when the command ends here.
+// user says so; No is the default. One that cannot be read to tell is not
+// replaced: the user learns why. False when the command ends here.
 bool MayReplace(const Run& run, const ProbedFile& probed) {
-    if (probed.created || run.examine(probed.native) != ExistingDestination::OtherFile) return true;
+    if (probed.created) return true;
+    const ExaminedDestination found = run.examine(probed.native);
+    if (found == ExistingDestination::Unreadable) {
+        Failure failure{FailureKind::DestinationUnreadable, probed.native};
+        failure.error = found.error;
+        run.ReportFailure(failure);
+        return false;
+    }
+    if (found != ExistingDestination::OtherFile) return true;
     const MessageBoxAnswer answer =
         run.boxes.Show(NotJudgementFileQuestion(ShownPath(run.drives, probed.native)),
                        kStyleExclamation + kStyleYesNo + kStyleDefaultSecond, kApplicationTitle);
@@ -326,6 +364,7 @@ std::optional<Converted> RunSteps(const Run& run) {
         run.RefuseSource(kPathNotCorrect, kStyleExclamation, source);
         return std::nullopt;
     }
+    if (!MayReadSourceName(run, run.view.SourceText())) return std::nullopt;
     const std::u16string trimmed_source = Trim(run.view.SourceText());
     const std::optional<fs::path> source_folder = ChosenSourceFolder(run, trimmed_source);
     if (!source_folder) return std::nullopt;

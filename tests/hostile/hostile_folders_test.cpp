@@ -15,6 +15,10 @@
 #include <string>
 #include <variant>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "output/judgement_file_reader.h"
 #include "platform/native_path.h"
 #include "platform/utf8.h"
@@ -218,23 +222,65 @@ TEST(HostileFolders, NeverClosedQuote) {
 // A folder, or a link to one, under a source file's name is no source file:
 // the run goes as if the name were absent. (Windows lets only some users make
 // links; without one the folder alone is tried.)
-TEST(HostileFolders, SourceNameThatIsAFolderIsAbsent) {
-    TempDir without;
-    CopySampleSite(without / "site");
-    fs::remove(without / "site" / "X100.txt");
-    fs::remove(without / "site" / "X5.txt");
-    const Written expected = Convert(without / "site");
-    ASSERT_TRUE(expected);
-
-    TempDir with;
-    CopySampleSite(with / "site");
-    fs::remove(with / "site" / "X100.txt");
-    fs::remove(with / "site" / "X5.txt");
-    WriteBytes(with / "site" / "X100.txt" / "inner.txt", "1,2,3");
-    fs::create_directory(with / "elsewhere");
-    std::error_code no_links;
-    fs::create_directory_symlink(with / "elsewhere", with / "site" / "X5.txt", no_links);
-    EXPECT_EQ(Convert(with / "site"), expected);
+// A source name that holds something other than a file is no missing file:
+// the user put something there, and the run fails naming it and what it is,
+// unless a file of the name in other letters stands beside it.
+TEST(HostileFolders, SourceNameThatHoldsNoFileIsAFailureNamingIt) {
+    struct Case {
+        const char* name;
+        bool (*make)(const fs::path& x5);  // false where this system cannot make it
+        const char* what;                  // nullptr: converts, from the file beside it
+    };
+    const Case cases[] = {
+        {"a folder", [](const fs::path& x5) { return fs::create_directory(x5); }, "フォルダ"},
+        {"a link to a folder",
+         [](const fs::path& x5) {
+             std::error_code no_links;
+             fs::create_directory_symlink(x5.parent_path().parent_path(), x5, no_links);
+             return !no_links;
+         },
+         "フォルダ"},
+#ifndef _WIN32
+        {"a pipe", [](const fs::path& x5) { return mkfifo(x5.c_str(), 0600) == 0; },
+         "名前付きパイプ"},
+        {"a device",
+         [](const fs::path& x5) {
+             fs::create_symlink("/dev/null", x5);
+             return true;
+         },
+         "デバイス"},
+        {"a link to nothing",
+         [](const fs::path& x5) {
+             fs::create_symlink("nowhere.txt", x5);
+             return true;
+         },
+         "行き先のないシンボリックリンク"},
+        {"a folder beside the file in other letters",
+         [](const fs::path& x5) {
+             fs::copy_file(SourceDir() / "examples" / "sample-site" / "X5.txt",
+                           x5.parent_path() / "x5.TXT");
+             return fs::create_directory(x5);
+         },
+         nullptr},
+#endif
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        CopySampleSite(dir / "site");
+        fs::remove(dir / "site" / "X5.txt");
+        if (!c.make(dir / "site" / "X5.txt")) continue;
+        const CliRun run = RunCli({"convert", Utf8(dir / "site"), Utf8(dir / "judge.dat")});
+        if (!c.what) {
+            EXPECT_EQ(run.exit_code, 0) << run.err;
+            EXPECT_EQ(run.out.find("X5.txt がありません"), std::string::npos) << run.out;
+            continue;
+        }
+        EXPECT_EQ(run.exit_code, 1) << run.out;
+        EXPECT_NE(run.err.find(Utf8(dir / "site" / "X5.txt")), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.what), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(dir / "judge.dat"));
+    }
 }
 
 }  // namespace
