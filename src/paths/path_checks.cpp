@@ -85,12 +85,20 @@ bool IsValidFileName(std::u16string_view path, const Drives& drives) {
 }
 
 ProbedFile ProbeFileName(std::u16string_view path, const Drives& drives) {
-    // A name that ends with a separator names a folder, never a file.
-    if (path.empty() || path.back() == u'\\' || path.back() == u'/') return {};
+    if (!MayNameFile(path)) return {};
     const auto native = drives.Resolve(path);
     if (!native) return {};
-    ProbedFile probed{.native = *native};
-    probed.valid = !OpenOrCreateFile(*native, &probed.created);
+    return ProbeFile(*native);
+}
+
+bool MayNameFile(std::u16string_view path) {
+    // A name that ends with a separator names a folder, never a file.
+    return !path.empty() && path.back() != u'\\' && path.back() != u'/';
+}
+
+ProbedFile ProbeFile(const std::filesystem::path& file) {
+    ProbedFile probed{.native = file};
+    probed.valid = !OpenOrCreateFile(file, &probed.created);
     return probed;
 }
 

@@ -56,4 +56,10 @@ struct ProbedFile {
 };
 ProbedFile ProbeFileName(std::u16string_view path, const Drives& drives);
 
+// ProbeFileName's two halves, for a caller that resolves the text itself:
+// whether the text may name a file at all (not empty, not ending with a
+// separator, which names a folder), and the probe of the file it resolved to.
+bool MayNameFile(std::u16string_view path);
+ProbedFile ProbeFile(const std::filesystem::path& file);
+
 }  // namespace kj
