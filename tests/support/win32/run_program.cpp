@@ -70,12 +70,9 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
     startup.hStdOutput = out;
     startup.hStdError = err;
     PROCESS_INFORMATION child{};
-    const auto start = std::chrono::steady_clock::now();
     if (::CreateProcessW(application.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0,
                          nullptr, nullptr, &startup, &child)) {
         ::WaitForSingleObject(child.hProcess, INFINITE);
-        run.elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::steady_clock::now() - start);
         DWORD exit_code = 0;
         if (::GetExitCodeProcess(child.hProcess, &exit_code)) {
             run.exit_code = static_cast<int>(exit_code);
