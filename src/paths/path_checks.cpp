@@ -81,14 +81,9 @@ std::u16string NameHoldingBackslash(const std::filesystem::path& folder) {
 }
 
 bool IsValidFileName(std::u16string_view path, const Drives& drives) {
-    return ProbeFileName(path, drives).valid;
-}
-
-ProbedFile ProbeFileName(std::u16string_view path, const Drives& drives) {
-    if (!MayNameFile(path)) return {};
+    if (!MayNameFile(path)) return false;
     const auto native = drives.Resolve(path);
-    if (!native) return {};
-    return ProbeFile(*native);
+    return native && ProbeFile(*native).valid;
 }
 
 bool MayNameFile(std::u16string_view path) {
