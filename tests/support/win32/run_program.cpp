@@ -70,6 +70,7 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
     startup.hStdOutput = out;
     startup.hStdError = err;
     PROCESS_INFORMATION child{};
+    DWORD not_started = 0;
     if (::CreateProcessW(application.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0,
                          nullptr, nullptr, &startup, &child)) {
         ::WaitForSingleObject(child.hProcess, INFINITE);
@@ -83,11 +84,16 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
         }
         ::CloseHandle(child.hThread);
         ::CloseHandle(child.hProcess);
+    } else {
+        not_started = ::GetLastError();
     }
     ::CloseHandle(out);
     ::CloseHandle(err);
     run.out = ReadBytes(out_file);
     run.err = ReadBytes(err_file);
+    // A failing test then tells a child that never ran from one that ended badly.
+    if (not_started != 0)
+        run.err += "(not started: system error " + std::to_string(not_started) + ")";
     return run;
 }
 
