@@ -1,6 +1,7 @@
 #include "form/drive_list_model.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kj::form {
 namespace {
@@ -61,12 +62,18 @@ void DriveListModel::ListDrives(const std::vector<char>& there) {
     }
     if (entries == entries_) return;
     entries_ = std::move(entries);
-    ++revision_;
+    entries_changed_ = true;
     Redraw();
 }
 
-void DriveListModel::Redraw() const {
-    if (on_shown_) on_shown_();
+void DriveListModel::OnShown(std::function<void(bool entries_changed)> handler) {
+    on_shown_ = std::move(handler);
+    entries_changed_ = true;
+    Redraw();
+}
+
+void DriveListModel::Redraw() {
+    if (on_shown_) on_shown_(std::exchange(entries_changed_, false));
 }
 
 }  // namespace kj::form

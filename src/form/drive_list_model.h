@@ -35,8 +35,6 @@ class DriveListModel {
     int ShownEntry() const;
     // The drive shown, upper case; '\0' for none.
     char ShownDrive() const { return shown_; }
-    // Moves whenever the entries change.
-    unsigned Revision() const { return revision_; }
 
     // Shows a drive's entry without raising the Change event.
     void ShowQuietly(char letter);
@@ -49,18 +47,20 @@ class DriveListModel {
     void ListDrives(const std::vector<char>& there);
 
     void OnChange(std::function<void()> handler) { on_change_ = std::move(handler); }
-    void OnShown(std::function<void()> handler) { on_shown_ = std::move(handler); }
+    // Draws the list: now, and whenever what it shows has changed; told
+    // whether the entries changed since it last drew.
+    void OnShown(std::function<void(bool entries_changed)> handler);
 
   private:
-    void Redraw() const;
+    void Redraw();
 
     const Drives& drives_;
     std::vector<DriveEntry> entries_;
     char shown_ = '\0';
     bool open_ = false;
-    unsigned revision_ = 0;
+    bool entries_changed_ = true;
     std::function<void()> on_change_;
-    std::function<void()> on_shown_;
+    std::function<void(bool entries_changed)> on_shown_;
 };
 
 }  // namespace kj::form

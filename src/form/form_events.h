@@ -62,4 +62,5 @@ struct DroppedPath {
 // that the window refuses the drop.
 std::optional<DroppedPath> TakeDrop(const Drives& drives,
                                     const std::vector<std::filesystem::path>& paths, DropSide side);
+
 }  // namespace kj::form

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <utility>
 
 #include "platform/file_system.h"
 #include "platform/folder_paths.h"
@@ -61,7 +62,7 @@ void RowListModel::Reread(std::vector<ListRow> rows, const fs::path& highlight) 
     const int pointer_offset = pointer_ - top_;
     if (rows != rows_) {
         rows_ = std::move(rows);
-        ++revision_;
+        rows_changed_ = true;
     }
     highlighted_ = RowOf(highlight);
     const int now = RowOf(anchor_path);
@@ -74,7 +75,7 @@ void RowListModel::Show(std::vector<ListRow> rows, const fs::path& highlight) {
     const int pointer_offset = pointer_ - top_;
     if (rows != rows_) {
         rows_ = std::move(rows);
-        ++revision_;
+        rows_changed_ = true;
     }
     highlighted_ = RowOf(highlight);
     if (highlighted_ >= 0 && !InSight(highlighted_)) {
@@ -88,7 +89,7 @@ void RowListModel::Show(std::vector<ListRow> rows, const fs::path& highlight) {
 
 void RowListModel::ShowFromTop(std::vector<ListRow> rows) {
     rows_ = std::move(rows);
-    ++revision_;
+    rows_changed_ = true;
     highlighted_ = -1;
     const int pointer_offset = pointer_ - top_;
     top_ = 0;
@@ -119,8 +120,14 @@ void RowListModel::SetTop(int top) {
     top_ = std::clamp(top, 0, last);
 }
 
-void RowListModel::Redraw() const {
-    if (on_shown_) on_shown_();
+void RowListModel::OnShown(std::function<void(bool rows_changed)> handler) {
+    on_shown_ = std::move(handler);
+    rows_changed_ = true;
+    Redraw();
+}
+
+void RowListModel::Redraw() {
+    if (on_shown_) on_shown_(std::exchange(rows_changed_, false));
 }
 
 }  // namespace kj::form

@@ -39,9 +39,6 @@ class RowListModel {
     // -1 when no row is highlighted.
     int Highlighted() const { return highlighted_; }
     int Top() const { return top_; }
-    // Moves whenever the rows change: a window puts its rows in again only
-    // then, and otherwise only its highlight and scrolling.
-    unsigned Revision() const { return revision_; }
 
     // What the window tells the list: how many whole rows its box shows,
     // that the user scrolled, which row the pointer is over (-1 for none).
@@ -53,8 +50,10 @@ class RowListModel {
     // Enter or a double click on a row.
     virtual void Open(int row) = 0;
 
-    // Called whenever what the list shows has changed.
-    void OnShown(std::function<void()> handler) { on_shown_ = std::move(handler); }
+    // Draws the list: now, and whenever what it shows has changed. Told
+    // whether the rows changed since it last drew, the window puts its rows
+    // in again only then, and otherwise only its highlight and scrolling.
+    void OnShown(std::function<void(bool rows_changed)> handler);
 
   protected:
     // The rows read again: the row the user looks at stays where it stands
@@ -68,7 +67,7 @@ class RowListModel {
     // The row standing for the path, -1 when none does.
     int RowOf(const std::filesystem::path& path) const;
     // Tells the window to draw the list again, as the model has it.
-    void Redraw() const;
+    void Redraw();
 
   private:
     bool InSight(int row) const;
@@ -79,8 +78,8 @@ class RowListModel {
     int top_ = 0;
     int page_ = 1;
     int pointer_ = -1;
-    unsigned revision_ = 0;
-    std::function<void()> on_shown_;
+    bool rows_changed_ = true;
+    std::function<void(bool rows_changed)> on_shown_;
 };
 
 }  // namespace kj::form

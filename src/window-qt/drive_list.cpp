@@ -8,15 +8,12 @@ DriveList::DriveList(form::DriveListModel& model, QWidget* parent)
     : QComboBox(parent), model_(model) {
     connect(this, &QComboBox::currentIndexChanged, this,
             [this](int entry) { model_.Choose(entry); });
-    model_.OnShown([this] { Draw(); });
-    revision_ = model_.Revision() - 1;
-    Draw();
+    model_.OnShown([this](bool entries_changed) { Draw(entries_changed); });
 }
 
-void DriveList::Draw() {
+void DriveList::Draw(bool entries_changed) {
     const QSignalBlocker quiet(this);
-    if (model_.Revision() != revision_) {
-        revision_ = model_.Revision();
+    if (entries_changed) {
         clear();
         for (const form::DriveEntry& entry : model_.Entries()) {
             addItem(QString::fromStdU16String(entry.text));

@@ -20,10 +20,9 @@ class DriveList : public QComboBox {
     void hidePopup() override;
 
   private:
-    void Draw();
+    void Draw(bool entries_changed);
 
     form::DriveListModel& model_;
-    unsigned revision_ = 0;
 };
 
 }  // namespace kj

@@ -136,17 +136,12 @@ RowListView::RowListView(form::RowListModel& model, bool folders, QWidget* paren
     connect(verticalScrollBar(), &QAbstractSlider::valueChanged, this, [this](int top) {
         if (!drawing_) model_.ScrolledTo(top);
     });
-    model_.OnShown([this] { Draw(); });
-    revision_ = model_.Revision() - 1;
-    Draw();
+    model_.OnShown([this](bool rows_changed) { Draw(rows_changed); });
 }
 
-void RowListView::Draw() {
+void RowListView::Draw(bool rows_changed) {
     drawing_ = true;
-    if (model_.Revision() != revision_) {
-        revision_ = model_.Revision();
-        rows_->Reset(model_.Rows());
-    }
+    if (rows_changed) rows_->Reset(model_.Rows());
     setCurrentIndex(rows_->index(model_.Highlighted()));
     verticalScrollBar()->setValue(model_.Top());
     viewport()->update();

@@ -42,7 +42,7 @@ class RowListView : public QListView {
 
     // Puts in what the model shows: the rows when they changed, the
     // highlight and the top row always.
-    void Draw();
+    void Draw(bool rows_changed);
     // The highlight moved onto a row with the keys: scrolled just enough to
     // bring it into sight, as a list box does, then chosen.
     void KeyTo(int row);
@@ -54,7 +54,6 @@ class RowListView : public QListView {
     form::RowListModel& model_;
     Rows* rows_;
     RowPainter* painter_;
-    unsigned revision_ = 0;
     bool drawing_ = false;
 };
 

@@ -18,14 +18,11 @@ DriveList::DriveList(HWND parent, int id, form::DriveListModel& model)
           WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_CLIPSIBLINGS | CBS_DROPDOWNLIST, 0,
           0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr)),
       model_(model) {
-    model_.OnShown([this] { Show(); });
-    revision_ = model_.Revision() - 1;
-    Show();
+    model_.OnShown([this](bool entries_changed) { Show(entries_changed); });
 }
 
-void DriveList::Show() {
-    if (model_.Revision() != revision_) {
-        revision_ = model_.Revision();
+void DriveList::Show(bool entries_changed) {
+    if (entries_changed) {
         ::SendMessageW(window_, CB_RESETCONTENT, 0, 0);
         for (const form::DriveEntry& entry : model_.Entries()) {
             ::SendMessageW(window_, CB_ADDSTRING, 0,

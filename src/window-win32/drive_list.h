@@ -23,11 +23,10 @@ class DriveList {
     void Place(int left, int top, int width, int height);
 
   private:
-    void Show();
+    void Show(bool entries_changed);
 
     HWND window_;
     form::DriveListModel& model_;
-    unsigned revision_ = 0;
 };
 
 }  // namespace kj::win32

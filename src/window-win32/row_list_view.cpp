@@ -46,15 +46,12 @@ RowListView::RowListView(HWND parent, int id, form::RowListModel& model, bool fo
     tool.lpszText = const_cast<wchar_t*>(L"");
     ::SendMessageW(tip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     ::SetWindowSubclass(window_, Subclass, 0, reinterpret_cast<DWORD_PTR>(this));
-    model_.OnShown([this] { Show(); });
-    revision_ = model_.Revision() - 1;
-    Show();
+    model_.OnShown([this](bool rows_changed) { Show(rows_changed); });
 }
 
-void RowListView::Show() {
+void RowListView::Show(bool rows_changed) {
     drawing_ = true;
-    if (model_.Revision() != revision_) {
-        revision_ = model_.Revision();
+    if (rows_changed) {
         ::SendMessageW(window_, WM_SETREDRAW, FALSE, 0);
         ::SendMessageW(window_, LB_RESETCONTENT, 0, 0);
         // The names are kept by the list box too, for its search by the keys.

@@ -35,7 +35,7 @@ class RowListView {
     LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
     // Puts in what the model shows: the rows when they changed, the
     // highlight and the top row always.
-    void Show();
+    void Show(bool rows_changed);
     void ChooseRow(int row);
     int RowAt(LPARAM point) const;
     int TextLeft(const form::ListRow& row, int height) const;
@@ -45,7 +45,6 @@ class RowListView {
     HWND tip_;
     form::RowListModel& model_;
     bool folders_;
-    unsigned revision_ = 0;
     int top_ = 0;            // the top row the model was last told of
     int pointer_row_ = -1;   // the row the tooltip is about
     bool drawing_ = false;   // the window's own changes notify nothing

@@ -52,10 +52,11 @@ TEST_F(DriveListModelTest, APulledDriveLeavesUnlessShownAndComesBackInItsPlace) 
     // Put in again, and another stick besides: each at its letter.
     system_.push_back({'F', temp_ / "f"});
     system_.push_back({'E', temp_ / "e"});
-    const unsigned revision = list_.Revision();
+    bool redrawn = false;
+    list_.OnShown([&](bool entries_changed) { redrawn = entries_changed; });
     Look();
     EXPECT_EQ(Letters(list_), (std::vector<char>{'C', 'D', 'E', 'F'}));
-    EXPECT_NE(list_.Revision(), revision);
+    EXPECT_TRUE(redrawn);
     EXPECT_EQ(list_.Entries()[3].text.substr(0, 2), u"f:");
     EXPECT_EQ(changes_, 0);
 }
@@ -73,7 +74,7 @@ TEST_F(DriveListModelTest, AnOpenDropDownIsNeverChangedUnderTheUser) {
 
 TEST_F(DriveListModelTest, AChoiceRaisesTheChangeEventOnlyWhenTheDriveChanges) {
     int shown = 0;
-    list_.OnShown([&] { ++shown; });
+    list_.OnShown([&](bool) { ++shown; });
     list_.ShowQuietly('C');
     list_.Choose(0);
     EXPECT_EQ(changes_, 0);

@@ -47,7 +47,10 @@ class FolderListModelTest : public ::testing::Test {
         fs::create_directories(c_ / "data" / "sub");
         test::WriteBytes(c_ / "data" / "x.txt", "");
         list_.OnChange([this] { ++changes_; });
-        list_.OnShown([this] { ++shown_; });
+        list_.OnShown([this](bool rows_changed) {
+            ++shown_;
+            rows_shown_ += rows_changed ? 1 : 0;
+        });
     }
     fs::path Normal(const fs::path& folder) const { return AbsoluteNormalFolder(folder); }
     // Folders f00 to f(count-1) in the root.
@@ -63,6 +66,7 @@ class FolderListModelTest : public ::testing::Test {
     FolderListModel list_{drives_};
     int changes_ = 0;
     int shown_ = 0;
+    int rows_shown_ = 0;  // times the rows changed since last drawn
 };
 
 TEST_F(FolderListModelTest, TheWayDownThenTheSubfoldersInNameOrderHiddenOnesLeftOut) {
@@ -159,9 +163,9 @@ TEST_F(FolderListModelTest, TheLookShowsFoldersThatCameOrWentAndTheHighlightStay
     fs::create_directories(c_ / "e2");
     fs::remove(c_ / "f03");
     fs::remove(c_ / "f15");
-    const unsigned revision = list_.Revision();
+    const int rows_shown = rows_shown_;
     list_.Look();
-    EXPECT_NE(list_.Revision(), revision);
+    EXPECT_EQ(rows_shown_, rows_shown + 1);
     EXPECT_GE(RowNamed(list_, u"e1"), 0);
     EXPECT_EQ(RowNamed(list_, u"f03"), -1);
     EXPECT_EQ(RowNamed(list_, u"f15"), -1);
