@@ -1,7 +1,6 @@
 #include "form/drive_list_model.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace kj::form {
 namespace {
@@ -32,7 +31,7 @@ int DriveListModel::ShownEntry() const {
 
 void DriveListModel::ShowQuietly(char letter) {
     shown_ = Upper(letter);
-    Redraw();
+    drawing_.Now();
 }
 
 void DriveListModel::Choose(int entry) {
@@ -42,7 +41,7 @@ void DriveListModel::Choose(int entry) {
         shown_ = letter;
         if (on_change_) on_change_();
     }
-    Redraw();
+    drawing_.Now();
 }
 
 void DriveListModel::ListDrives(const std::vector<char>& there) {
@@ -62,18 +61,8 @@ void DriveListModel::ListDrives(const std::vector<char>& there) {
     }
     if (entries == entries_) return;
     entries_ = std::move(entries);
-    entries_changed_ = true;
-    Redraw();
-}
-
-void DriveListModel::OnShown(std::function<void(bool entries_changed)> handler) {
-    on_shown_ = std::move(handler);
-    entries_changed_ = true;
-    Redraw();
-}
-
-void DriveListModel::Redraw() {
-    if (on_shown_) on_shown_(std::exchange(entries_changed_, false));
+    drawing_.RowsChanged();
+    drawing_.Now();
 }
 
 }  // namespace kj::form

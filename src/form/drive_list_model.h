@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "form/list_drawing.h"
 #include "platform/drives.h"
 
 namespace kj::form {
@@ -49,18 +50,15 @@ class DriveListModel {
     void OnChange(std::function<void()> handler) { on_change_ = std::move(handler); }
     // Draws the list: now, and whenever what it shows has changed; told
     // whether the entries changed since it last drew.
-    void OnShown(std::function<void(bool entries_changed)> handler);
+    void OnShown(ListDrawing::Draw draw) { drawing_.Set(std::move(draw)); }
 
   private:
-    void Redraw();
-
     const Drives& drives_;
     std::vector<DriveEntry> entries_;
     char shown_ = '\0';
     bool open_ = false;
-    bool entries_changed_ = true;
     std::function<void()> on_change_;
-    std::function<void(bool entries_changed)> on_shown_;
+    ListDrawing drawing_;
 };
 
 }  // namespace kj::form

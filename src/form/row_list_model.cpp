@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <system_error>
-#include <utility>
 
 #include "platform/file_system.h"
 #include "platform/folder_paths.h"
@@ -62,7 +61,7 @@ void RowListModel::Reread(std::vector<ListRow> rows, const fs::path& highlight) 
     const int pointer_offset = pointer_ - top_;
     if (rows != rows_) {
         rows_ = std::move(rows);
-        rows_changed_ = true;
+        drawing_.RowsChanged();
     }
     highlighted_ = RowOf(highlight);
     const int now = RowOf(anchor_path);
@@ -75,7 +74,7 @@ void RowListModel::Show(std::vector<ListRow> rows, const fs::path& highlight) {
     const int pointer_offset = pointer_ - top_;
     if (rows != rows_) {
         rows_ = std::move(rows);
-        rows_changed_ = true;
+        drawing_.RowsChanged();
     }
     highlighted_ = RowOf(highlight);
     if (highlighted_ >= 0 && !InSight(highlighted_)) {
@@ -89,7 +88,7 @@ void RowListModel::Show(std::vector<ListRow> rows, const fs::path& highlight) {
 
 void RowListModel::ShowFromTop(std::vector<ListRow> rows) {
     rows_ = std::move(rows);
-    rows_changed_ = true;
+    drawing_.RowsChanged();
     highlighted_ = -1;
     const int pointer_offset = pointer_ - top_;
     top_ = 0;
@@ -118,16 +117,6 @@ bool RowListModel::InSight(int row) const {
 void RowListModel::SetTop(int top) {
     const int last = std::max(0, static_cast<int>(rows_.size()) - page_);
     top_ = std::clamp(top, 0, last);
-}
-
-void RowListModel::OnShown(std::function<void(bool rows_changed)> handler) {
-    on_shown_ = std::move(handler);
-    rows_changed_ = true;
-    Redraw();
-}
-
-void RowListModel::Redraw() {
-    if (on_shown_) on_shown_(std::exchange(rows_changed_, false));
 }
 
 }  // namespace kj::form

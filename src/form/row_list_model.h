@@ -7,9 +7,10 @@
 // top row. The folder lists and the file list are such lists.
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
+
+#include "form/list_drawing.h"
 
 namespace kj::form {
 
@@ -53,7 +54,7 @@ class RowListModel {
     // Draws the list: now, and whenever what it shows has changed. Told
     // whether the rows changed since it last drew, the window puts its rows
     // in again only then, and otherwise only its highlight and scrolling.
-    void OnShown(std::function<void(bool rows_changed)> handler);
+    void OnShown(ListDrawing::Draw draw) { drawing_.Set(std::move(draw)); }
 
   protected:
     // The rows read again: the row the user looks at stays where it stands
@@ -67,7 +68,7 @@ class RowListModel {
     // The row standing for the path, -1 when none does.
     int RowOf(const std::filesystem::path& path) const;
     // Tells the window to draw the list again, as the model has it.
-    void Redraw();
+    void Redraw() { drawing_.Now(); }
 
   private:
     bool InSight(int row) const;
@@ -78,8 +79,7 @@ class RowListModel {
     int top_ = 0;
     int page_ = 1;
     int pointer_ = -1;
-    bool rows_changed_ = true;
-    std::function<void(bool rows_changed)> on_shown_;
+    ListDrawing drawing_;
 };
 
 }  // namespace kj::form
