@@ -28,11 +28,7 @@ void RowListModel::SetPageRows(int rows) {
     if (std::max(1, rows) == page_) return;
     page_ = std::max(1, rows);
     const int before = top_;
-    if (highlighted_ >= 0 && !InSight(highlighted_)) {
-        SetTop(highlighted_ - (page_ - 1) / 2);
-    } else {
-        SetTop(top_);
-    }
+    BringIntoSight(highlighted_);
     if (top_ != before) Redraw();
 }
 
@@ -77,11 +73,7 @@ void RowListModel::Show(std::vector<ListRow> rows, const fs::path& highlight) {
         drawing_.RowsChanged();
     }
     highlighted_ = RowOf(highlight);
-    if (highlighted_ >= 0 && !InSight(highlighted_)) {
-        SetTop(highlighted_ - (page_ - 1) / 2);
-    } else {
-        SetTop(top_);
-    }
+    BringIntoSight(highlighted_);
     if (pointer_ >= 0) PointerAt(top_ + pointer_offset);
     Redraw();
 }
@@ -98,7 +90,7 @@ void RowListModel::ShowFromTop(std::vector<ListRow> rows) {
 
 void RowListModel::Highlight(int row) {
     highlighted_ = row >= 0 && row < static_cast<int>(rows_.size()) ? row : -1;
-    if (highlighted_ >= 0 && !InSight(highlighted_)) SetTop(highlighted_ - (page_ - 1) / 2);
+    BringIntoSight(highlighted_);
     Redraw();
 }
 
@@ -112,6 +104,10 @@ int RowListModel::RowOf(const fs::path& path) const {
 
 bool RowListModel::InSight(int row) const {
     return row >= top_ && row < top_ + page_;
+}
+
+void RowListModel::BringIntoSight(int row) {
+    SetTop(row >= 0 && !InSight(row) ? row - (page_ - 1) / 2 : top_);
 }
 
 void RowListModel::SetTop(int top) {

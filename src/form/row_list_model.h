@@ -72,6 +72,8 @@ class RowListModel {
 
   private:
     bool InSight(int row) const;
+    // A row out of sight is centred in the box; else the rows stay.
+    void BringIntoSight(int row);
     void SetTop(int top);
 
     std::vector<ListRow> rows_;
