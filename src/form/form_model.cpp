@@ -71,6 +71,10 @@ void FormModel::Load(const StartFolders& start) {
     files_.SetFolder(destination);
     success_showing_ = false;
     view_.SetBoxText(Side::Destination, FolderBoxText(drives_, destination));
+    // The folder the destination list shows is current, as choosing it would
+    // make it: a name typed after the drive alone ("C:rel.dat") goes there,
+    // wherever the program was started.
+    drives_.SetCurrentFolder(destination);
     source_text_ = FolderBoxText(drives_, source_.folder_list.Folder());
     view_.SetBoxText(Side::Source, source_text_);
     view_.SetFocus(FormFocus::DestinationFolderList);

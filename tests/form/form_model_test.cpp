@@ -346,6 +346,42 @@ TEST_F(FormModelTest, AFileThatCannotBeReadIsKeptAndTheBoxSaysWhy) {
     EXPECT_FALSE(form.SuccessShowing());
 }
 
+// However the window starts, the destination list's folder is current, as
+// choosing it would make it: a name typed after the drive alone
+// ("C:rel.dat") lands in the folder the window shows, never in the one the
+// program was started in.
+TEST_F(FormModelTest, TheDestinationListsFolderIsCurrentFromTheStart) {
+    fs::create_directories(c_ / "started-in");
+    WriteSite(c_ / "given");
+    fs::create_directories(c_ / "kept");
+    const struct {
+        const char* name;
+        StartFolders start;
+        fs::path destination;
+    } cases[] = {
+        {"as always: the folder started in", {}, c_ / "started-in"},
+        {"a folder given as the argument", {c_ / "given", c_ / "given", {}}, c_ / "given"},
+        {"the kept folders", {c_ / "site", c_ / "kept", {}}, c_ / "kept"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(c_ / "started-in" / "rel.dat");
+        ASSERT_TRUE(drives_.SetCurrentFolder(c_ / "started-in"));
+        FormModel form(view_, drives_, boxes_);
+        form.Load(c.start);
+        EXPECT_EQ(AbsoluteNormalFolder(drives_.CurrentFolder('C')),
+                  AbsoluteNormalFolder(c.destination));
+
+        view_.destination_box = u"C:rel.dat";
+        form.Execute();
+        EXPECT_TRUE(form.SuccessShowing());
+        EXPECT_TRUE(fs::is_regular_file(c.destination / "rel.dat"));
+        if (c.destination != c_ / "started-in") {
+            EXPECT_FALSE(fs::exists(c_ / "started-in" / "rel.dat"));
+        }
+    }
+}
+
 // The folders a successful conversion read and wrote are kept for the next
 // start; a conversion that did not finish keeps nothing.
 TEST_F(FormModelTest, KeepsTheFoldersOfASuccessfulConversionOnly) {
