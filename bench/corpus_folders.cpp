@@ -1,7 +1,7 @@
 // corpus_folders TARGET OUT INPUT_FOLDER...: writes a source folder under OUT
 // for each saved input of the fuzz target TARGET (source_folder or
-// record_walk) found in the input folders, and prints, one a line, the
-// folder as a conversion is to be given it. A record_walk input is one file:
+// record_reader) found in the input folders, and prints, one a line, the
+// folder as a conversion is to be given it. A record_reader input is one file:
 // it goes into four folders, once under each source file's name. Used by
 // bench/same-results to compare whole conversions of two builds.
 
@@ -43,7 +43,7 @@ bool WriteInput(std::string_view target, const fs::path& out, const fs::path& in
         std::cout << (folder.trailing_separator() ? (path / "").string() : path.string()) << '\n';
         return true;
     }
-    const std::string file = kj::fuzz::RecordWalkFile(bytes);
+    const std::string file = kj::fuzz::RecordReaderFile(bytes);
     for (const char* source_name : kj::fuzz::kSourceNames) {
         const fs::path path = NewFolder(out, name + "-" + source_name);
         std::ofstream(path / source_name, std::ios::binary) << file;
@@ -56,8 +56,8 @@ bool WriteInput(std::string_view target, const fs::path& out, const fs::path& in
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    if (args.size() < 3 || (args[0] != "source_folder" && args[0] != "record_walk")) {
-        std::cerr << "usage: corpus_folders source_folder|record_walk OUT INPUT_FOLDER...\n";
+    if (args.size() < 3 || (args[0] != "source_folder" && args[0] != "record_reader")) {
+        std::cerr << "usage: corpus_folders source_folder|record_reader OUT INPUT_FOLDER...\n";
         return 2;
     }
     std::vector<fs::path> inputs;

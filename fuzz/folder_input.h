@@ -63,11 +63,11 @@ inline bool WriteFolder(const FolderInput& input, const std::filesystem::path& f
     return true;
 }
 
-// A record_walk input: its first byte picks the items per record, 1 to 64
+// A record_reader input: its first byte picks the items per record, 1 to 64
 // (bits 0-5), and with its top bit repeats the file 16 times, which reaches
 // the record limit; its second byte picks the chunk size; the rest is the
 // file.
-inline std::string RecordWalkFile(std::string_view input) {
+inline std::string RecordReaderFile(std::string_view input) {
     if (input.size() < 2) return {};
     const std::string_view body = input.substr(2);
     std::string bytes(body);
