@@ -73,17 +73,28 @@ void KeptText::Append(std::size_t max_bytes, std::string_view bytes) {
 }
 
 // Characters as the decoder makes them, a lead byte and the byte after it
-// being one; and the number.
+// being one; and the number. Blocks of single-byte characters are counted
+// whole, in a loop the compiler does many bytes at once.
 void KeptText::Count(std::string_view bytes) {
-    for (const char byte : bytes) {
-        if (trail_pending_) {
-            trail_pending_ = false;
-        } else {
-            ++characters_;
-            trail_pending_ = IsLeadByte(byte);
+    number_.Feed(bytes);
+    while (!bytes.empty()) {
+        const std::string_view block = bytes.substr(0, 256);
+        bytes.remove_prefix(block.size());
+        unsigned char high = 0;
+        for (const char byte : block) high |= static_cast<unsigned char>(byte);
+        if (!trail_pending_ && high < 0x80) {
+            characters_ += block.size();
+            continue;
+        }
+        for (const char byte : block) {
+            if (trail_pending_) {
+                trail_pending_ = false;
+            } else {
+                ++characters_;
+                trail_pending_ = IsLeadByte(byte);
+            }
         }
     }
-    number_.Feed(bytes);
 }
 
 RecordReader::RecordReader(ByteSource& source, std::filesystem::path name, RecordLayout layout,

@@ -30,6 +30,7 @@ class StreamedNumber {
   private:
     enum class Stage { Sign, Mantissa, Marker, ExponentSign, Exponent, Done };
 
+    void FeedByte(char c);
     void Digit(char c);
 
     Stage stage_ = Stage::Sign;
