@@ -106,7 +106,8 @@ RecordReader::RecordReader(ByteSource& source, std::filesystem::path name, Recor
       storage_(std::make_unique<char[]>(chunk_bytes_ + 1)),
       chunk_(storage_.get() + 1),
       next_(chunk_),
-      end_(chunk_) {}
+      end_(chunk_),
+      lines_end_(chunk_) {}
 
 bool RecordReader::Next(std::span<const KeptItem> kept, Record& record) {
     if (!Start()) return false;
@@ -125,11 +126,14 @@ bool RecordReader::Next(std::span<const KeptItem> kept, Record& record) {
 
 Result<int> RecordReader::Count() {
     while (Start()) {
-        if (!PassRestOfLine(layout_.items) && !PassItems(layout_.items)) {
+        if (const int passed = PassRecordLines()) {
+            records_ += passed;
+        } else if (PassRestOfLine(layout_.items) || PassItems(layout_.items)) {
+            ++records_;
+        } else {
             EndInsideRecord();
             break;
         }
-        ++records_;
     }
     if (error_) return Failure{FailureKind::SourceUnreadable, name_, 0, {}, {}, error_};
     if (failure_) return *failure_;
@@ -176,7 +180,8 @@ bool RecordReader::End() {
 }
 
 // Reads the next chunk over this one, which must be used up, and finds once
-// whether it holds a double quote and, from its back, where its content ends.
+// whether it holds a double quote and, from its back, where its content and
+// its last line before that end.
 bool RecordReader::Refill() {
     if (file_ended_) return false;
     chunk_offset_ += end_ - chunk_;
@@ -187,12 +192,15 @@ bool RecordReader::Refill() {
     }
     next_ = chunk_;
     end_ = chunk_ + got;
+    lines_end_ = chunk_;
     file_ended_ = got == 0;
     if (file_ended_) return false;
     chunk_has_quote_ = std::memchr(chunk_, '"', got) != nullptr;
     const auto first = std::make_reverse_iterator<const char*>(chunk_);
     const auto content = std::find_if_not(std::make_reverse_iterator(end_), first, IsBlank);
-    if (content != first) content_end_ = chunk_offset_ + (content.base() - chunk_);
+    if (content == first) return true;
+    content_end_ = chunk_offset_ + (content.base() - chunk_);
+    lines_end_ = std::find(content, first, '\n').base();
     return true;
 }
 
@@ -250,6 +258,18 @@ bool RecordReader::PassRestOfLine(std::int64_t items) {
     if (ItemsEnded(next_, after) != items) return false;
     next_ = after;
     return true;
+}
+
+// Records only counted, on the lines up to the last that ends before the
+// content read so far: passed at once when those lines hold no double quote
+// and a whole number of records, no more than may come. Returns how many.
+int RecordReader::PassRecordLines() {
+    if (chunk_has_quote_ || next_ >= lines_end_) return 0;
+    const std::int64_t items = ItemsEnded(next_, lines_end_);
+    const std::int64_t records = items / layout_.items;
+    if (items % layout_.items != 0 || records > layout_.most - records_) return 0;
+    next_ = lines_end_;
+    return static_cast<int>(records);
 }
 
 }  // namespace kj

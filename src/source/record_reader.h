@@ -116,6 +116,7 @@ class RecordReader {
     void Read(KeptText* text, std::size_t max_bytes);
     bool PassItems(std::int64_t count);
     bool PassRestOfLine(std::int64_t items);
+    int PassRecordLines();
 
     ByteSource& source_;
     std::filesystem::path name_;
@@ -127,6 +128,7 @@ class RecordReader {
     char* const chunk_;
     const char* next_;               // where the next item starts, spaces before it included
     const char* end_;                // one past the chunk's last byte
+    const char* lines_end_;          // one past its last LF before the content end
     std::int64_t chunk_offset_ = 0;  // the offset in the file of the chunk's first byte
     std::int64_t content_end_ = 0;   // one past the last byte read that is not blank
     bool chunk_has_quote_ = false;
