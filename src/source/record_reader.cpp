@@ -106,8 +106,7 @@ RecordReader::RecordReader(ByteSource& source, std::filesystem::path name, Recor
       storage_(std::make_unique<char[]>(chunk_bytes_ + 1)),
       chunk_(storage_.get() + 1),
       next_(chunk_),
-      end_(chunk_),
-      lines_end_(chunk_) {}
+      end_(chunk_) {}
 
 bool RecordReader::Next(std::span<const KeptItem> kept, Record& record) {
     if (!Start()) return false;
@@ -180,8 +179,7 @@ bool RecordReader::End() {
 }
 
 // Reads the next chunk over this one, which must be used up, and finds once
-// whether it holds a double quote and, from its back, where its content and
-// its last line before that end.
+// whether it holds a double quote and, from its back, where its content ends.
 bool RecordReader::Refill() {
     if (file_ended_) return false;
     chunk_offset_ += end_ - chunk_;
@@ -192,15 +190,13 @@ bool RecordReader::Refill() {
     }
     next_ = chunk_;
     end_ = chunk_ + got;
-    lines_end_ = chunk_;
+    lines_end_ = nullptr;
     file_ended_ = got == 0;
     if (file_ended_) return false;
     chunk_has_quote_ = std::memchr(chunk_, '"', got) != nullptr;
     const auto first = std::make_reverse_iterator<const char*>(chunk_);
     const auto content = std::find_if_not(std::make_reverse_iterator(end_), first, IsBlank);
-    if (content == first) return true;
-    content_end_ = chunk_offset_ + (content.base() - chunk_);
-    lines_end_ = std::find(content, first, '\n').base();
+    if (content != first) content_end_ = chunk_offset_ + (content.base() - chunk_);
     return true;
 }
 
@@ -264,7 +260,13 @@ bool RecordReader::PassRestOfLine(std::int64_t items) {
 // content read so far: passed at once when those lines hold no double quote
 // and a whole number of records, no more than may come. Returns how many.
 int RecordReader::PassRecordLines() {
-    if (chunk_has_quote_ || next_ >= lines_end_) return 0;
+    if (chunk_has_quote_) return 0;
+    if (lines_end_ == nullptr) {  // once a chunk, and only for records counted
+        const auto first = std::make_reverse_iterator<const char*>(chunk_);
+        const char* content = chunk_ + std::max<std::int64_t>(content_end_ - chunk_offset_, 0);
+        lines_end_ = std::find(std::make_reverse_iterator(content), first, '\n').base();
+    }
+    if (next_ >= lines_end_) return 0;
     const std::int64_t items = ItemsEnded(next_, lines_end_);
     const std::int64_t records = items / layout_.items;
     if (items % layout_.items != 0 || records > layout_.most - records_) return 0;

@@ -126,11 +126,11 @@ class RecordReader {
     // before any item can be looked at.
     std::unique_ptr<char[]> storage_;
     char* const chunk_;
-    const char* next_;               // where the next item starts, spaces before it included
-    const char* end_;                // one past the chunk's last byte
-    const char* lines_end_;          // one past its last LF before the content end
-    std::int64_t chunk_offset_ = 0;  // the offset in the file of the chunk's first byte
-    std::int64_t content_end_ = 0;   // one past the last byte read that is not blank
+    const char* next_;                 // where the next item starts, spaces before it included
+    const char* end_;                  // one past the chunk's last byte
+    const char* lines_end_ = nullptr;  // one past its last LF before the content end, once known
+    std::int64_t chunk_offset_ = 0;    // the offset in the file of the chunk's first byte
+    std::int64_t content_end_ = 0;     // one past the last byte read that is not blank
     bool chunk_has_quote_ = false;
     bool file_ended_ = false;
     std::error_code error_;  // why reading stopped before the end, if it did
