@@ -118,7 +118,7 @@ bool RecordReader::Next(std::span<const KeptItem> kept, Record& record) {
     }
     // The rest of a record is mostly the rest of its line.
     const int rest = layout_.items - item + 1;
-    if (rest > 0 && !PassRestOfLine(rest) && !PassItems(rest)) return EndInsideRecord();
+    if (!PassItems(rest - PassLines(rest))) return EndInsideRecord();
     record.number = ++records_;
     return true;
 }
@@ -127,7 +127,7 @@ Result<int> RecordReader::Count() {
     while (Start()) {
         if (const int passed = PassRecordLines()) {
             records_ += passed;
-        } else if (PassRestOfLine(layout_.items) || PassItems(layout_.items)) {
+        } else if (PassItems(layout_.items - PassLines(layout_.items))) {
             ++records_;
         } else {
             EndInsideRecord();
@@ -244,16 +244,20 @@ bool RecordReader::PassItems(std::int64_t count) {
     return true;
 }
 
-// Passes the rest of the line, in this chunk, when it holds no double quote
-// and `items` items.
-bool RecordReader::PassRestOfLine(std::int64_t items) {
-    if (chunk_has_quote_) return false;
-    const void* line_end = std::memchr(next_, '\n', static_cast<std::size_t>(end_ - next_));
-    if (line_end == nullptr) return false;
-    const char* const after = static_cast<const char*>(line_end) + 1;
-    if (ItemsEnded(next_, after) != items) return false;
-    next_ = after;
-    return true;
+// Passes whole lines of the chunk that hold no double quote, as long as they
+// hold no more than `most` items in all; returns the items passed.
+std::int64_t RecordReader::PassLines(std::int64_t most) {
+    std::int64_t passed = 0;
+    while (!chunk_has_quote_ && passed < most) {
+        const void* line_end = std::memchr(next_, '\n', static_cast<std::size_t>(end_ - next_));
+        if (line_end == nullptr) break;
+        const char* const after = static_cast<const char*>(line_end) + 1;
+        const std::int64_t items = ItemsEnded(next_, after);
+        if (passed + items > most) break;
+        passed += items;
+        next_ = after;
+    }
+    return passed;
 }
 
 // Records only counted, on the lines up to the last that ends before the
@@ -269,7 +273,10 @@ int RecordReader::PassRecordLines() {
     if (next_ >= lines_end_) return 0;
     const std::int64_t items = ItemsEnded(next_, lines_end_);
     const std::int64_t records = items / layout_.items;
-    if (items % layout_.items != 0 || records > layout_.most - records_) return 0;
+    if (items % layout_.items != 0 || records > layout_.most - records_) {
+        lines_end_ = chunk_;  // as the records go on, neither changes in this chunk
+        return 0;
+    }
     next_ = lines_end_;
     return static_cast<int>(records);
 }

@@ -115,7 +115,7 @@ class RecordReader {
     std::int64_t offset() const { return chunk_offset_ + (next_ - chunk_); }
     void Read(KeptText* text, std::size_t max_bytes);
     bool PassItems(std::int64_t count);
-    bool PassRestOfLine(std::int64_t items);
+    std::int64_t PassLines(std::int64_t most);
     int PassRecordLines();
 
     ByteSource& source_;
