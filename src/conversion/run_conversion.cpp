@@ -29,6 +29,13 @@ std::vector<std::string> MissingFiles(const SourceFiles& files) {
     return missing;
 }
 
+// The title as written when its field left out more than blanks.
+std::optional<std::u16string> TitleCut(const std::u16string& title) {
+    std::u16string written = TitleAsWritten(title);
+    if (title.find_first_not_of(u' ', written.size()) == std::u16string::npos) return std::nullopt;
+    return written;
+}
+
 Result<MergedPoints> ReadAndMergePoints(const SourceFiles& files, std::size_t chunk_bytes) {
     const Result<DepthTable> x5 = ReadX5Table({files.x5, chunk_bytes});
     if (!x5.ok()) return x5.failure();
@@ -63,6 +70,7 @@ Result<ConversionSummary> ReadAndWrite(const CheckedPaths& paths, std::size_t re
     summary.missing_files = MissingFiles(files);
     summary.lost_digits = FindLostDigits(layers.value().count, layers.value().depths,
                                          points.value().count, points.value().rows);
+    summary.title_written = TitleCut(title.value());
     return summary;
 }
 
