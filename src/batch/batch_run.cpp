@@ -67,8 +67,8 @@ bool FolderMayHaveGone(const Failure& failure) {
 // first, 31 in all). A folder can be removed so only while it is empty and
 // only once per batch; a folder truly refused costs no more than those
 // tries.
-Result<ConversionSummary> ConvertOne(const BatchFolder& folder) {
-    Result<ConversionSummary> result = RunConversion(folder.source, folder.destination);
+Result<ConversionSummary> ConvertOne(const BatchFolder& folder, const ConversionOptions& options) {
+    Result<ConversionSummary> result = RunConversion(folder.source, folder.destination, options);
     std::chrono::milliseconds wait{1};
     for (int retry = 0; retry < 5 && !result.ok(); ++retry, wait *= 2) {
         if (!FolderMayHaveGone(result.failure())) break;
@@ -78,7 +78,7 @@ Result<ConversionSummary> ConvertOne(const BatchFolder& folder) {
         std::error_code error;
         std::filesystem::create_directories(folder.destination.parent_path(), error);
         if (error) break;
-        result = RunConversion(folder.source, folder.destination);
+        result = RunConversion(folder.source, folder.destination, options);
     }
     return result;
 }
@@ -91,7 +91,7 @@ unsigned PoolSize(unsigned jobs, std::size_t folders) {
 }
 
 void ConvertFolders(const std::vector<BatchFolder>& folders, unsigned jobs,
-                    const BatchReports& reports) {
+                    const BatchReports& reports, const ConversionOptions& options) {
     std::vector<std::size_t> work;
     for (std::size_t i = 0; i < folders.size(); ++i) {
         if (folders[i].has_sources) work.push_back(i);
@@ -106,7 +106,7 @@ void ConvertFolders(const std::vector<BatchFolder>& folders, unsigned jobs,
             pool.emplace_back([&] {
                 for (std::size_t k = next++; k < work.size(); k = next++) {
                     const BatchFolder& folder = folders[work[k]];
-                    outcomes.Put(k, ConvertOne(folder));
+                    outcomes.Put(k, ConvertOne(folder, options));
                 }
             });
         }

@@ -25,9 +25,9 @@ unsigned PoolSize(unsigned jobs, std::size_t folders);
 
 // Converts each folder of `folders` whose sources were found into its
 // destination on PoolSize(jobs) threads and reports every one. Each
-// conversion is the same as a single one: a failure leaves its destination
-// as it was and the others go on.
+// conversion is the same as a single one with `options`: a failure leaves its
+// destination as it was and the others go on.
 void ConvertFolders(const std::vector<BatchFolder>& folders, unsigned jobs,
-                    const BatchReports& reports);
+                    const BatchReports& reports, const ConversionOptions& options = {});
 
 }  // namespace kj

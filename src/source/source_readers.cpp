@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
+#include <utility>
 
+#include "checks/depth_check.h"
 #include "platform/cp932.h"
 #include "source/source_file.h"
 
@@ -46,6 +49,15 @@ NumberReading DepthNumber(const KeptText& kept) {
     return ReadNumber(DecodeCp932(kept.bytes()));
 }
 
+// A depth as the depth checks see it.
+SeenDepth Seen(const KeptText& kept, const NumberReading& number) {
+    if (kept.cut()) {
+        return {kept.bytes(), static_cast<std::int64_t>(kept.characters()), kept.number().blank(),
+                number};
+    }
+    return {kept.bytes(), 0, kept.bytes().find_first_not_of(' ') == std::string::npos, number};
+}
+
 // Rows beyond the records that exist were the blank end of the file.
 template <class Rows>
 void KeepRows(Rows& rows, int records) {
@@ -66,6 +78,7 @@ constexpr KeptItem kX100Kept[] = {{kX100DepthItem},     {kX100ValueItems[0]}, {k
 
 Result<DepthTable> ReadDepthTable(const SourceReading& reading, const DepthLayout& layout) {
     DepthTable table;
+    DepthCheck check(layout.file, layout.kept[0].item);
     auto read = [&](RecordReader& records) {
         // Beyond the rows kept, only the depth.
         auto kept = [&] {
@@ -82,10 +95,11 @@ Result<DepthTable> ReadDepthTable(const SourceReading& reading, const DepthLayou
                         Decoded(record.items[v], layout.file, record.number, layout.kept[v].item);
                 }
             }
+            const NumberReading number = DepthNumber(depth);
+            check.Check(record.number, Seen(depth, number));
             // The merge fails at the first depth beyond a double it compares,
             // so none after it is needed.
             if (table.beyond_double.place.record != 0) continue;
-            const NumberReading number = DepthNumber(depth);
             if (number.overflow) {
                 table.beyond_double = Decoded(depth, layout.file, record.number, item);
             } else {
@@ -98,6 +112,7 @@ Result<DepthTable> ReadDepthTable(const SourceReading& reading, const DepthLayou
     table.count = count.value();
     KeepRows(table.rows, table.count);
     KeepRows(table.depths, table.count);
+    table.warnings = std::move(check).Finish(table.count);
     return table;
 }
 
@@ -120,15 +135,18 @@ Result<std::u16string> ReadTitle(const SourceReading& reading) {
 Result<LayerTable> ReadLayerDepths(const SourceReading& reading) {
     static constexpr KeptItem kDepth[] = {{kLayerDepthItem}};
     LayerTable table;
+    DepthCheck check(kLayerFile, kLayerDepthItem);
     const Result<int> count = ReadRecords(reading, {kLayerItems}, [&](RecordReader& records) {
         for (Record record; table.depths.size() < kRowsKept && records.Next(kDepth, record);) {
-            table.depths.push_back(
-                Decoded(record.items[0], kLayerFile, record.number, kLayerDepthItem));
+            const KeptText& depth = record.items[0];
+            table.depths.push_back(Decoded(depth, kLayerFile, record.number, kLayerDepthItem));
+            check.Check(record.number, Seen(depth, DepthNumber(depth)));
         }
     });
     if (!count.ok()) return count.failure();
     table.count = count.value();
     KeepRows(table.depths, table.count);
+    table.warnings = std::move(check).Finish(table.count);
     return table;
 }
 
