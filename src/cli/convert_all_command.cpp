@@ -170,7 +170,7 @@ Tally RunBatch(const BatchPlan& plan, std::size_t to_convert, const ConvertAllOp
         }
         next = index + 1;
     };
-    ConvertFolders(plan.folders, options.jobs, reports);
+    ConvertFolders(plan.folders, options.jobs, reports, {.strict = options.strict});
     ReportSkipped(plan, next, plan.folders.size(), printer, out, err, tally);
     printer.Finish();
     return tally;
