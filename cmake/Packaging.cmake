@@ -64,12 +64,16 @@ else()
     endforeach()
     add_custom_target(kj_icons ALL DEPENDS ${icons})
   endif()
+  # The metainfo and the manual pages name the release and its date.
+  include(ReleaseDate)
   set(KJ_METAINFO ${PROJECT_BINARY_DIR}/org.kalvor_judge.kalvor_judge.metainfo.xml)
   configure_file(${PROJECT_SOURCE_DIR}/data/kalvor-judge.metainfo.xml.in ${KJ_METAINFO} @ONLY)
   install(FILES ${KJ_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-  foreach(page kalvor-judge.1 kalvor-judge-cli.1)
-    install(FILES ${PROJECT_SOURCE_DIR}/data/man/${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-    install(FILES ${PROJECT_SOURCE_DIR}/data/man/ja/${page}
-            DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man1)
+  foreach(page kalvor-judge.1 kalvor-judge-cli.1 ja/kalvor-judge.1 ja/kalvor-judge-cli.1)
+    configure_file(${PROJECT_SOURCE_DIR}/data/man/${page}.in ${PROJECT_BINARY_DIR}/man/${page} @ONLY)
   endforeach()
+  install(FILES ${PROJECT_BINARY_DIR}/man/kalvor-judge.1 ${PROJECT_BINARY_DIR}/man/kalvor-judge-cli.1
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${PROJECT_BINARY_DIR}/man/ja/kalvor-judge.1 ${PROJECT_BINARY_DIR}/man/ja/kalvor-judge-cli.1
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man1)
 endif()
