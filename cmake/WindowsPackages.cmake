@@ -12,6 +12,10 @@ foreach(required BUILD_DIR SOURCE_DIR VERSION OUT_DIR)
     message(FATAL_ERROR "${CMAKE_SCRIPT_MODE_FILE}: ${required} is not given")
   endif()
 endforeach()
+# makensis reads its files from the script's folder: every path absolute.
+foreach(folder BUILD_DIR SOURCE_DIR OUT_DIR)
+  get_filename_component(${folder} "${${folder}}" ABSOLUTE)
+endforeach()
 find_program(MAKENSIS makensis REQUIRED)
 set(sign ${SOURCE_DIR}/cmake/sign-windows.sh)
 

@@ -155,7 +155,7 @@ Function .onInit
       ClearErrors
       ${GetOptions} "$R3" "${DOWNGRADE_SWITCH}" $R4
       ${If} ${Errors}
-        MessageBox MB_ICONSTOP|MB_OK "新しい版 $R1 の ${PRODUCT_NAME} がインストールされているため、古い版 ${VERSION} はインストールしません。$\r$\n$\r$\n古い版に戻すには、新しい版をアンインストールしてから実行するか、${DOWNGRADE_SWITCH} を付けて実行してください。" /SD IDOK
+        MessageBox MB_ICONSTOP|MB_OK "新しい版 $R1 の${PRODUCT_NAME}がインストールされているため、古い版 ${VERSION} はインストールしません。$\r$\n$\r$\n古い版に戻すには、新しい版をアンインストールしてから実行するか、${DOWNGRADE_SWITCH} を付けて実行してください。" /SD IDOK
         SetErrorLevel 2
         Quit
       ${EndIf}
