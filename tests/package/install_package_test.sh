@@ -31,21 +31,22 @@ done
 appstreamcli validate --no-net --pedantic \
   "$work/root/usr/share/metainfo/org.kalvor_judge.kalvor_judge.metainfo.xml" >"$work/appstream.txt" ||
   { cat "$work/appstream.txt" >&2; fail "the metainfo does not validate"; }
-# The distribution's hardening: position-independent, bound at once with
-# read-only relocations, stack protector; and stripped (the symbols go to
-# the -dbgsym package). Each tool's output is read whole before it is
-# searched.
+desktop-file-validate "$work/root/usr/share/applications/kalvor-judge.desktop" ||
+  fail "the desktop entry does not validate"
+# The distribution's hardening, as hardening-check judges it: position-
+# independent, stack protector, fortify (where sizes can be known), read-only
+# relocations bound at once, stack-clash protection. Control-flow protection
+# is compiled in (an endbr64 at each target of an indirect branch), but the
+# linker cannot mark the program: Debian 12's C start files (crti.o) are not
+# built for it, and marking it regardless would claim what _init lacks.
+# And stripped (the symbols go to the -dbgsym package).
 for program in kalvor-judge kalvor-judge-cli; do
   binary=$work/root/usr/bin/$program
-  header=$(readelf -h "$binary")
-  dynamic=$(readelf -d "$binary")
-  segments=$(readelf -lW "$binary")
-  symbols=$(nm -D "$binary")
+  hardening-check --nocfprotection "$binary" >"$work/hardening.txt" ||
+    { cat "$work/hardening.txt" >&2; fail "$program is not hardened"; }
+  endbr=$(objdump -d --no-show-raw-insn "$binary" | grep -c endbr64 || true)
+  ((endbr > 100)) || fail "$program has no control-flow protection ($endbr endbr64)"
   sections=$(readelf -SW "$binary")
-  grep -q 'DYN' <<<"$header" || fail "$program is not position-independent"
-  grep -q 'BIND_NOW' <<<"$dynamic" || fail "$program is not bound at once"
-  grep -q 'GNU_RELRO' <<<"$segments" || fail "$program has no read-only relocations"
-  grep -q '__stack_chk_fail' <<<"$symbols" || fail "$program has no stack protector"
   grep -q '\.debug_info' <<<"$sections" && fail "$program is not stripped"
 done
 [ "$("$work/root/usr/bin/kalvor-judge-cli" --version)" = \
