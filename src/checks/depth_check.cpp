@@ -25,32 +25,37 @@ std::size_t Index(DepthWarningKind kind) {
 DepthCheck::DepthCheck(const char* file, int item, std::size_t named)
     : file_(file), item_(item), named_(named) {}
 
-void DepthCheck::Check(int record, const SeenDepth& depth) {
-    if (depth.blank) {
-        Warn(DepthWarningKind::Blank, record, depth, false);
+void DepthCheck::CheckAny(int record, const SeenDepth& depth) {
+    if (!depth.number.has_number) {
+        if (!depth.blank && first_filled_ == 0) first_filled_ = record;
+        Warn(depth.blank ? DepthWarningKind::Blank : DepthWarningKind::NotANumber, record, depth,
+             false);
+        PassOver();
         return;
     }
     if (first_filled_ == 0) first_filled_ = record;
-    if (!depth.number.has_number) {
-        Warn(DepthWarningKind::NotANumber, record, depth, false);
-        return;
-    }
     // Beyond the range of a double: no number to compare, and the merge
     // fails at it when it compares it.
-    if (depth.number.overflow) return;
+    if (depth.number.overflow) {
+        PassOver();
+        return;
+    }
     const double value = depth.number.value;
     if (value < 0) Warn(DepthWarningKind::Negative, record, depth, false);
-    if (previous_record_ != 0) {
-        if (value < previous_value_) {
+    if (previous_.record != 0) {
+        if (value < previous_.value) {
             Warn(DepthWarningKind::Shallower, record, depth, true);
-        } else if (value == previous_value_) {
+        } else if (value == previous_.value) {
             Warn(DepthWarningKind::Equal, record, depth, true);
         }
     }
-    previous_record_ = record;
-    previous_value_ = value;
-    previous_bytes_.assign(depth.bytes);
-    previous_length_ = depth.length;
+    Keep(record, depth);
+}
+
+void DepthCheck::PassOver() {
+    if (previous_.record == 0 || previous_.bytes.data() == previous_bytes_.data()) return;
+    previous_bytes_.assign(previous_.bytes);
+    previous_.bytes = previous_bytes_;
 }
 
 void DepthCheck::Warn(DepthWarningKind kind, int record, const SeenDepth& depth, bool compared) {
@@ -62,8 +67,8 @@ void DepthCheck::Warn(DepthWarningKind kind, int record, const SeenDepth& depth,
     ++named;
     DepthWarning warning{kind, {file_, record, item_}, Written(depth.bytes, depth.length)};
     if (compared) {
-        warning.previous_record = previous_record_;
-        warning.previous = Written(previous_bytes_, previous_length_);
+        warning.previous_record = previous_.record;
+        warning.previous = Written(previous_.bytes, previous_.length);
     }
     found_.named.push_back(std::move(warning));
 }

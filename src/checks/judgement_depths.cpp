@@ -1,5 +1,6 @@
 #include "checks/judgement_depths.h"
 
+#include <array>
 #include <cstddef>
 #include <limits>
 #include <string>
@@ -34,11 +35,13 @@ NumberReading FieldNumber(std::u16string_view field) {
 template <class Depths>
 void CheckSection(const char* section, std::size_t rows, Depths depth_of, DepthWarnings& warnings) {
     DepthCheck check(section, 0, std::numeric_limits<std::size_t>::max());
+    // Two in turn: the check keeps a view of the depth before.
+    std::array<std::string, 2> bytes;
     for (std::size_t k = 0; k < rows; ++k) {
         const std::u16string& field = depth_of(k);
         // The number fields hold single-byte characters alone.
-        const std::string bytes = EncodeCp932(field);
-        check.Check(static_cast<int>(k + 1), {bytes, 0, field.empty(), FieldNumber(field)});
+        bytes[k % 2] = EncodeCp932(field);
+        check.Check(static_cast<int>(k + 1), {bytes[k % 2], 0, FieldNumber(field), field.empty()});
     }
     warnings.Append(std::move(check).Finish(static_cast<int>(rows)));
 }

@@ -1,6 +1,7 @@
 #include "source/source_readers.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string>
 #include <utility>
@@ -40,7 +41,7 @@ SourceText Decoded(const KeptText& kept, const char* file, int record, int item)
 // A depth's number. Most depths are plain decimals in ASCII, which code page
 // 932 keeps byte for byte, so they are read from the bytes as they are; the
 // others as the system reads the decoded text.
-NumberReading DepthNumber(const KeptText& kept) {
+inline NumberReading DepthNumber(const KeptText& kept) {
     if (kept.cut()) return kept.number().Reading();
     if (const std::optional<NumberReading> plain =
             ReadPlainDecimal(std::string_view(kept.bytes()))) {
@@ -49,13 +50,16 @@ NumberReading DepthNumber(const KeptText& kept) {
     return ReadNumber(DecodeCp932(kept.bytes()));
 }
 
-// A depth as the depth checks see it.
+// A depth as the depth checks see it; whether it is blank matters only when
+// it is no number.
 SeenDepth Seen(const KeptText& kept, const NumberReading& number) {
-    if (kept.cut()) {
-        return {kept.bytes(), static_cast<std::int64_t>(kept.characters()), kept.number().blank(),
-                number};
+    SeenDepth depth{kept.bytes(), 0, number};
+    if (kept.cut()) depth.length = static_cast<std::int64_t>(kept.characters());
+    if (!number.has_number) {
+        depth.blank = kept.cut() ? kept.number().blank()
+                                 : kept.bytes().find_first_not_of(' ') == std::string::npos;
     }
-    return {kept.bytes(), 0, kept.bytes().find_first_not_of(' ') == std::string::npos, number};
+    return depth;
 }
 
 // Rows beyond the records that exist were the blank end of the file.
@@ -84,7 +88,10 @@ Result<DepthTable> ReadDepthTable(const SourceReading& reading, const DepthLayou
         auto kept = [&] {
             return table.rows.size() < kRowsKept ? layout.kept : layout.kept.first(1);
         };
-        for (Record record; records.Next(kept(), record);) {
+        // Two records in turn: the check keeps a view of the depth before.
+        std::array<Record, 2> read;
+        for (std::size_t n = 0; records.Next(kept(), read[n % 2]); ++n) {
+            const Record& record = read[n % 2];
             const KeptText& depth = record.items[0];
             const int item = layout.kept[0].item;
             if (table.rows.size() < kRowsKept) {
@@ -137,7 +144,11 @@ Result<LayerTable> ReadLayerDepths(const SourceReading& reading) {
     LayerTable table;
     DepthCheck check(kLayerFile, kLayerDepthItem);
     const Result<int> count = ReadRecords(reading, {kLayerItems}, [&](RecordReader& records) {
-        for (Record record; table.depths.size() < kRowsKept && records.Next(kDepth, record);) {
+        // Two records in turn: the check keeps a view of the depth before.
+        std::array<Record, 2> read;
+        for (std::size_t n = 0;
+             table.depths.size() < kRowsKept && records.Next(kDepth, read[n % 2]); ++n) {
+            const Record& record = read[n % 2];
             const KeptText& depth = record.items[0];
             table.depths.push_back(Decoded(depth, kLayerFile, record.number, kLayerDepthItem));
             check.Check(record.number, Seen(depth, DepthNumber(depth)));
