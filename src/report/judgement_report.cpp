@@ -65,6 +65,9 @@ td.blank { background: #fafafa; }
   table { font-size: 8.5pt; }
   th, td { padding: 0 4pt; }
   tr { break-inside: avoid; }
+  .warnings { padding: 1mm 3mm; margin: 0 0 2mm; }
+  .warnings h2 { font-size: 8.5pt; margin: 0; }
+  .warnings ul { font-size: 7.5pt; margin: 0; }
 }
 </style>
 )";
@@ -128,10 +131,25 @@ std::string WarningsSection(const DepthWarnings& warnings) {
     return html + "</ul>\n</section>\n";
 }
 
+// On paper the list stands on the profile's page, which the profile then
+// leaves room for: the page holds the report on two pages whatever it lists.
+std::string PrintedProfileHeight(const DepthWarnings& warnings) {
+    if (warnings.empty()) return {};
+    constexpr double kProfileMillimetres = 240;
+    constexpr double kListMillimetres = 8;    // its heading and its frame
+    constexpr double kLineMillimetres = 3.6;  // a line of 7.5 pt
+    const auto lines = static_cast<double>(JudgementDepthWarningLines(warnings).size());
+    return "<style>@media print { svg.profile { max-height: " +
+           Coordinate(kProfileMillimetres - kListMillimetres - kLineMillimetres * lines) +
+           "mm; } }</style>\n";
+}
+
 std::string ProfileSection(const JudgementFileContents& contents, const RowWarnings& warned) {
     std::string html = "<section class=\"profile-section\">\n<figure>\n";
     html += ProfileSvg(MakeDepthProfile(contents, warned));
-    html += "<figcaption id=\"profile-caption\">" + Escaped(kProfileCaption) +
+    std::u16string caption = kProfileCaption;
+    if (!warned.layers.empty() || !warned.points.empty()) caption += kWarnedCaption;
+    html += "<figcaption id=\"profile-caption\">" + Escaped(caption) +
             "</figcaption>\n</figure>\n</section>\n";
     return html;
 }
@@ -141,17 +159,18 @@ std::string ProfileSection(const JudgementFileContents& contents, const RowWarni
 std::string JudgementReport(const JudgementFileContents& contents,
                             const std::u16string& file_name) {
     const std::u16string title = contents.title.empty() ? kNoTitle : contents.title;
+    const DepthWarnings warnings = CheckJudgementDepths(contents);
+    const RowWarnings warned = WordRowWarnings(warnings);
     std::string html(kPageStart);
     html += "<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n";
     html += kGeneratorMark;
     html += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
     html += "<title>" + Escaped(title) + "</title>\n";
     html += kStyle;
+    html += PrintedProfileHeight(warnings);
     html += "</head>\n<body>\n<header>\n<h1>" + Escaped(title) + "</h1>\n";
     html += "<p class=\"file-name\">" + Escaped(kJudgementFileCaption + std::u16string(u" ")) +
             Escaped(file_name) + "</p>\n</header>\n";
-    const DepthWarnings warnings = CheckJudgementDepths(contents);
-    const RowWarnings warned = WordRowWarnings(warnings);
     html += WarningsSection(warnings);
     html += ProfileSection(contents, warned);
     html += "<div class=\"tables\">\n" + LayerTable(contents, warned) +

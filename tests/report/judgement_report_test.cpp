@@ -188,11 +188,16 @@ TEST(JudgementReport, MarksTheRowsAndPointsTheDepthChecksConcern) {
     ASSERT_NE(list, std::string::npos);
     EXPECT_LT(list, html.find("<svg"));
     EXPECT_THAT(html, HasSubstr("<li>" + layer_warning + "</li>"));
+    EXPECT_THAT(html, HasSubstr("橙の輪と線は深度に確認の要る所。</figcaption>"));
+    // On paper the profile leaves room for the list's three lines on its page.
+    EXPECT_THAT(html, HasSubstr("@media print { svg.profile { max-height: 221.2mm; } }"));
 
     const std::string plain =
         JudgementReport({u"t", {u"0000001.00"}, {Row(u"0000001.00", {u"0000001.00"})}}, u"f.dat");
     EXPECT_THAT(plain, Not(HasSubstr("class=\"warned")));
     EXPECT_THAT(plain, Not(HasSubstr("<section class=\"warnings\">")));
+    EXPECT_THAT(plain, Not(HasSubstr("橙")));
+    EXPECT_THAT(plain, Not(HasSubstr("svg.profile { max-height: 2")));
 }
 
 // One file that a browser shows and prints as it is: nothing fetched, nothing
