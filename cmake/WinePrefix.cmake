@@ -1,5 +1,24 @@
 # Makes the Wine prefix PREFIX (its C: drive and registry) when it does not
-# exist yet: cmake -DPREFIX=... -P WinePrefix.cmake
+# exist yet: cmake -DPREFIX=... [-DLOCALES=FOLDER] -P WinePrefix.cmake
+# With LOCALES, the prefix is a Japanese system's: the C library's locale
+# ja_JP.UTF-8 is compiled into FOLDER (no root needed; LOCPATH names it), and
+# Wine, started with that locale, takes the language, code page and face
+# names of a Japanese Windows. The programs run there need the same LANG,
+# LC_ALL and LOCPATH.
+if(LOCALES)
+  if(NOT EXISTS "${LOCALES}/ja_JP.UTF-8/LC_CTYPE")
+    find_program(LOCALEDEF localedef REQUIRED)
+    file(MAKE_DIRECTORY "${LOCALES}")
+    execute_process(COMMAND ${LOCALEDEF} -i ja_JP -f UTF-8 "${LOCALES}/ja_JP.UTF-8"
+                    RESULT_VARIABLE result OUTPUT_QUIET ERROR_QUIET)
+    if(NOT EXISTS "${LOCALES}/ja_JP.UTF-8/LC_CTYPE")
+      message(FATAL_ERROR "localedef could not make ja_JP.UTF-8 in ${LOCALES} (package locales)")
+    endif()
+  endif()
+  set(ENV{LOCPATH} "${LOCALES}")
+  set(ENV{LANG} "ja_JP.UTF-8")
+  set(ENV{LC_ALL} "ja_JP.UTF-8")
+endif()
 if(EXISTS "${PREFIX}/system.reg")
   return()
 endif()
