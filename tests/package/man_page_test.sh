@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The manual pages, English and Japanese, name the options and commands that
-# --help names, neither more nor fewer; the window answers --version as its
-# page says.
+# --help names, neither more nor fewer, for the command line and for the
+# window, whose --version is the command line's.
 #   man_page_test.sh SOURCE_DIR CLI [WINDOW]
 set -euo pipefail
 source_dir=$1
@@ -34,9 +34,14 @@ done
 if [ -n "$window" ]; then
   [ "$("$window" --version)" = "$("$cli" --version | sed 's/-cli//')" ] ||
     fail "the window's --version differs from the command line's"
+  window_options=$("$window" --help | sed -n '/^オプション:/,/^$/p' | options)
+  [ -n "$window_options" ] || fail "no options in the window's --help"
   for language in "" ja/; do
-    grep -q '^\.B \\-\\-version' "$source_dir/data/man/${language}kalvor-judge.1" ||
-      fail "${language}kalvor-judge.1 does not name --version"
+    file=$source_dir/data/man/${language}kalvor-judge.1
+    [ "$language" = ja/ ] && name=オプション || name=OPTIONS
+    page_options=$(page "$file" | section "$name" | options)
+    [ "$page_options" = "$window_options" ] ||
+      fail "$file: options $(echo $page_options) differ from the window's --help's $(echo $window_options)"
   done
 fi
 echo "The manual pages name what --help names."

@@ -1,0 +1,35 @@
+#include "form/command_line_answer.h"
+
+#include <ostream>
+#include <system_error>
+
+#include "failures/failure.h"
+#include "platform/console.h"
+#include "platform/utf8.h"
+#include "version/version.h"
+#include "wording/failure_messages.h"
+#include "wording/usage_text.h"
+
+namespace kj::form {
+
+std::optional<std::u16string> CommandLineAnswer(const std::vector<std::string>& arguments) {
+    if (arguments.size() != 1) return std::nullopt;
+    const std::string& argument = arguments.front();
+    if (argument == "--version") return u"kalvor-judge " + FromUtf8(kVersion) + u"\n";
+    if (argument == "--help" || argument == "-h" || argument == "/?") return WindowHelpText();
+    return std::nullopt;
+}
+
+int WriteAnswer(const std::u16string& answer) {
+    StandardStreams streams;
+    streams.out() << ToUtf8(answer);
+    if (const std::error_code error = streams.CloseOut()) {
+        Failure failure{FailureKind::StandardOutputUnwritable};
+        failure.error = error;
+        streams.err() << ToUtf8(DescribeFailure(failure)) << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace kj::form
