@@ -73,6 +73,20 @@ std::u16string Reason(const Failure& failure) {
     return u"（" + FromUtf8(failure.detail) + u"）";
 }
 
+// A name the system keeps for itself: a device's, or one whose last letter
+// the system would drop (and so make a file of another name).
+std::u16string ReservedNameText(const std::filesystem::path& name) {
+    const std::u16string text = PathText(name);
+    const std::u16string last = text.empty() ? u"" : text.substr(text.size() - 1);
+    if (last == u"." || last == u" ") {
+        return QuotedPath(name) + u"は末尾が" + (last == u"." ? u"ピリオド" : u"空白") +
+               u"なので、ファイル名やフォルダ名には使えません。";
+    }
+    return QuotedPath(name) +
+           u"はシステムが予約している名前なので、ファイル名やフォルダ名には使えません"
+           u"（CON、PRN、AUX、NUL、COM1～COM9、LPT1～LPT9）。";
+}
+
 // "X5.txt の 12 番目のレコード、3 番目の項目" when a record and an item apply,
 // "X5.txt の 12 番目のレコード" when a record does, "X5.txt " otherwise, so
 // that the particle following it reads right either way.
@@ -149,10 +163,7 @@ std::u16string DescribeFailure(const Failure& failure) {
             return u"変換先ファイル" + Quoted(failure.file) +
                    u"は液状化判定ﾌｧｲﾙではないので、上書きしません。";
         case FailureKind::ReservedName:
-            return Quoted(failure.file.filename()) +
-                   u"はシステムが予約している名前なので、ファイル名やフォルダ名には使えません" +
-                   u"（CON、PRN、AUX、NUL、COM1～COM9、LPT1～LPT9 "
-                   u"と、末尾がピリオドや空白の名前）。";
+            return ReservedNameText(failure.file.filename());
         case FailureKind::FolderNotCreated:
             return u"フォルダ" + Quoted(failure.file) + u"を作成できません" + Reason(failure) +
                    u"。";
