@@ -167,12 +167,33 @@ void Form1::Layout(UINT dpi) {
     for (FolderList* list : {destination_folder_list_.get(), source_folder_list_.get()}) {
         list->SetRowHeight(metrics.tmHeight + pixels(30));
     }
+    PlaceStatusLine(metrics);
     for (HWND box : {destination_box_, source_box_}) {
         ::SendMessageW(box, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
                        MAKELPARAM(pixels(30), pixels(30)));
     }
     ::InvalidateRect(window_, nullptr, TRUE);
     if (old_font != nullptr) ::DeleteObject(old_font);
+}
+
+void Form1::PlaceStatusLine(const TEXTMETRICW& metrics) {
+    // Within the table's place, the text's ink keeps a pixel clear of the
+    // ink of the frame's caption, drawn on the frame's top line in the same
+    // font (a line's ink begins below its internal leading), and of the
+    // frame's bottom edge: the table's twips leave either too little room
+    // in a tall font.
+    const TwipsRect& place = form::LayoutOf(form::Control::StatusLine).place;
+    const auto pixels = [this](int twips) { return TwipsToPixels(twips, dpi_); };
+    RECT frame{};
+    ::GetClientRect(status_frame_, &frame);
+    const int gap = std::max(1, pixels(15));
+    const int top = std::max(pixels(place.top),
+                             static_cast<int>(metrics.tmHeight - metrics.tmInternalLeading) + gap);
+    const int bottom =
+        std::min(pixels(place.top + place.height),
+                 static_cast<int>(frame.bottom) - ::GetSystemMetrics(SM_CYEDGE) - gap);
+    ::MoveWindow(status_line_, pixels(place.left), top, pixels(place.width),
+                 std::max(0, bottom - top), FALSE);
 }
 
 void Form1::ConnectEvents() {

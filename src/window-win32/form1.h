@@ -52,6 +52,7 @@ class Form1 : private form::FormView {
     HWND Frame(HWND parent, int id, form::Control role);
     void Keep(HWND control, form::Control role, DriveList* drive_list = nullptr);
     void Layout(UINT dpi);
+    void PlaceStatusLine(const TEXTMETRICW& metrics);
     void ConnectEvents();
     void AcceptDrops();
     void Centre();
