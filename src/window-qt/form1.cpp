@@ -93,6 +93,12 @@ void Form1::CreateControls() {
 
     source_box_ = Place(new QLineEdit(background_), SourceBox);
     source_box_->setEnabled(false);
+    // Disabled, yet as dark as any text: the style's grey for disabled text
+    // is too pale to read on the box's grey.
+    QPalette source_palette = source_box_->palette();
+    source_palette.setColor(QPalette::Disabled, QPalette::Text,
+                            source_palette.color(QPalette::Active, QPalette::Text));
+    source_box_->setPalette(source_palette);
     destination_box_ = Place(new QLineEdit(background_), DestinationBox);
     // A little room keeps the first glyph off the box's border.
     for (QLineEdit* box : {destination_box_, source_box_}) box->setTextMargins(2, 0, 2, 0);

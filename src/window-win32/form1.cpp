@@ -101,7 +101,7 @@ void Form1::CreateControls() {
     using enum form::Control;
     // Children are made in the table's tab order: the dialog manager goes
     // through each container's controls in the order they were made. Frames,
-    // labels, the background and the disabled source box take no focus.
+    // labels, the background and the source box take no focus.
     background_ = Frame(window_, kPicture1, Background);
 
     destination_frame_ = Frame(background_, kFrame1, DestinationFrame);
@@ -127,8 +127,10 @@ void Form1::CreateControls() {
     destination_label_ =
         Child(background_, L"STATIC", kLabel1, SS_LEFT | SS_NOPREFIX, 0, DestinationLabel);
     source_label_ = Child(background_, L"STATIC", kLabel2, SS_LEFT | SS_NOPREFIX, 0, SourceLabel);
-    source_box_ = Child(background_, L"EDIT", kText2, WS_DISABLED | ES_AUTOHSCROLL,
-                        WS_EX_CLIENTEDGE, SourceBox);
+    source_box_ = std::make_unique<ShownPathBox>(
+        Child(background_, L"EDIT", kText2, ES_READONLY | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
+              SourceBox),
+        window_);
     status_frame_ = Frame(background_, kFrame3, StatusFrame);
     status_line_ = Child(status_frame_, L"STATIC", kLabel3, SS_LEFT | SS_NOPREFIX, 0, StatusLine);
     // Each label reaches a little under its box; the box is drawn over it.
@@ -168,7 +170,7 @@ void Form1::Layout(UINT dpi) {
         list->SetRowHeight(metrics.tmHeight + pixels(30));
     }
     PlaceStatusLine(metrics);
-    for (HWND box : {destination_box_, source_box_}) {
+    for (HWND box : {destination_box_, source_box_->window()}) {
         ::SendMessageW(box, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
                        MAKELPARAM(pixels(30), pixels(30)));
     }

@@ -17,6 +17,7 @@
 #include "platform/drives.h"
 #include "window-win32/drive_folder_lists.h"
 #include "window-win32/file_list.h"
+#include "window-win32/shown_path_box.h"
 #include "window-win32/twips.h"
 #include "window-win32/windows_api.h"
 
@@ -95,7 +96,7 @@ class Form1 : private form::FormView {
     HWND source_label_ = nullptr;
     HWND status_line_ = nullptr;
     HWND destination_box_ = nullptr;
-    HWND source_box_ = nullptr;
+    std::unique_ptr<ShownPathBox> source_box_;
     HWND execute_button_ = nullptr;
     HWND exit_button_ = nullptr;
     std::unique_ptr<FolderList> destination_folder_list_;

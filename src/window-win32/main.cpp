@@ -18,8 +18,8 @@
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     // The manifest asks for the common controls of version 6: the system's
-    // current look for buttons, boxes and lists.
-    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES};
+    // current look for buttons, boxes, lists and tooltips.
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
     ::InitCommonControlsEx(&controls);
 
     kj::win32::Win32MessageBoxes boxes;
