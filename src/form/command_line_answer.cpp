@@ -6,11 +6,17 @@
 #include "failures/failure.h"
 #include "platform/console.h"
 #include "platform/utf8.h"
+#include "text/line_breaks.h"
 #include "version/version.h"
 #include "wording/failure_messages.h"
 #include "wording/usage_text.h"
 
 namespace kj::form {
+namespace {
+
+constexpr int kTerminalColumns = 80;
+
+}  // namespace
 
 std::optional<std::u16string> CommandLineAnswer(const std::vector<std::string>& arguments) {
     if (arguments.size() != 1) return std::nullopt;
@@ -22,7 +28,8 @@ std::optional<std::u16string> CommandLineAnswer(const std::vector<std::string>& 
 
 int WriteAnswer(const std::u16string& answer) {
     StandardStreams streams;
-    streams.out() << ToUtf8(answer);
+    // Lines that fit a terminal of 80 columns, each broken between words.
+    streams.out() << ToUtf8(BreakBetweenWords(answer, kTerminalColumns - 1, TerminalColumns));
     if (const std::error_code error = streams.CloseOut()) {
         Failure failure{FailureKind::StandardOutputUnwritable};
         failure.error = error;

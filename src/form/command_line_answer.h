@@ -14,8 +14,9 @@ namespace kj::form {
 // window.
 std::optional<std::u16string> CommandLineAnswer(const std::vector<std::string>& arguments);
 
-// Writes the answer to the standard output as the system's text: 0, or 1
-// with the reason on the standard error when it could not be written.
+// Writes the answer to the standard output as the system's text, in lines
+// that fit a terminal: 0, or 1 with the reason on the standard error when it
+// could not be written.
 int WriteAnswer(const std::u16string& answer);
 
 }  // namespace kj::form

@@ -168,6 +168,20 @@ class LineFiller {
 
 }  // namespace
 
+int TerminalColumns(std::u16string_view text) {
+    int columns = 0;
+    for (const char16_t letter : text) {
+        if (IsLowSurrogate(letter)) continue;  // its pair counted at the high half
+        const bool wide =
+            (letter >= 0x1100 && letter <= 0x115F) || (letter >= 0x2E80 && letter <= 0xA4CF) ||
+            (letter >= 0xAC00 && letter <= 0xD7A3) || (letter >= 0xD800 && letter <= 0xDBFF) ||
+            (letter >= 0xF900 && letter <= 0xFAFF) || (letter >= 0xFE30 && letter <= 0xFE4F) ||
+            (letter >= 0xFF00 && letter <= 0xFF60) || (letter >= 0xFFE0 && letter <= 0xFFE6);
+        columns += wide ? 2 : 1;
+    }
+    return columns;
+}
+
 std::u16string BreakBetweenWords(std::u16string_view text, int width, const TextWidth& measure) {
     if (width <= 0) return std::u16string(text);
     std::u16string out;

@@ -24,4 +24,8 @@ using TextWidth = std::function<int(std::u16string_view)>;
 // text stay; blanks at a line end put here are dropped.
 std::u16string BreakBetweenWords(std::u16string_view text, int width, const TextWidth& measure);
 
+// The columns a terminal gives the text: two for a wide letter (kanji,
+// kana, full-width forms), one for any other, half-width katakana included.
+int TerminalColumns(std::u16string_view text);
+
 }  // namespace kj

@@ -15,7 +15,8 @@ std::u16string UsageSynopsis(const std::string& command);
 // the program's name.
 std::u16string HelpText(const std::string& command);
 // The window program's help of --help, which points to the command line for
-// conversions without the window.
+// conversions without the window: each paragraph one line, for the terminal
+// or the box that shows it to break to its width.
 std::u16string WindowHelpText();
 
 }  // namespace kj

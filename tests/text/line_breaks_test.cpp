@@ -9,15 +9,16 @@
 namespace kj {
 namespace {
 
-// Columns as a terminal counts them: two for a full-width letter.
-int Columns(std::u16string_view text) {
-    int columns = 0;
-    for (const char16_t letter : text) {
-        const bool half_width = letter < u'\u1100' || (letter >= u'\uFF61' && letter <= u'\uFF9F');
-        if (letter >= 0xDC00 && letter <= 0xDFFF) continue;  // half of a pair
-        columns += half_width ? 1 : 2;
-    }
-    return columns;
+// Two columns for a wide letter, one for the others.
+TEST(TerminalColumns, CountsWideLettersTwice) {
+    const struct {
+        std::u16string text;
+        int columns;
+    } cases[] = {
+        {u"abc", 3},        {u"あ漢", 4},       {u"ｶﾞ", 2}, {u"ＡＢ～", 6},
+        {u"\U0001F600", 2}, {u"C:\\データ", 9}, {u"", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TerminalColumns(c.text), c.columns) << ToUtf8(c.text);
 }
 
 TEST(BreakBetweenWords, BreaksBetweenWordsOnly) {
@@ -59,7 +60,7 @@ TEST(BreakBetweenWords, BreaksBetweenWordsOnly) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(ToUtf8(c.text));
-        EXPECT_EQ(BreakBetweenWords(c.text, c.width, Columns), c.lines);
+        EXPECT_EQ(BreakBetweenWords(c.text, c.width, TerminalColumns), c.lines);
     }
 }
 
@@ -70,7 +71,7 @@ TEST(BreakBetweenWords, KeepsEveryLetter) {
         u"「C:\\調査 データ\\ボーリング調査 No.1」は末尾がピリオドなので、使えません。";
     for (int width = 1; width <= 80; ++width) {
         SCOPED_TRACE(width);
-        const std::u16string lines = BreakBetweenWords(text, width, Columns);
+        const std::u16string lines = BreakBetweenWords(text, width, TerminalColumns);
         std::u16string letters;
         for (const char16_t letter : lines) {
             if (letter != u'\n' && letter != u' ') letters += letter;
@@ -84,7 +85,8 @@ TEST(BreakBetweenWords, KeepsEveryLetter) {
         for (std::size_t end; (end = lines.find(u'\n', start)) != std::u16string::npos;
              start = end + 1) {
             const std::u16string_view line = std::u16string_view(lines).substr(start, end - start);
-            EXPECT_TRUE(Columns(line) <= width || line.size() == 1) << ToUtf8(std::u16string(line));
+            EXPECT_TRUE(TerminalColumns(line) <= width || line.size() == 1)
+                << ToUtf8(std::u16string(line));
         }
     }
 }
