@@ -13,6 +13,7 @@
 #include "platform/folder_listing.h"
 #include "platform/name_order.h"
 #include "platform/native_path.h"
+#include "platform/windows_names.h"
 #include "source/source_file.h"
 #include "text/case_folding.h"
 
@@ -23,6 +24,13 @@ namespace fs = std::filesystem;
 
 bool HasAny(const SourceFiles& files) {
     return files.title || files.layers || files.x5 || files.x100;
+}
+
+// Whether Windows takes the name for a file, as it takes every name of the
+// files a batch writes there.
+bool FitForWindows(const fs::path& name) {
+    const std::u16string text = PathText(name);
+    return !WindowsReservesName(text) && !WindowsForbidsCharacters(text);
 }
 
 Result<std::vector<BatchFolder>> PlanFolders(const fs::path& parent,
@@ -41,7 +49,7 @@ Result<std::vector<BatchFolder>> PlanFolders(const fs::path& parent,
         // A folder of a name Windows reserves (CON, "a.") cannot be read by
         // that name: it is a failure of its own, never a skipped folder.
         folders.push_back(
-            {name, parent / name, std::move(destination), false, IsReservedName(name)});
+            {name, parent / name, std::move(destination), false, IsReservedName(name), false});
     }
     // In the order the window lists them, so that a batch reads as the window shows.
     std::sort(folders.begin(), folders.end(), [](const BatchFolder& a, const BatchFolder& b) {
@@ -137,12 +145,14 @@ void FindDestinationsOnSources(const BatchPlan& plan, const std::vector<SourceFi
 }
 
 // Files a batch would replace though they are no judgement files: another
-// program's file that happens to bear a destination's name.
+// program's file that happens to bear a destination's name, or a file that
+// cannot be read to tell.
 void FindOtherFiles(BatchPlan& plan) {
     for (std::size_t i = 0; i < plan.folders.size(); ++i) {
         if (!plan.folders[i].has_sources) continue;
-        if (ExamineDestination(plan.folders[i].destination) == ExistingDestination::OtherFile) {
-            plan.other_files.push_back(i);
+        const ExaminedDestination found = ExamineDestination(plan.folders[i].destination);
+        if (found == ExistingDestination::OtherFile || found == ExistingDestination::Unreadable) {
+            plan.other_files.push_back({i, found.error});
         }
     }
 }
@@ -162,6 +172,10 @@ Result<BatchPlan> PlanBatch(const fs::path& parent, const fs::path& destination_
                                                          : FindSourceFiles(folder.source);
         folder.has_sources = !files.ok() || HasAny(files.value());
         found.push_back(files.ok() ? std::move(files.value()) : SourceFiles{});
+        if (folder.has_sources && !FitForWindows(folder.destination.filename())) {
+            folder.unfit_for_windows = true;
+            folder.has_sources = false;
+        }
     }
     FindSameDestinations(plan, plan.clashes);
     FindDestinationsOnFolders(plan, parent, destination_folder, plan.clashes);

@@ -4,6 +4,7 @@
 // makes a batch unsafe to start.
 
 #include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "failures/failure.h"
@@ -18,6 +19,11 @@ struct BatchFolder {
     // A name the system keeps for itself (Windows' CON, "a."): such a folder
     // cannot be read by its name, and is a failure of its own, never skipped.
     bool reserved_name = false;
+    // A folder with sources whose destination's name Windows cannot hold
+    // ("CON.dat", "x:y.dat"), wherever the batch runs: a failure of its own,
+    // not converted, so that what a batch writes can be copied to Windows and
+    // a batch does on every system what it does on Windows.
+    bool unfit_for_windows = false;
 };
 
 enum class BatchClashKind {
@@ -34,12 +40,18 @@ struct BatchClash {
     std::vector<std::size_t> folders;
 };
 
+// A converted folder whose destination is an existing file that is no
+// judgement file, or one that could not be read to tell (`unreadable` says
+// why): replaced only when the user insists.
+struct OtherFile {
+    std::size_t folder = 0;  // the index in BatchPlan::folders
+    std::error_code unreadable{};
+};
+
 struct BatchPlan {
     std::vector<BatchFolder> folders;  // every direct subfolder, in name order (NameBefore)
     std::vector<BatchClash> clashes;   // empty when the batch may run
-    // Indexes of the converted folders whose destination is an existing file
-    // that is no judgement file: replaced only when the user insists.
-    std::vector<std::size_t> other_files{};
+    std::vector<OtherFile> other_files{};
 };
 
 // Lists the subfolders of `parent`, finds each one's source files as the

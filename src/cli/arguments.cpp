@@ -50,6 +50,7 @@ class Parser {
         CLI::Option* csv = show->add_flag("--csv", show_.csv);
         show->add_flag("--html", show_.html)->excludes(csv);
         show->add_option("-o,--output", show_.output);
+        show->add_flag("--force", show_.force);
     }
 
     ParsedArguments Parse(const std::vector<std::string>& args) {
@@ -61,13 +62,25 @@ class Parser {
         try {
             app_.parse(reversed);
         } catch (const CLI::CallForHelp&) {
+            // The help takes the command it is asked about and nothing else.
+            if (HasExtra())
+                return ArgumentError{Extra(CommandName()), UsageSynopsis(CommandName())};
             return HelpRequest{HelpText(CommandName())};
         } catch (const CLI::CallForVersion& version) {
+            // The version is the program's, asked for alone.
+            if (!CommandName().empty()) {
+                return ArgumentError{ExtraArgumentText(u"--version", FromUtf8(CommandName())),
+                                     UsageSynopsis("")};
+            }
+            if (HasExtra()) return ArgumentError{Extra(""), UsageSynopsis("")};
             return VersionRequest{FromUtf8(version.what()) + u"\n"};
         } catch (const CLI::ParseError& error) {
             return ArgumentError{Reason(error), UsageSynopsis(CommandName())};
         }
         const std::string command = CommandName();
+        if (const std::optional<std::u16string> empty = EmptyName(command)) {
+            return ArgumentError{*empty, UsageSynopsis(command)};
+        }
         if (command == "convert") return convert_;
         if (command == "convert-all") return convert_all_;
         // A table on the terminal has no file to go to.
@@ -150,6 +163,37 @@ class Parser {
 
     static std::u16string OptionName(const CLI::Option& option) {
         return OptionNameText(option.get_snames(), option.get_lnames());
+    }
+
+    // Whether a word was left that no command or option takes.
+    bool HasExtra() const {
+        const std::string command = CommandName();
+        const CLI::App* where = command.empty() ? &app_ : app_.get_subcommand(command);
+        return !app_.remaining().empty() || !where->remaining().empty();
+    }
+
+    // An empty name names no file or folder: the first such argument, as
+    // the command's usage names it.
+    std::optional<std::u16string> EmptyName(const std::string& command) const {
+        struct Named {
+            const char16_t* name;
+            const std::string* value;
+        };
+        std::vector<Named> names;
+        if (command == "convert") {
+            names = {{u"SOURCE_FOLDER", &convert_.source_folder},
+                     {u"DESTINATION_FILE", &convert_.destination}};
+        } else if (command == "convert-all") {
+            names = {{u"PARENT_FOLDER", &convert_all_.parent_folder},
+                     {u"DESTINATION_FOLDER", &convert_all_.destination_folder}};
+        } else {
+            names = {{u"JUDGEMENT_FILE", &show_.file}};
+            if (show_.output) names.push_back({u"-o（--output）", &*show_.output});
+        }
+        for (const Named& named : names) {
+            if (named.value->empty()) return EmptyNameText(named.name);
+        }
+        return std::nullopt;
     }
 
     // The first argument no command or option takes.

@@ -29,6 +29,7 @@ struct ShowRequest {
     bool csv = false;
     bool html = false;                  // a page with the depth profile and the tables
     std::optional<std::string> output;  // -o: a file instead of the standard output
+    bool force = false;                 // -o may replace a file show did not write
 };
 
 struct HelpRequest {

@@ -7,10 +7,10 @@
 #include "cli/arguments.h"
 #include "cli/convert_all_command.h"
 #include "cli/convert_command.h"
+#include "cli/printed_line.h"
 #include "cli/show_command.h"
 #include "platform/native_path.h"
 #include "platform/utf8.h"
-#include "text/visible_text.h"
 
 namespace kj::cli {
 
@@ -26,7 +26,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                 return kExitOk;
             } else if constexpr (std::is_same_v<Request, ArgumentError>) {
                 // The reason may quote an argument, which could hold anything.
-                err << ToUtf8(VisibleText(request.reason)) << "\n\n" << ToUtf8(request.usage);
+                PrintLine(err, request.reason);
+                err << '\n' << ToUtf8(request.usage);
                 return kExitUsage;
             } else if constexpr (std::is_same_v<Request, ConvertRequest>) {
                 return ConvertCommand(PathFromUtf8(request.source_folder),
@@ -37,12 +38,12 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                                          PathFromUtf8(request.destination_folder), options, out,
                                          err);
             } else if constexpr (std::is_same_v<Request, ShowRequest>) {
-                std::optional<std::filesystem::path> output_file;
-                if (request.output) output_file = PathFromUtf8(*request.output);
+                ShowOutput output{std::nullopt, request.force};
+                if (request.output) output.file = PathFromUtf8(*request.output);
                 const ShowForm form = request.csv    ? ShowForm::Csv
                                       : request.html ? ShowForm::Html
                                                      : ShowForm::Table;
-                return ShowCommand(PathFromUtf8(request.file), form, output_file, out, err);
+                return ShowCommand(PathFromUtf8(request.file), form, output, out, err);
             } else {
                 return kExitUsage;
             }

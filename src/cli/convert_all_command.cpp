@@ -9,9 +9,9 @@
 #include "batch/batch_plan.h"
 #include "batch/batch_run.h"
 #include "cli/cli.h"
+#include "cli/printed_line.h"
 #include "platform/native_path.h"
 #include "platform/utf8.h"
-#include "text/visible_text.h"
 #include "wording/batch_texts.h"
 #include "wording/failure_messages.h"
 #include "wording/written_counts.h"
@@ -49,7 +49,7 @@ class BatchPrinter {
     // folder keeps its one line and the terminal obeys none of it.
     void Line(std::ostream& stream, const std::u16string& text) {
         Wipe();
-        stream << ToUtf8(VisibleText(text)) << '\n';
+        PrintLine(stream, text);
         stream.flush();
         Draw();
     }
@@ -95,8 +95,11 @@ void ReportSkipped(const BatchPlan& plan, std::size_t& next, std::size_t end, Ba
                    std::ostream& out, std::ostream& err, Tally& tally) {
     for (; next < end; ++next) {
         const BatchFolder& folder = plan.folders[next];
-        if (folder.reserved_name) {
-            const Failure failure{FailureKind::ReservedName, folder.source};
+        if (folder.reserved_name || folder.unfit_for_windows) {
+            const Failure failure =
+                folder.reserved_name
+                    ? Failure{FailureKind::ReservedName, folder.source}
+                    : Failure{FailureKind::NameUnfitForWindows, folder.destination};
             printer.Line(err, PathText(folder.name) + u": " + DescribeFailure(failure));
             ++tally.failed;
             continue;
@@ -121,23 +124,26 @@ void ReportSkipped(const BatchPlan& plan, std::size_t& next, std::size_t end, Ba
 }
 
 int Fail(const std::u16string& message, std::ostream& err) {
-    err << ToUtf8(VisibleText(message)) << '\n';
+    PrintLine(err, message);
     return kExitFailed;
 }
 
 int Refuse(const BatchPlan& plan, std::ostream& err) {
-    for (const BatchClash& clash : plan.clashes) {
-        err << ToUtf8(VisibleText(DescribeClash(plan, clash))) << '\n';
-    }
+    for (const BatchClash& clash : plan.clashes) PrintLine(err, DescribeClash(plan, clash));
     return Fail(kClashRefusal, err);
 }
 
 int RefuseOtherFiles(const BatchPlan& plan, std::ostream& err) {
-    for (const std::size_t i : plan.other_files) {
-        const Failure failure{FailureKind::DestinationIsOtherFile, plan.folders[i].destination};
-        err << ToUtf8(PathText(plan.folders[i].name) + u": " + DescribeFailure(failure)) << '\n';
+    for (const OtherFile& other : plan.other_files) {
+        const BatchFolder& folder = plan.folders[other.folder];
+        Failure failure{FailureKind::DestinationIsOtherFile, folder.destination};
+        if (other.unreadable) {
+            failure.kind = FailureKind::DestinationUnreadable;
+            failure.error = other.unreadable;
+        }
+        PrintLine(err, PathText(folder.name) + u": " + DescribeFailure(failure));
     }
-    err << ToUtf8(ForceHint()) << '\n';
+    PrintLine(err, ForceHint());
     return Fail(kOtherFilesRefusal, err);
 }
 
@@ -193,7 +199,7 @@ int ConvertAllCommand(const fs::path& parent, const fs::path& destination_folder
         std::error_code error;
         fs::remove(destination_folder, error);
     }
-    out << ToUtf8(BatchSummaryText(tally.converted, tally.failed, tally.skipped)) << '\n';
+    PrintLine(out, BatchSummaryText(tally.converted, tally.failed, tally.skipped));
     return tally.failed > 0 ? kExitFailed : kExitOk;
 }
 

@@ -3,35 +3,50 @@
 #include <ostream>
 
 #include "cli/cli.h"
+#include "cli/printed_line.h"
 #include "conversion/run_conversion.h"
 #include "output/existing_destination.h"
 #include "platform/native_path.h"
-#include "platform/utf8.h"
 #include "wording/conversion_notice.h"
 #include "wording/failure_messages.h"
 #include "wording/written_counts.h"
 
 namespace kj::cli {
+namespace {
+
+// A file the user did not mean to replace (another program's file given by
+// mistake), or one that cannot be read to tell, is never replaced silently.
+MaybeFailure RefusedDestination(const std::filesystem::path& destination) {
+    const ExaminedDestination found = ExamineDestination(destination);
+    if (found == ExistingDestination::OtherFile) {
+        return Failure{FailureKind::DestinationIsOtherFile, destination};
+    }
+    if (found == ExistingDestination::Unreadable) {
+        Failure failure{FailureKind::DestinationUnreadable, destination};
+        failure.error = found.error;
+        return failure;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 int ConvertCommand(const std::filesystem::path& source_folder,
                    const std::filesystem::path& destination, bool force, std::ostream& out,
                    std::ostream& err) {
-    // A file the user did not mean to replace (another program's file given
-    // by mistake) is never replaced silently.
-    if (!force && ExamineDestination(destination) == ExistingDestination::OtherFile) {
-        err << ToUtf8(DescribeFailure(Failure{FailureKind::DestinationIsOtherFile, destination}))
-            << '\n'
-            << ToUtf8(ForceHint()) << '\n';
+    if (const MaybeFailure refused = force ? std::nullopt : RefusedDestination(destination)) {
+        PrintLine(err, DescribeFailure(*refused));
+        PrintLine(err, ForceHint());
         return kExitFailed;
     }
     const Result<ConversionSummary> result = RunConversion(source_folder, destination);
     if (!result.ok()) {
-        err << ToUtf8(DescribeFailure(result.failure())) << '\n';
+        PrintLine(err, DescribeFailure(result.failure()));
         return kExitFailed;
     }
-    out << ToUtf8(PathText(destination) + u": " + DescribeWrittenTotals(result.value())) << '\n';
+    PrintLine(out, PathText(destination) + u": " + DescribeWrittenTotals(result.value()));
     for (const std::u16string& line : NoticeLines(result.value(), PathText(source_folder))) {
-        out << ToUtf8(line) << '\n';
+        PrintLine(out, line);
     }
     return kExitOk;
 }

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kTitleCell = "TITLE";
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -99,7 +100,7 @@ void AppendRow(std::string& csv, std::initializer_list<std::string_view> fields)
 
 std::string JudgementCsv(const JudgementFileContents& contents) {
     std::string csv(kByteOrderMark);
-    AppendRow(csv, {"TITLE", TextCell(contents.title)});
+    AppendRow(csv, {kTitleCell, TextCell(contents.title)});
     csv += kLineEnd;
 
     AppendRow(csv, {"LAYER", ToUtf8(kDepthCaption)});
@@ -120,6 +121,12 @@ std::string JudgementCsv(const JudgementFileContents& contents) {
         csv += kLineEnd;
     }
     return csv;
+}
+
+bool IsJudgementCsv(std::string_view start) {
+    if (!start.starts_with(kByteOrderMark)) return false;
+    start.remove_prefix(kByteOrderMark.size());
+    return start.starts_with(kTitleCell) && start.substr(kTitleCell.size()).starts_with(',');
 }
 
 }  // namespace kj::cli

@@ -3,6 +3,7 @@
 // A judgement file as CSV for a spreadsheet.
 
 #include <string>
+#include <string_view>
 
 #include "output/judgement_file_reader.h"
 
@@ -15,5 +16,9 @@ namespace kj::cli {
 // it as the number it is; blank fields stay empty. A text cell a spreadsheet
 // would run as a formula starts with an apostrophe.
 std::string JudgementCsv(const JudgementFileContents& contents);
+
+// Whether a file that begins with `start` is a CSV of this program's own:
+// the byte-order mark, then the TITLE row.
+bool IsJudgementCsv(std::string_view start);
 
 }  // namespace kj::cli

@@ -6,8 +6,10 @@
 
 #include "cli/cli.h"
 #include "cli/judgement_csv.h"
+#include "cli/printed_line.h"
 #include "output/judgement_file_reader.h"
 #include "platform/file_reading.h"
+#include "platform/file_system.h"
 #include "platform/file_writing.h"
 #include "platform/native_path.h"
 #include "platform/utf8.h"
@@ -16,6 +18,7 @@
 #include "wording/failure_messages.h"
 #include "wording/judgement_captions.h"
 #include "wording/judgement_file_texts.h"
+#include "wording/written_counts.h"
 
 namespace kj::cli {
 namespace {
@@ -54,17 +57,47 @@ void PrintPoints(const JudgementFileContents& contents, std::ostream& out) {
     }
 }
 
+// What show reads of an existing output to tell a file of its own: enough
+// for a CSV's first row and a page's head.
+constexpr std::size_t kOutputStart = 4096;
+
+// Whether -o may write `output_file`: never onto the judgement file shown,
+// however it is reached (a link, another name of the same file); an output
+// that is not there, is empty, or is no ordinary file (a device, a pipe) may
+// be written, and so may a CSV or a page of show's own. Anything else is
+// somebody's data, replaced only when the user insists.
+MaybeFailure RefusedOutput(const std::filesystem::path& shown,
+                           const std::filesystem::path& output_file, bool force) {
+    const std::optional<FileIdentity> shown_file = IdentifyFile(shown);
+    const std::optional<FileIdentity> output = IdentifyFile(output_file);
+    if (shown_file && output && shown_file->SameFile(*output)) {
+        return Failure{FailureKind::OutputIsShownFile, output_file};
+    }
+    if (force || !output || !IsOrdinaryFile(output_file)) return std::nullopt;
+    std::string start;
+    if (const std::error_code error = ReadFileStart(output_file, kOutputStart, start)) {
+        if (error == std::errc::no_such_file_or_directory) return std::nullopt;
+        Failure failure{FailureKind::OutputUnreadable, output_file};
+        failure.error = error;
+        return failure;
+    }
+    if (start.empty() || IsJudgementCsv(start) || report::IsJudgementReport(start)) {
+        return std::nullopt;
+    }
+    return Failure{FailureKind::OutputIsOtherFile, output_file};
+}
+
 // The CSV or the report, on `out` or as the whole of `output_file`.
-int WriteOut(const std::string& text, const std::optional<std::filesystem::path>& output_file,
-             std::ostream& out, std::ostream& err) {
-    if (!output_file) {
+int WriteOut(const std::string& text, const ShowOutput& output, std::ostream& out,
+             std::ostream& err) {
+    if (!output.file) {
         out << text;
         return kExitOk;
     }
-    if (const std::error_code error = WriteFileAtomically(*output_file, text)) {
-        Failure failure{FailureKind::DestinationUnwritable, *output_file};
+    if (const std::error_code error = WriteFileAtomically(*output.file, text)) {
+        Failure failure{FailureKind::OutputUnwritable, *output.file};
         failure.error = error;
-        err << ToUtf8(DescribeFailure(failure)) << '\n';
+        PrintLine(err, DescribeFailure(failure));
         return kExitFailed;
     }
     return kExitOk;
@@ -72,29 +105,34 @@ int WriteOut(const std::string& text, const std::optional<std::filesystem::path>
 
 }  // namespace
 
-int ShowCommand(const std::filesystem::path& file, ShowForm form,
-                const std::optional<std::filesystem::path>& output_file, std::ostream& out,
-                std::ostream& err) {
+int ShowCommand(const std::filesystem::path& file, ShowForm form, const ShowOutput& output,
+                std::ostream& out, std::ostream& err) {
     // One byte beyond the longest judgement file decides that it is none, so
     // no more is read, whatever stands at the path.
     std::string bytes;
     if (const std::error_code error = ReadFileStart(file, kLongestJudgementFile + 1, bytes)) {
         Failure failure{FailureKind::JudgementFileUnreadable, file};
         failure.error = error;
-        err << ToUtf8(DescribeFailure(failure)) << '\n';
+        PrintLine(err, DescribeFailure(failure));
         return kExitFailed;
+    }
+    if (output.file) {
+        if (const MaybeFailure refused = RefusedOutput(file, *output.file, output.force)) {
+            PrintLine(err, DescribeFailure(*refused));
+            if (refused->kind != FailureKind::OutputIsShownFile) PrintLine(err, ForceHint());
+            return kExitFailed;
+        }
     }
     const JudgementFileReading reading = ReadJudgementFile(bytes);
     if (const auto* error = std::get_if<JudgementFileError>(&reading)) {
-        err << ToUtf8(VisibleText(PathText(file) + u": " + DescribeJudgementFileError(*error)))
-            << '\n';
+        PrintLine(err, PathText(file) + u": " + DescribeJudgementFileError(*error));
         return kExitFailed;
     }
     const auto& contents = std::get<JudgementFileContents>(reading);
-    if (form == ShowForm::Csv) return WriteOut(JudgementCsv(contents), output_file, out, err);
+    if (form == ShowForm::Csv) return WriteOut(JudgementCsv(contents), output, out, err);
     if (form == ShowForm::Html) {
-        return WriteOut(report::JudgementReport(contents, PathText(file.filename())), output_file,
-                        out, err);
+        return WriteOut(report::JudgementReport(contents, PathText(file.filename())), output, out,
+                        err);
     }
     // The title is the file's own text: shown, never obeyed by the terminal.
     out << ToUtf8(kTitleCaption + std::u16string(u": ")) << ToUtf8(VisibleText(contents.title))

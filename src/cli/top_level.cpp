@@ -7,15 +7,17 @@
 #include <string>
 
 #include "cli/cli.h"
+#include "cli/printed_line.h"
 #include "failures/unexpected_failure.h"
 #include "platform/utf8.h"
+#include "text/visible_text.h"
 #include "wording/failure_messages.h"
 
 namespace kj::cli {
 namespace {
 
 std::string UnexpectedMessage(const Failure& failure) {
-    return ToUtf8(DescribeFailure(failure)) + "\n";
+    return ToUtf8(VisibleText(DescribeFailure(failure))) + "\n";
 }
 
 }  // namespace
@@ -33,7 +35,7 @@ int CloseStandardStreams(StandardStreams& streams, int code) {
     if (const std::error_code out = streams.CloseOut()) {
         Failure failure{FailureKind::StandardOutputUnwritable};
         failure.error = out;
-        streams.err() << ToUtf8(DescribeFailure(failure)) << '\n';
+        PrintLine(streams.err(), DescribeFailure(failure));
         code = kExitFailed;
     }
     if (streams.CloseErr()) code = kExitFailed;

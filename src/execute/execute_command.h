@@ -32,7 +32,7 @@ class ExecuteView {
 
 // How the command learns what stands at the destination; tests hand in
 // their own answer.
-using DestinationExaminer = std::function<ExistingDestination(const std::filesystem::path&)>;
+using DestinationExaminer = std::function<ExaminedDestination(const std::filesystem::path&)>;
 
 // What a finished conversion read and wrote, as native paths.
 struct Converted {

@@ -15,20 +15,31 @@
 namespace kj {
 
 enum class FailureKind {
-    SourceFolderMissing,       // file: the folder
-    SourceUnreadable,          // file: the source file; detail: the system's reason
-    TruncatedRecord,           // file, record: the file ends inside that record
-    TooManyRecords,            // file: more than 32,767 records
-    TooManyPoints,             // record: X5 count + X100 count above 32,767
-    TooManyTitleItems,         // file: more than 50 items
-    NumberOutOfRange,          // value: a number beyond the range of a double; file, record, item:
-                               // where it was read, when known
-    DestinationIsSource,       // file: the destination, which is one of the source files
-    DestinationUnwritable,     // file: the destination; detail: the system's reason
-    DestinationIsOtherFile,    // file: the destination, an existing file that is no judgement file
-    ReservedName,              // file: the path whose last name the system keeps for itself
-    FolderNotCreated,          // file: the folder; detail: the system's reason
-    JudgementFileUnreadable,   // file: a judgement file to be shown; error: the system's reason
+    SourceFolderMissing,      // file: the folder
+    SourceUnreadable,         // file: the source file; detail: the system's reason
+    SourceFolderUnreadable,   // file: the source folder, whose names cannot be looked at or
+                              // listed; error: the system's reason
+    SourceNotFile,            // file: a source name that holds no file; found: what it holds
+    TruncatedRecord,          // file, record: the file ends inside that record
+    TooManyRecords,           // file: more than 32,767 records
+    TooManyPoints,            // record: X5 count + X100 count above 32,767
+    TooManyTitleItems,        // file: more than 50 items
+    NumberOutOfRange,         // value: a number beyond the range of a double; file, record, item:
+                              // where it was read, when known
+    DestinationIsSource,      // file: the destination, which is one of the source files
+    DestinationUnwritable,    // file: the destination; detail: the system's reason
+    DestinationIsOtherFile,   // file: the destination, an existing file that is no judgement file
+    DestinationUnreadable,    // file: the destination, an existing file that could not be read to
+                              // tell whether it is a judgement file; error: the system's reason
+    ReservedName,             // file: the path whose last name the system keeps for itself
+    NameUnfitForWindows,      // file: a file whose name Windows cannot hold, though this system can
+    FolderNotCreated,         // file: the folder; detail: the system's reason
+    JudgementFileUnreadable,  // file: a judgement file to be shown; error: the system's reason
+    OutputIsShownFile,        // file: show's output, which is the judgement file it shows
+    OutputIsOtherFile,        // file: show's output, an existing file show did not write
+    OutputUnreadable,         // file: show's output, an existing file that could not be read to
+                              // tell what it is; error: the system's reason
+    OutputUnwritable,         // file: show's output; error: the system's reason
     StandardOutputUnwritable,  // error: the system's reason
     Unexpected,                // the program met what it was not made for; error: a reason if known
 };
@@ -44,6 +55,9 @@ struct Failure {
     // Characters of the whole offending text when `value` holds only its
     // start; 0 when `value` is whole.
     std::int64_t value_length = 0;
+    // SourceNotFile: what stands at the name instead of a file (a link to
+    // nothing is `symlink`).
+    std::filesystem::file_type found = std::filesystem::file_type::none;
 };
 
 using MaybeFailure = std::optional<Failure>;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "output/judgement_file_reader.h"
 #include "output/judgement_layout.h"
 #include "platform/file_reading.h"
 
@@ -13,28 +14,6 @@ namespace kj {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The largest judgement file: the three fixed records and two full sections.
-constexpr std::uintmax_t kLargestFile =
-    static_cast<std::uintmax_t>(kRecordBytes) * (3 + 2 * kMaxSectionRecords);
-
-// Reads at most `size` bytes of the file; fewer when it shrank meanwhile.
-std::error_code ReadFront(const fs::path& file, std::size_t size, std::string& bytes) {
-    FileReader reader;
-    if (std::error_code error = reader.Open(file)) return error;
-    bytes.assign(size, '\0');
-    std::size_t filled = 0;
-    while (filled < size) {
-        std::size_t got = 0;
-        if (std::error_code error = reader.Read(std::span(bytes).subspan(filled), got)) {
-            return error;
-        }
-        if (got == 0) break;
-        filled += got;
-    }
-    bytes.resize(filled);
-    return {};
-}
 
 // The records of a file, by 0-based number.
 class Records {
@@ -91,20 +70,20 @@ bool HasJudgementShape(std::string_view bytes) {
 
 }  // namespace
 
-ExistingDestination ExamineDestination(const fs::path& destination) {
+ExaminedDestination ExamineDestination(const fs::path& destination) {
     std::error_code error;
     // Links are followed: what matters is the file that would be replaced.
     const fs::file_status status = fs::status(destination, error);
     if (status.type() == fs::file_type::not_found) return ExistingDestination::Absent;
     if (!fs::is_regular_file(status)) return ExistingDestination::NotRegularFile;
-    const std::uintmax_t size = fs::file_size(destination, error);
-    if (error) return ExistingDestination::OtherFile;
-    if (size == 0) return ExistingDestination::EmptyFile;
-    // The length alone rules most files out, without opening them.
-    if (size > kLargestFile || size % kRecordBytes != 0) return ExistingDestination::OtherFile;
+    // One byte beyond the largest judgement file rules the file out; the
+    // length and the bytes come from the one reading, never from a size
+    // looked at before another program replaced the file.
     std::string bytes;
-    if (ReadFront(destination, static_cast<std::size_t>(size), bytes)) {
-        return ExistingDestination::OtherFile;
+    if (const std::error_code unread =
+            ReadFileStart(destination, kLongestJudgementFile + 1, bytes)) {
+        if (unread == std::errc::no_such_file_or_directory) return ExistingDestination::Absent;
+        return {ExistingDestination::Unreadable, unread};
     }
     if (bytes.empty()) return ExistingDestination::EmptyFile;
     return HasJudgementShape(bytes) ? ExistingDestination::JudgementFile

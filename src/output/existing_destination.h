@@ -4,6 +4,7 @@
 // the user did not mean to replace is never replaced silently.
 
 #include <filesystem>
+#include <system_error>
 
 namespace kj {
 
@@ -13,10 +14,22 @@ enum class ExistingDestination {
     JudgementFile,   // a regular file of the judgement file's shape
     OtherFile,       // any other regular file
     NotRegularFile,  // a folder, a device, a FIFO, a socket: nothing to open as a file
+    Unreadable,      // a regular file that could not be read, so what it is cannot be told
 };
 
-// Examines the destination, symbolic links followed. Never blocks: a FIFO or
-// a device is not opened.
-ExistingDestination ExamineDestination(const std::filesystem::path& destination);
+// What was found, and for an unreadable file why it could not be read.
+struct ExaminedDestination {
+    ExaminedDestination(ExistingDestination found, std::error_code why = {})
+        : kind(found), error(why) {}
+    bool operator==(ExistingDestination other) const { return kind == other; }
+
+    ExistingDestination kind;
+    std::error_code error;
+};
+
+// Examines the destination, symbolic links followed, from one reading of
+// its start: a file that another program replaces meanwhile is judged whole,
+// old or new. Never blocks: a FIFO or a device is not opened.
+ExaminedDestination ExamineDestination(const std::filesystem::path& destination);
 
 }  // namespace kj

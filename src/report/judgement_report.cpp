@@ -9,6 +9,11 @@
 namespace kj::report {
 namespace {
 
+constexpr std::string_view kPageStart = "<!DOCTYPE html>\n";
+// Tells a page this program wrote from any other, so that show -o replaces
+// only its own pages.
+constexpr std::string_view kGeneratorMark = "<meta name=\"generator\" content=\"kalvor-judge\">\n";
+
 // Japanese through the fonts each system has; the page's lang="ja" makes the
 // browser pick Japanese forms of the shared characters.
 constexpr char kStyle[] = R"(<style>
@@ -107,7 +112,9 @@ std::string ProfileSection(const JudgementFileContents& contents) {
 std::string JudgementReport(const JudgementFileContents& contents,
                             const std::u16string& file_name) {
     const std::u16string title = contents.title.empty() ? kNoTitle : contents.title;
-    std::string html = "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n";
+    std::string html(kPageStart);
+    html += "<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n";
+    html += kGeneratorMark;
     html += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
     html += "<title>" + Escaped(title) + "</title>\n";
     html += kStyle;
@@ -117,6 +124,12 @@ std::string JudgementReport(const JudgementFileContents& contents,
     html += ProfileSection(contents);
     html += "<div class=\"tables\">\n" + LayerTable(contents) + PointTable(contents) + "</div>\n";
     return html + "</body>\n</html>\n";
+}
+
+bool IsJudgementReport(std::string_view start) {
+    if (!start.starts_with(kPageStart)) return false;
+    const std::size_t mark = start.find(kGeneratorMark);
+    return mark != std::string_view::npos && mark < start.find("</head>");
 }
 
 }  // namespace kj::report

@@ -5,6 +5,7 @@
 // (UTF-8, no script, nothing fetched from elsewhere).
 
 #include <string>
+#include <string_view>
 
 #include "output/judgement_file_reader.h"
 
@@ -13,5 +14,9 @@ namespace kj::report {
 // `file_name` names the judgement file under the title, for the reader of a
 // printed page.
 std::string JudgementReport(const JudgementFileContents& contents, const std::u16string& file_name);
+
+// Whether a file that begins with `start` is a page of this program's own:
+// its head carries the program's generator mark.
+bool IsJudgementReport(std::string_view start);
 
 }  // namespace kj::report

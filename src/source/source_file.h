@@ -13,12 +13,14 @@
 
 namespace kj {
 
-// The file `name` in `folder` when present: an ordinary file, not a folder,
-// not hidden. When the exact name is absent, a name that matches ignoring
-// letter case (the smallest in byte order of several). Absent only when the
-// system says so: a folder that cannot be searched or listed, or a name it
-// cannot examine (a loop of symbolic links), is a SourceUnreadable failure
-// naming it with the system's reason.
+// The file `name` in `folder` when present: an ordinary file, not hidden.
+// When the exact name is absent, a name that matches ignoring letter case
+// (the smallest in byte order of several). Absent only when nothing is
+// there: a name that holds something else (a folder, a pipe, a device, a
+// link to nothing) with no file of the name beside it is a SourceNotFile
+// failure; a folder whose names cannot be looked at or listed is a
+// SourceFolderUnreadable one, and a name the system cannot examine (a loop
+// of symbolic links) a SourceUnreadable one, each with the system's reason.
 Result<std::optional<std::filesystem::path>> FindSourceFile(const std::filesystem::path& folder,
                                                             std::string_view name);
 

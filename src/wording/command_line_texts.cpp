@@ -42,6 +42,11 @@ std::u16string ExtraArgumentText(std::u16string_view command, std::u16string_vie
     return std::u16string(command) + u" には余分な引数があります: " + std::u16string(word);
 }
 
+std::u16string EmptyNameText(std::u16string_view argument) {
+    const bool closed = !argument.empty() && argument.back() == u'）';
+    return std::u16string(argument) + (closed ? u"" : u" ") + u"に空の名前が指定されています。";
+}
+
 std::u16string MissingArgumentsText(std::string_view command) {
     if (command == "convert") return u"convert には SOURCE_FOLDER と DESTINATION_FILE が必要です。";
     if (command == "convert-all") {

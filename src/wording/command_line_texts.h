@@ -38,6 +38,9 @@ std::u16string UnknownCommandText(std::u16string_view word);
 // The first argument `command` does not take.
 std::u16string ExtraArgumentText(std::u16string_view command, std::u16string_view word);
 
+// An empty name given for `argument` ("SOURCE_FOLDER", "-o（--output）").
+std::u16string EmptyNameText(std::u16string_view argument);
+
 // The arguments `command` ("convert", "convert-all", "show") cannot do without.
 std::u16string MissingArgumentsText(std::string_view command);
 

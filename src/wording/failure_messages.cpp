@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/file_writing.h"
 #include "platform/native_path.h"
+#include "platform/system_errors.h"
 #include "platform/utf8.h"
 #include "source/source_tables.h"
 #include "wording/message_format.h"
@@ -53,13 +55,50 @@ std::u16string SystemReason(int error_number) {
         case std::errc::too_many_files_open:
         case std::errc::too_many_files_open_in_system:
             return u"開いているファイルが多すぎます";
+        case std::errc::cross_device_link:
+            return u"別のドライブ（ボリューム）にあります";
+        case std::errc::file_too_large:
+            return u"ファイルが大きすぎます";
         default:
             return u"システムエラー " + Number(error_number);
     }
 }
 
+// Why the writer refused or gave up of its own accord.
+std::u16string RefusalReason(WritingRefusal refusal) {
+    switch (refusal) {
+        case WritingRefusal::ReadOnlyFile:
+            return u"読み取り専用のファイルです";
+        case WritingRefusal::KeptChanging:
+            return u"書き込む間に、ほかのプログラムが何度も置き換えました";
+    }
+    return u"システムエラー " + Number(static_cast<int>(refusal));
+}
+
+// The reasons each system names in its own way, or that the portable
+// conditions leave out.
+std::u16string PlatformReason(const std::error_code& error) {
+    switch (KindOfSystemError(error)) {
+        case SystemError::QuotaExceeded:
+            return u"ディスクの使用量が割り当ての上限を超えました";
+        case SystemError::OtherVolume:
+            return SystemReason(static_cast<int>(std::errc::cross_device_link));
+        case SystemError::TooLarge:
+            return SystemReason(static_cast<int>(std::errc::file_too_large));
+        case SystemError::Other:
+            break;
+    }
+    return {};
+}
+
 // Why the operating system refused, when it said.
 std::u16string Reason(const Failure& failure) {
+    if (failure.error.category() == WritingRefusalCategory()) {
+        return u"（" + RefusalReason(static_cast<WritingRefusal>(failure.error.value())) + u"）";
+    }
+    if (const std::u16string reason = PlatformReason(failure.error); !reason.empty()) {
+        return u"（" + reason + u"）";
+    }
     if (failure.error) {
         // System error codes map onto the portable conditions of <cerrno> where
         // there is one; any other is named by the system's own number.
@@ -128,6 +167,25 @@ std::u16string DescribeMissingSourceFolder(const Failure& failure) {
            (missing ? u"" : Reason(failure)) + u"。";
 }
 
+// What stands at a source name instead of a file.
+std::u16string WhatIsThere(std::filesystem::file_type found) {
+    switch (found) {
+        case std::filesystem::file_type::directory:
+            return u"フォルダ";
+        case std::filesystem::file_type::fifo:
+            return u"名前付きパイプ";
+        case std::filesystem::file_type::character:
+        case std::filesystem::file_type::block:
+            return u"デバイス";
+        case std::filesystem::file_type::socket:
+            return u"ソケット";
+        case std::filesystem::file_type::symlink:
+            return u"行き先のないシンボリックリンク";
+        default:
+            return u"ファイル以外のもの";
+    }
+}
+
 }  // namespace
 
 std::u16string DescribeFailure(const Failure& failure) {
@@ -136,6 +194,12 @@ std::u16string DescribeFailure(const Failure& failure) {
             return DescribeMissingSourceFolder(failure);
         case FailureKind::SourceUnreadable:
             return PathText(failure.file) + u" を読み込めません" + Reason(failure) + u"。";
+        case FailureKind::SourceFolderUnreadable:
+            return u"変換元フォルダ" + Quoted(failure.file) + u"の中を調べられません" +
+                   Reason(failure) + u"。";
+        case FailureKind::SourceNotFile:
+            return u"変換元の" + Quoted(failure.file) + u"はファイルではなく" +
+                   WhatIsThere(failure.found) + u"なので、読み込めません。";
         case FailureKind::TruncatedRecord:
             return Place(failure) + u"の途中でファイルが終わっています。";
         case FailureKind::TooManyRecords:
@@ -162,8 +226,17 @@ std::u16string DescribeFailure(const Failure& failure) {
         case FailureKind::DestinationIsOtherFile:
             return u"変換先ファイル" + Quoted(failure.file) +
                    u"は液状化判定ﾌｧｲﾙではないので、上書きしません。";
+        case FailureKind::DestinationUnreadable:
+            return u"変換先ファイル" + Quoted(failure.file) +
+                   u"を読み込めないため、液状化判定ﾌｧｲﾙかどうか確かめられません" + Reason(failure) +
+                   u"。";
         case FailureKind::ReservedName:
             return ReservedNameText(failure.file.filename());
+        case FailureKind::NameUnfitForWindows:
+            return u"変換先ファイル名" + Quoted(failure.file.filename()) +
+                   u"は Windows のファイル名に使えないため、書き出しません" +
+                   u"（CON、PRN、AUX、NUL、COM1～COM9、LPT1～LPT9 の名前と、" +
+                   u"\\ / : * ? \" < > | や制御文字を含む名前）。";
         case FailureKind::FolderNotCreated:
             return u"フォルダ" + Quoted(failure.file) + u"を作成できません" + Reason(failure) +
                    u"。";
@@ -173,6 +246,18 @@ std::u16string DescribeFailure(const Failure& failure) {
             }
             return u"液状化判定ﾌｧｲﾙ" + Quoted(failure.file) + u"を読み込めません" +
                    Reason(failure) + u"。";
+        case FailureKind::OutputIsShownFile:
+            return u"出力先" + Quoted(failure.file) +
+                   u"は表示する液状化判定ﾌｧｲﾙそのものなので、書き込みません。";
+        case FailureKind::OutputIsOtherFile:
+            return u"出力先" + Quoted(failure.file) +
+                   u"は show が書き出した CSV や HTML ではないので、上書きしません。";
+        case FailureKind::OutputUnreadable:
+            return u"出力先" + Quoted(failure.file) +
+                   u"を読み込めないため、上書きしてよいか確かめられません" + Reason(failure) +
+                   u"。";
+        case FailureKind::OutputUnwritable:
+            return u"出力先" + Quoted(failure.file) + u"に書き込めません" + Reason(failure) + u"。";
         case FailureKind::StandardOutputUnwritable:
             return u"標準出力に書き込めません" + Reason(failure) + u"。";
         case FailureKind::Unexpected:

@@ -287,6 +287,16 @@ TEST(Cli, WrongArgumentsSayWhyInJapaneseAndExitTwo) {
         {{"show", "--csv", "a", "-o"}, u8"-o（--output）には書き出すファイルを指定します。"},
         {{"show", "--html", "a", "-o"}, u8"-o（--output）には書き出すファイルを指定します。"},
         {{"show", "--csv", "--html", "a"}, u8"--csv と --html は一緒に指定できません。"},
+        // Help and version take nothing else; an empty name names nothing.
+        {{"--version", "extra"}, u8"不明なコマンドです: extra"},
+        {{"--version", "show", "a"}, u8"--version には余分な引数があります: show"},
+        {{"--help", "extra"}, u8"不明なコマンドです: extra"},
+        {{"convert", "a", "b", "c", "--help"}, u8"convert には余分な引数があります: c"},
+        {{"convert", "a", ""}, u8"DESTINATION_FILE に空の名前が指定されています。"},
+        {{"convert", "", "b"}, u8"SOURCE_FOLDER に空の名前が指定されています。"},
+        {{"convert-all", "a", ""}, u8"DESTINATION_FOLDER に空の名前が指定されています。"},
+        {{"show", ""}, u8"JUDGEMENT_FILE に空の名前が指定されています。"},
+        {{"show", "--csv", "-o", "", "a"}, u8"-o（--output）に空の名前が指定されています。"},
     };
     for (const WrongArguments& wrong_args : wrong) {
         SCOPED_TRACE(testing::PrintToString(wrong_args.args));
@@ -430,8 +440,9 @@ TEST(Cli, ShowsTheExampleAsCsv) {
     ASSERT_EQ(printed.exit_code, 0) << printed.err;
     EXPECT_EQ(printed.out, golden);
 
+    // An earlier export of its own is replaced.
     const fs::path csv = dir / u8"判定.csv";
-    WriteBytes(csv, "an earlier export");
+    WriteBytes(csv, "\xEF\xBB\xBFTITLE,an earlier export\r\n");
     const CliRun written = RunCli({"show", "--csv", "-o", Utf8(csv), Utf8(judgement)});
     ASSERT_EQ(written.exit_code, 0) << written.err;
     EXPECT_THAT(written.out, IsEmpty());
@@ -621,6 +632,108 @@ TEST(Cli, CsvOfAMalformedFileOrToAnUnwritablePlaceFails) {
     EXPECT_THAT(unwritable.err, HasSubstr(U8(u8"「") + Utf8(nowhere) + U8(u8"」に書き込めません")));
 }
 
+// -o never writes onto the file it shows, however it is reached, and
+// replaces only an empty file or one show wrote; anything else is somebody's
+// data, replaced only with --force.
+TEST(Cli, ShowWritesOnlyOntoEmptyFilesAndItsOwn) {
+    const std::string judgement = ReadBytes(SourceDir() / "examples/sample-site.expected.dat");
+    const std::string own_csv = "\xEF\xBB\xBFTITLE,an earlier export\r\n";
+    const std::string own_page =
+        "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n"
+        "<meta name=\"generator\" content=\"kalvor-judge\">\n</head>\n<body>earlier</body>\n";
+    const std::string other_page = "<!DOCTYPE html>\n<html><head></head><body>notes</body>\n";
+    enum class Outcome { Written, Refused, RefusedEvenForced };
+    struct Case {
+        const char* name;
+        std::string existing;  // what stands at the output before; "-": nothing
+        Outcome outcome;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"nothing there", "-", Outcome::Written, ""},
+        {"an empty file", "", Outcome::Written, ""},
+        {"a CSV of its own", own_csv, Outcome::Written, ""},
+        {"a page of its own", own_page, Outcome::Written, ""},
+        {"a source file", "1,1.50,2,3\r\n", Outcome::Refused, "show が書き出した"},
+        {"notes", "notes of the site", Outcome::Refused, "show が書き出した"},
+        {"another judgement file", judgement, Outcome::Refused, "show が書き出した"},
+        {"a page of another program", other_page, Outcome::Refused, "show が書き出した"},
+        {"the file shown", "shown", Outcome::RefusedEvenForced, "そのもの"},
+#ifndef _WIN32
+        {"a link to the file shown", "link", Outcome::RefusedEvenForced, "そのもの"},
+#endif
+        {"another name of the file shown", "hard link", Outcome::RefusedEvenForced, "そのもの"},
+    };
+    for (const char* form : {"--csv", "--html"}) {
+        for (const Case& c : cases) {
+            for (const bool force : {false, true}) {
+                SCOPED_TRACE(std::string(form) + ", " + c.name + (force ? ", --force" : ""));
+                TempDir dir;
+                const fs::path shown = dir / "shown.dat";
+                WriteBytes(shown, judgement);
+                fs::path output = dir / "out";
+                if (c.existing == "shown") {
+                    output = shown;
+                } else if (c.existing == "link") {
+                    fs::create_symlink("shown.dat", output);
+                } else if (c.existing == "hard link") {
+                    fs::create_hard_link(shown, output);
+                } else if (c.existing != "-") {
+                    WriteBytes(output, c.existing);
+                }
+                const std::string before = fs::exists(output) ? ReadBytes(output) : "";
+                std::vector<std::string> args{"show", form, "-o", Utf8(output), Utf8(shown)};
+                if (force) args.insert(args.begin() + 1, "--force");
+                const CliRun run = RunCli(args);
+                const bool written =
+                    c.outcome == Outcome::Written || (force && c.outcome == Outcome::Refused);
+                EXPECT_EQ(ReadBytes(shown), judgement);
+                if (written) {
+                    EXPECT_EQ(run.exit_code, 0) << run.err;
+                    EXPECT_EQ(ReadBytes(output), RunCli({"show", form, Utf8(shown)}).out);
+                } else {
+                    EXPECT_EQ(run.exit_code, 1);
+                    EXPECT_THAT(run.err, HasSubstr(U8(u8"出力先「") + Utf8(output)));
+                    EXPECT_THAT(run.err, HasSubstr(c.reason));
+                    EXPECT_EQ(ReadBytes(output), before);
+                }
+            }
+        }
+    }
+}
+
+#ifndef _WIN32
+// Names given on the command line may hold anything: every line that prints
+// one shows its control characters and stays one line.
+TEST(Cli, EveryNamePrintedIsShownNeverObeyed) {
+    TempDir dir;
+    const std::string hostile = "a\x1B]0;owned\x07\nforged: line";
+    const std::string shown = "a^[]0;owned^G^Jforged: line";
+    fs::create_directory(dir / hostile);
+    fs::copy(Example(), dir / hostile / "site");
+    WriteBytes(dir / hostile / "notes.txt", "notes");
+    const fs::path judgement = dir / hostile / "j.dat";
+    WriteBytes(judgement, ReadBytes(SourceDir() / "examples/sample-site.expected.dat"));
+    const std::vector<std::vector<std::string>> runs = {
+        {"convert", Utf8(dir / hostile / "site"), Utf8(dir / hostile / "new.dat")},
+        {"convert", Utf8(dir / hostile / "missing"), Utf8(dir / "x.dat")},
+        {"convert", Utf8(Example()), Utf8(dir / hostile / "notes.txt")},
+        {"show", Utf8(dir / hostile / "missing.dat")},
+        {"show", "--csv", "-o", Utf8(dir / hostile / "notes.txt"), Utf8(judgement)},
+        {"show", "--csv", "-o", Utf8(dir / hostile / "no" / "out.csv"), Utf8(judgement)},
+        {"convert-all", Utf8(dir / hostile), Utf8(dir / hostile)},
+    };
+    for (const std::vector<std::string>& args : runs) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const CliRun run = RunCli(args);
+        const std::string printed = run.out + run.err;
+        EXPECT_THAT(printed, HasSubstr(shown));
+        EXPECT_EQ(printed.find_first_of("\x1B\x07"), std::string::npos) << printed;
+        EXPECT_EQ(printed.find("\nforged"), std::string::npos) << printed;
+    }
+}
+#endif
+
 // The report's tables hold the numbers the CSV holds, row for row: each CSV
 // row of the example becomes a table row of the same cells.
 TEST(Cli, ShowsTheExampleAsAReportWithTheCsvsNumbers) {
@@ -654,8 +767,9 @@ TEST(Cli, ShowsTheExampleAsAReportWithTheCsvsNumbers) {
     }
     EXPECT_EQ(rows, 12 + 17);
 
+    // An earlier report of its own is replaced.
     const fs::path report = dir / u8"判定.html";
-    WriteBytes(report, "an earlier report");
+    WriteBytes(report, printed.out.substr(0, printed.out.find("</head>")) + "</head>earlier");
     const CliRun written = RunCli({"show", "--html", "-o", Utf8(report), Utf8(judgement)});
     ASSERT_EQ(written.exit_code, 0) << written.err;
     EXPECT_THAT(written.out, IsEmpty());
@@ -814,21 +928,58 @@ TEST(Cli, ConvertAllKeepsOneLinePerFolderWhateverItsName) {
     fs::create_directories(tree.parent / "two\nlines", error);
     if (error) GTEST_SKIP() << "this system keeps control characters out of names";
     fs::remove(tree.parent / "two\nlines");
+    // Names Windows cannot hold fail; those it can (DEL, the C1 controls) are
+    // converted; every line shows its name and stays one line.
     tree.Good(u8"two\nlines");
     tree.Good(u8"\x1B[2Jclear");
-    tree.Files(u8"bad\rname", {{"X5.txt", X5Records(1) + "2,2.00,5\r\n"}});
+    tree.Good(u8"del\x7Fname");
+    tree.Files(u8"c1\u009B2Jname", {{"X5.txt", X5Records(1) + "2,2.00,5\r\n"}});
     const fs::path out = tree.dir / "out";
     const CliRun run = RunCli({"convert-all", Utf8(tree.parent), Utf8(out)});
     EXPECT_EQ(run.exit_code, 1);
     const std::string counts = U8(u8": LAYER 12 件、POINT 17 件を書き出しました。\n");
     EXPECT_EQ(run.out,
-              "^[[2Jclear: " + Utf8(out) + "/^[[2Jclear.dat" + counts + "two^Jlines: " + Utf8(out) +
-                  "/two^Jlines.dat" + counts +
-                  U8(u8"変換 2 件、失敗 1 件、スキップ 0 件（変換元ファイルのないフォルダ）。\n"));
-    EXPECT_EQ(run.err,
-              U8(u8"bad^Mname: X5.txt の 2 番目のレコードの途中でファイルが終わっています。\n"));
-    EXPECT_TRUE(fs::exists(out / "two\nlines.dat"));
+              "del^?name: " + Utf8(out) + "/del^?name.dat" + counts +
+                  U8(u8"変換 1 件、失敗 3 件、スキップ 0 件（変換元ファイルのないフォルダ）。\n"));
+    const std::string unfit = U8(u8"」は Windows のファイル名に使えないため、書き出しません");
+    EXPECT_THAT(run.err, HasSubstr(U8(u8"^[[2Jclear: 変換先ファイル名「^[[2Jclear.dat") + unfit));
+    EXPECT_THAT(
+        run.err,
+        HasSubstr(U8(
+            u8"c1\uFFFD2Jname: X5.txt の 2 番目のレコードの途中でファイルが終わっています。\n")));
+    EXPECT_THAT(run.err, HasSubstr(U8(u8"two^Jlines: 変換先ファイル名「two^Jlines.dat") + unfit));
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 3);
+    EXPECT_EQ(Entries(out), std::vector<fs::path>{"del\x7Fname.dat"});
 }
+
+#ifndef _WIN32
+// Names Windows cannot hold are refused on every system, folder by folder,
+// as the same run on Windows refuses them, so that what a run writes can be
+// copied to Windows; a folder without sources is skipped whatever its name.
+TEST(Cli, ConvertAllRefusesNamesWindowsCannotHoldOnEverySystem) {
+    SiteTree tree;
+    for (const char8_t* name : {u8"CON", u8"aux", u8"x:y", u8"a?b", u8"com1.site", u8"good"}) {
+        tree.Good(name);
+    }
+    tree.Files(u8"NUL", {{"notes.txt", "no source here"}});
+    const fs::path out = tree.dir / "out";
+    const CliRun run = RunCli({"convert-all", Utf8(tree.parent), Utf8(out)});
+    EXPECT_EQ(run.exit_code, 1);
+    const std::string unfit = U8(u8"」は Windows のファイル名に使えないため、書き出しません");
+    for (const char* name : {"CON", "aux", "x:y", "a?b", "com1.site"}) {
+        SCOPED_TRACE(name);
+        EXPECT_THAT(run.err,
+                    HasSubstr(name + U8(u8": 変換先ファイル名「") + name + ".dat" + unfit));
+    }
+    EXPECT_THAT(run.out, HasSubstr(U8(u8"NUL: 変換元ファイルがないため飛ばしました。\n")));
+    EXPECT_THAT(run.out, HasSubstr(U8(u8"変換 1 件、失敗 5 件、スキップ 1 件")));
+    EXPECT_EQ(Entries(out), std::vector<fs::path>{"good.dat"});
+
+    // convert and the window keep treating such names as ordinary here.
+    const CliRun single = RunCli({"convert", Utf8(tree.parent / "CON"), Utf8(out / "CON.dat")});
+    EXPECT_EQ(single.exit_code, 0) << single.err;
+}
+#endif
 
 TEST(Cli, ConvertAllOfAMissingFolderFails) {
     TempDir dir;

@@ -381,10 +381,11 @@ TEST(ExecuteCommand, FollowsEachPathToItsEnd) {
         // Another program's file is told from a judgement file by its shape;
         // the cases need only the answer.
         const auto examine = [&row](const fs::path& file) {
-            const ExistingDestination found = ExamineDestination(file);
+            const ExaminedDestination found = ExamineDestination(file);
             const bool other = !row.other_files.empty() && file.filename() == "X1.txt";
-            return other && found != ExistingDestination::Absent ? ExistingDestination::OtherFile
-                                                                 : found;
+            return other && found != ExistingDestination::Absent
+                       ? ExaminedDestination(ExistingDestination::OtherFile)
+                       : found;
         };
         if (ExecuteCommand(view, boxes, machine.drives, examine)) done = 1;
 

@@ -14,6 +14,7 @@
 #include "platform/file_system.h"
 #include "platform/folder_paths.h"
 #include "platform/native_path.h"
+#include "platform/utf8.h"
 #include "support/file_bytes.h"
 #include "support/memory_folder_keeper.h"
 #include "support/scripted_message_boxes.h"
@@ -223,6 +224,31 @@ TEST_F(FormModelTest, AFileOfAnotherProgramIsKeptWhenTheAnswerIsTheDefault) {
     EXPECT_EQ(test::ReadBytes(c_ / "out" / "X1.txt"), "1,2.50,0,0\r\n");
     EXPECT_EQ(view_.focus, FormFocus::DestinationBoxAllSelected);
     EXPECT_EQ(view_.statuses.back(), u"");
+    EXPECT_FALSE(form.SuccessShowing());
+}
+
+// A file that cannot be read to tell what it is is neither replaced nor
+// called another program's file: the box says why it was left alone.
+TEST_F(FormModelTest, AFileThatCannotBeReadIsKeptAndTheBoxSaysWhy) {
+    test::WriteBytes(c_ / "out" / "r.dat", "unread");
+    FormModel form(view_, drives_, boxes_, nullptr, [](const fs::path&) {
+        return ExaminedDestination(ExistingDestination::Unreadable,
+                                   std::make_error_code(std::errc::io_error));
+    });
+    model_ = &form;
+    StartFolders start;
+    start.source = c_ / "site";
+    start.destination = c_ / "out";
+    form.Load(start);
+    view_.destination_box = u"C:\\out\\r.dat";
+    form.Execute();
+    ASSERT_EQ(boxes_.shown().size(), 1u);
+    EXPECT_EQ(boxes_.shown()[0].style, kStyleExclamation);
+    EXPECT_NE(boxes_.shown()[0].text.find(u"確かめられません（入出力エラーが起きました）"),
+              std::u16string::npos)
+        << ToUtf8(boxes_.shown()[0].text);
+    EXPECT_EQ(test::ReadBytes(c_ / "out" / "r.dat"), "unread");
+    EXPECT_EQ(view_.focus, FormFocus::DestinationBoxAllSelected);
     EXPECT_FALSE(form.SuccessShowing());
 }
 

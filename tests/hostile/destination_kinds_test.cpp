@@ -151,6 +151,41 @@ TEST(DestinationKinds, ALoopOfLinksIsRefused) {
     EXPECT_NE(run.err.find("循環"), std::string::npos) << run.err;
     EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"a.dat", "b.dat"}));
 }
+// A destination that cannot be read to tell what it is, and one its owner
+// marked read-only, are kept, each with its own reason: never "not a
+// judgement file", never replaced in silence, root or not.
+TEST(DestinationKinds, AFileThatCannotBeReadOrIsReadOnlyIsKept) {
+    if (!fs::exists("/proc/self/mem")) GTEST_SKIP() << "needs /proc/self/mem";
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path& destination);
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a file whose reading fails",
+         [](const fs::path& destination) { fs::create_symlink("/proc/self/mem", destination); },
+         "液状化判定ﾌｧｲﾙかどうか確かめられません（入出力エラーが起きました）"},
+        {"a judgement file marked read-only",
+         [](const fs::path& destination) {
+             WriteBytes(destination, Expected());
+             fs::permissions(destination, fs::perms::owner_read | fs::perms::group_read |
+                                              fs::perms::others_read);
+         },
+         "に書き込めません（読み取り専用のファイルです）"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path destination = dir / "judge.dat";
+        c.make(destination);
+        const auto names_before = Names(dir.path());
+        const CliRun run = RunCli({"convert", Utf8(Example()), Utf8(destination)});
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("液状化判定ﾌｧｲﾙではない"), std::string::npos) << run.err;
+        EXPECT_EQ(Names(dir.path()), names_before);
+    }
+}
 #endif
 
 }  // namespace

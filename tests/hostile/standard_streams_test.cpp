@@ -21,6 +21,7 @@
 
 #ifndef _WIN32
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -95,6 +96,8 @@ Outcome RunWithOutput(const std::vector<std::string>& args, int out_fd, const fs
     if (child == 0) {
         const int err = open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(err, STDERR_FILENO);
+        // As a shell starts it, whatever this test's own process does.
+        signal(SIGPIPE, SIG_DFL);
         if (out_fd == -1) {
             close(STDOUT_FILENO);
         } else {
@@ -116,6 +119,11 @@ TEST(StandardOutput, AWriteThatFailsIsAFailure) {
               0);
     const int full = open("/dev/full", O_WRONLY);
     ASSERT_NE(full, -1);
+    // A pipe whose reader has gone, as after `| head`.
+    int pipe_ends[2];
+    ASSERT_EQ(pipe(pipe_ends), 0);
+    close(pipe_ends[0]);
+    const int closed_pipe = pipe_ends[1];
     struct Case {
         const char* name;
         std::vector<std::string> args;
@@ -125,6 +133,14 @@ TEST(StandardOutput, AWriteThatFailsIsAFailure) {
     const Case cases[] = {
         {"table to a full disk", {"show", Utf8(judgement)}, full, "空き領域"},
         {"CSV to a full disk", {"show", "--csv", Utf8(judgement)}, full, "空き領域"},
+        {"a report, longer than one write, to a full disk",
+         {"show", "--html", Utf8(judgement)},
+         full,
+         "空き領域"},
+        {"table to a pipe whose reader has gone",
+         {"show", Utf8(judgement)},
+         closed_pipe,
+         "受け取る側が終了しました"},
         {"table to a closed output", {"show", Utf8(judgement)}, -1, "閉じられています"},
         {"the result line of a conversion",
          {"convert", Utf8(SourceDir() / "examples" / "sample-site"), Utf8(dir / "k.dat")},
@@ -140,6 +156,32 @@ TEST(StandardOutput, AWriteThatFailsIsAFailure) {
         EXPECT_NE(outcome.err.find(c.reason), std::string::npos) << outcome.err;
     }
     close(full);
+    close(closed_pipe);
+}
+
+// An output that closes never stops convert-all: every folder is converted,
+// then the run says the output could not be written and exits 1.
+TEST(StandardOutput, ConvertAllConvertsEveryFolderWhenItsOutputCloses) {
+    TempDir dir;
+    constexpr int kFolders = 40;
+    fs::create_directory(dir / "sites");
+    for (int i = 0; i < kFolders; ++i) {
+        fs::copy(SourceDir() / "examples" / "sample-site",
+                 dir / "sites" / ("site" + std::to_string(i)), fs::copy_options::recursive);
+    }
+    int pipe_ends[2];
+    ASSERT_EQ(pipe(pipe_ends), 0);
+    close(pipe_ends[0]);
+    const Outcome outcome =
+        RunWithOutput({"convert-all", "-j", "2", Utf8(dir / "sites"), Utf8(dir / "out")},
+                      pipe_ends[1], dir / "err.txt");
+    close(pipe_ends[1]);
+    EXPECT_EQ(outcome.exit_code, 1);
+    EXPECT_NE(outcome.err.find("標準出力に書き込めません（受け取る側が終了しました）"),
+              std::string::npos)
+        << outcome.err;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "out"), fs::directory_iterator()),
+              kFolders);
 }
 #endif
 

@@ -93,26 +93,32 @@ TEST(UnreadableSource, IsAFailureNamingItNeverAnEmptyFolder) {
     struct Case {
         const char* name;
         void (*spoil)(const Site&);
-        const char* named;   // what the message names
+        bool folder_named;   // the folder is named, none of its files
         const char* reason;  // the system's reason, in words
     };
     const Case cases[] = {
         {"a folder no one may enter",
-         [](const Site& s) { fs::permissions(s.site, fs::perms::none); }, "titl01.txt",
+         [](const Site& s) { fs::permissions(s.site, fs::perms::none); }, true,
          "アクセスが拒否されました"},
+        {"a folder that may be listed but not entered",
+         [](const Site& s) {
+             fs::permissions(
+                 s.site, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         },
+         true, "アクセスが拒否されました"},
         {"a folder that may be entered but not listed",
          [](const Site& s) {
              fs::rename(s.site / "X5.txt", s.site / "x5.TXT");
              fs::permissions(
                  s.site, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
          },
-         "site", "アクセスが拒否されました"},
+         true, "アクセスが拒否されました"},
         {"a source name that is a loop of links",
          [](const Site& s) {
              fs::remove(s.site / "X5.txt");
              fs::create_symlink("X5.txt", s.site / "X5.txt");
          },
-         "X5.txt", "循環"},
+         false, "循環"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,7 +128,13 @@ TEST(UnreadableSource, IsAFailureNamingItNeverAnEmptyFolder) {
             RunUnprivileged({"convert", Utf8(site.site), Utf8(site.destination)}, site.dir.path());
         if (!convert) GTEST_SKIP() << "no unprivileged user to run as";
         EXPECT_EQ(convert->exit_code, 1);
-        EXPECT_NE(convert->err.find(c.named), std::string::npos) << convert->err;
+        const std::string named =
+            c.folder_named ? "変換元フォルダ「" + Utf8(site.site) + "」の中を調べられません"
+                           : Utf8(site.site / "X5.txt");
+        EXPECT_NE(convert->err.find(named), std::string::npos) << convert->err;
+        if (c.folder_named) {
+            EXPECT_EQ(convert->err.find(".txt"), std::string::npos) << convert->err;
+        }
         EXPECT_NE(convert->err.find(c.reason), std::string::npos) << convert->err;
         EXPECT_EQ(ReadBytes(site.destination), site.good_file);
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <system_error>
+
+#include "platform/file_writing.h"
 
 namespace kj {
 namespace {
@@ -67,6 +70,29 @@ TEST(DescribeFailure, NamesTheFileRecordOrValueAtFault) {
          u"X5.txt と X100.txt のレコード数の合計 32768 件が 32,767 件を超えています。"},
     };
     for (const Case& c : cases) EXPECT_EQ(DescribeFailure(c.failure), c.message);
+}
+
+// The reasons a write meets that users can act on are told in words, never
+// as the system's number.
+TEST(DescribeFailure, WordsTheReasonsAWriteMeets) {
+    const std::pair<std::error_code, std::u16string> cases[] = {
+        {std::make_error_code(std::errc::cross_device_link),
+         u"別のドライブ（ボリューム）にあります"},
+        {std::make_error_code(std::errc::file_too_large), u"ファイルが大きすぎます"},
+#ifndef _WIN32
+        {{EDQUOT, std::generic_category()}, u"ディスクの使用量が割り当ての上限を超えました"},
+        {{EDQUOT, std::system_category()}, u"ディスクの使用量が割り当ての上限を超えました"},
+#endif
+        {WritingRefusal::ReadOnlyFile, u"読み取り専用のファイルです"},
+        {WritingRefusal::KeptChanging, u"書き込む間に、ほかのプログラムが何度も置き換えました"},
+    };
+    for (const auto& [error, reason] : cases) {
+        Failure failure{FailureKind::DestinationUnwritable, "/out/a.dat"};
+        failure.error = error;
+        EXPECT_EQ(DescribeFailure(failure),
+                  u"変換先ファイル「/out/a.dat」に書き込めません（" + reason + u"）。")
+            << error.message();
+    }
 }
 
 }  // namespace

@@ -3,96 +3,67 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
-#include <charconv>
-#include <cstdio>
+#include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "platform/temporary_files.h"
+#include "platform/temporary_name.h"
 
 namespace kj {
 namespace {
 
 namespace fs = std::filesystem;
 
+// How often the destination is looked at again when it was replaced between
+// the look and the moment the new file takes its place: enough for many
+// writers of one file, few enough that a destination that never holds still
+// is told rather than fought over.
+constexpr int kLooks = 16;
+
 std::error_code Error(int error_number) {
     return {error_number, std::generic_category()};
 }
 
-// What a temporary name beside the destination starts with; the writer's
-// process number, a counter and an attempt follow.
-std::string TemporaryPrefix(const fs::path& destination) {
-    // Kept short enough that the temporary name stays within the system's
-    // limit on file names whenever the destination's own name does.
-    return "." + destination.filename().string().substr(0, 200) + ".tmp-";
-}
-
-// A name no other writer in this process or another one is using at the
-// same moment; O_EXCL below makes sure of it.
-fs::path TemporaryName(const fs::path& destination, int attempt) {
-    static std::atomic<unsigned> counter{0};
-    const std::string name = TemporaryPrefix(destination) + std::to_string(::getpid()) + "-" +
-                             std::to_string(counter++) + "-" + std::to_string(attempt);
-    return destination.parent_path() / name;
-}
-
-// The process number in a temporary name of the destination's: the prefix,
-// then three numbers joined by "-" and nothing else; 0 for any other name.
-pid_t WriterOf(std::string_view name, std::string_view prefix) {
-    if (!name.starts_with(prefix)) return 0;
-    name.remove_prefix(prefix.size());
-    long numbers[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        const auto [end, error] =
-            std::from_chars(name.data(), name.data() + name.size(), numbers[i]);
-        if (error != std::errc() || end == name.data() || numbers[i] < 0) return 0;
-        name.remove_prefix(static_cast<std::size_t>(end - name.data()));
-        if (i < 2 && !name.starts_with('-')) return 0;
-        if (i < 2) name.remove_prefix(1);
+// A descriptor, closed when it goes.
+class Descriptor {
+  public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
     }
-    const bool process_number = numbers[0] > 0 && numbers[0] <= std::numeric_limits<pid_t>::max();
-    return name.empty() && process_number ? static_cast<pid_t>(numbers[0]) : 0;
-}
-
-// A writer killed outright (SIGKILL runs no handler) between naming its file
-// and renaming it over the destination leaves the name behind; the next
-// replacement of the same destination removes such names once the process
-// that made them is gone. Done after the write, so it delays nothing, and
-// quietly: a name that cannot be removed is no reason to fail the write.
-void RemoveNamesOfDeadWriters(const fs::path& destination) {
-    const fs::path folder = destination.parent_path().empty() ? "." : destination.parent_path();
-    const std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), ::closedir);
-    if (!listing) return;
-    const std::string prefix = TemporaryPrefix(destination);
-    while (const dirent* entry = ::readdir(listing.get())) {
-        const pid_t writer = WriterOf(entry->d_name, prefix);
-        if (writer == 0 || writer == ::getpid()) continue;
-        if (::kill(writer, 0) == 0 || errno != ESRCH) continue;
-        struct stat status {};
-        if (::fstatat(::dirfd(listing.get()), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(status.st_mode)) {
-            ::unlinkat(::dirfd(listing.get()), entry->d_name, 0);
-        }
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(fd_, other.fd_);
+        return *this;
     }
-}
 
-// Opens a new temporary file beside the destination; -1 with errno set when
-// the folder does not take one.
-int OpenTemporary(const fs::path& destination, fs::path& temporary) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = TemporaryName(destination, attempt);
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+
+    // Closes it now: some file systems report a failed write only here.
+    std::error_code Close() {
+        const int fd = std::exchange(fd_, -1);
+        return fd >= 0 && ::close(fd) != 0 ? Error(errno) : std::error_code();
     }
-    return -1;
+
+  private:
+    int fd_;
+};
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -105,24 +76,6 @@ bool WriteAll(int fd, std::string_view bytes) {
         bytes.remove_prefix(static_cast<size_t>(written));
     }
     return true;
-}
-
-// A replaced file keeps the permissions it had; a new one gets the
-// ordinary ones the umask allows, as open gave it.
-bool KeepPermissions(int fd, const fs::path& destination) {
-    struct stat old_file;
-    if (::stat(destination.c_str(), &old_file) != 0 || !S_ISREG(old_file.st_mode)) return true;
-    return ::fchmod(fd, old_file.st_mode & 07777) == 0;
-}
-
-// Makes the rename itself durable; a folder that cannot be synced is no
-// reason to call a finished write failed.
-void SyncFolder(const fs::path& folder) {
-    const int fd =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 // The path a chain of symbolic links ends at, whether or not something is
@@ -143,71 +96,68 @@ std::error_code FollowLinks(const fs::path& given, fs::path& target) {
     return Error(ELOOP);
 }
 
-bool SameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
+// What the destination is, told once by the file the path leads to.
+struct Look {
+    enum class Kind {
+        Absent,          // nothing there, or a link to nothing: a file is made
+        OrdinaryFile,    // replaced
+        WrittenThrough,  // a character device or a pipe: takes the bytes as they are
+        StandardOutput,  // the program's own output, written where it stands
+        Folder,
+        Other,  // a block device, a socket
+    };
+    Kind kind = Kind::Absent;
+    struct stat status {};  // the file looked at, when there is one
+    fs::path file;  // Absent and OrdinaryFile: where the links end, the name to put the file at
+};
 
-// A device or a pipe takes the bytes as they are: there is no file to
-// replace, and making one would put a plain file where the device was.
-std::error_code WriteThrough(const fs::path& destination, std::string_view bytes, int flags) {
-    const int fd = ::open(destination.c_str(), O_WRONLY | O_CLOEXEC | flags);
-    if (fd < 0) return Error(errno);
-    const bool written = WriteAll(fd, bytes);
-    int error_number = errno;
-    if (::close(fd) != 0 && written) return Error(errno);
-    return written ? std::error_code() : Error(error_number);
-}
-
-// Writes the bytes to the open temporary file, with the old file's
-// permissions, and makes them durable.
-std::error_code FillTemporary(int fd, const fs::path& destination, std::string_view bytes) {
-    if (!WriteAll(fd, bytes) || !KeepPermissions(fd, destination) || ::fsync(fd) != 0) {
-        return Error(errno);
+std::error_code LookAt(const fs::path& given, Look& look) {
+    look = {};
+    // The descriptor of what the path leads to, links followed, opened to be
+    // looked at only: nothing is read, a pipe is not waited for.
+    const Descriptor path(::open(given.c_str(), O_PATH | O_CLOEXEC));
+    if (!path.valid()) {
+        if (errno != ENOENT) return Error(errno);
+        look.kind = Look::Kind::Absent;
+        return FollowLinks(given, look.file);
+    }
+    if (::fstat(path.get(), &look.status) != 0) return Error(errno);
+    struct stat out {};
+    const mode_t mode = look.status.st_mode;
+    if (::fstat(STDOUT_FILENO, &out) == 0 && SameFile(look.status, out)) {
+        // Replacing the file would leave the output on the old one, and what
+        // the program prints after would overwrite the start of a new one.
+        look.kind = Look::Kind::StandardOutput;
+    } else if (S_ISREG(mode)) {
+        look.kind = Look::Kind::OrdinaryFile;
+        return FollowLinks(given, look.file);
+    } else if (S_ISCHR(mode) || S_ISFIFO(mode)) {
+        look.kind = Look::Kind::WrittenThrough;
+    } else if (S_ISDIR(mode)) {
+        look.kind = Look::Kind::Folder;
+    } else {
+        look.kind = Look::Kind::Other;
     }
     return {};
 }
 
-// The named way, for file systems without unnamed files: a new name beside
-// the destination, removed on failure and on interruption.
-std::error_code WriteThroughNamedTemporary(const fs::path& destination, std::string_view bytes) {
-    fs::path temporary;
-    const int fd = OpenTemporary(destination, temporary);
-    if (fd < 0) return Error(errno);
-    const TemporaryFileName kept(temporary);
-    std::error_code error = FillTemporary(fd, destination, bytes);
-    if (::close(fd) != 0 && !error) error = Error(errno);
-    if (!error && ::rename(temporary.c_str(), destination.c_str()) != 0) error = Error(errno);
-    if (error) ::unlink(temporary.c_str());
-    return error;
-}
-
-// Gives the unnamed file its place: a new destination is linked in at once,
-// so the file has a name only when it is whole; an existing one is replaced
-// by linking a temporary name and renaming it over, the one moment a name
-// beside the destination exists.
-std::error_code PutUnnamedInPlace(int fd, const fs::path& destination) {
-    const std::string unnamed = "/proc/self/fd/" + std::to_string(fd);
-    if (::linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, destination.c_str(), AT_SYMLINK_FOLLOW) ==
-        0) {
-        return {};
-    }
-    if (errno != EEXIST) return Error(errno);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const fs::path temporary = TemporaryName(destination, attempt);
-        const TemporaryFileName kept(temporary);
-        if (::linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) !=
-            0) {
-            if (errno == EEXIST) continue;
-            return Error(errno);
-        }
-        if (::rename(temporary.c_str(), destination.c_str()) != 0) {
-            const int error_number = errno;
-            ::unlink(temporary.c_str());
-            return Error(error_number);
-        }
-        return {};
-    }
-    return Error(EEXIST);
+// A device or a pipe takes the bytes as they are: there is no file to
+// replace, and making one would put a plain file where the device was.
+// `changed` when the path no longer leads to the one looked at.
+std::error_code WriteThrough(const fs::path& given, const Look& look, std::string_view bytes,
+                             bool& changed) {
+    // Opening without truncating changes nothing, whatever stands there now.
+    Descriptor fd(::open(given.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    if (!fd.valid()) return Error(errno);
+    struct stat now {};
+    if (::fstat(fd.get(), &now) != 0) return Error(errno);
+    changed = !SameFile(now, look.status);
+    if (changed) return {};
+    const bool written = WriteAll(fd.get(), bytes);
+    const int error_number = errno;
+    const std::error_code closed = fd.Close();
+    if (!written) return Error(error_number);
+    return closed;
 }
 
 // Whether unnamed files can be given a name here: the kernel makes them, and
@@ -216,54 +166,248 @@ bool NoUnnamedFiles(int error_number) {
     return error_number == EOPNOTSUPP || error_number == EISDIR || error_number == EINVAL;
 }
 
-std::error_code WriteRegularFile(const fs::path& destination, std::string_view bytes) {
-    const fs::path folder = destination.parent_path().empty() ? "." : destination.parent_path();
-    static const bool proc_shows_descriptors = ::access("/proc/self/fd", X_OK) == 0;
-    const int fd = proc_shows_descriptors
-                       ? ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666)
-                       : -1;
-    if (fd < 0) {
-        if (proc_shows_descriptors && !NoUnnamedFiles(errno)) return Error(errno);
-        return WriteThroughNamedTemporary(destination, bytes);
+// A name in the folder no other writer in this process or another one is
+// using at the same moment; O_EXCL, or a link's EEXIST, makes sure of it.
+fs::path NextTemporaryName() {
+    static std::atomic<std::uint64_t> counter{0};
+    return TemporaryName(static_cast<std::uint64_t>(::getpid()), counter++);
+}
+
+enum class Placing { Placed, Changed };
+
+// The new file, whole and durable in the destination's folder before it is
+// given the destination's name. Where the kernel makes unnamed files it has
+// no name at all until then, so that no interruption can leave it behind;
+// elsewhere it has a temporary one, removed on failure and on interruption.
+class NewFile {
+  public:
+    NewFile() = default;
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+    ~NewFile() {
+        if (named_) ::unlinkat(folder_.get(), name_.c_str(), 0);
     }
-    std::error_code error = FillTemporary(fd, destination, bytes);
-    if (!error) error = PutUnnamedInPlace(fd, destination);
-    if (::close(fd) != 0 && !error) error = Error(errno);
-    return error;
+
+    const fs::path& folder() const { return folder_path_; }
+
+    std::error_code Write(const fs::path& folder, std::string_view bytes, const Look& look) {
+        folder_path_ = folder;
+        // Every step below is taken in the folder itself, so that a path that
+        // is long already gets no longer.
+        folder_ = Descriptor(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (!folder_.valid()) return Error(errno);
+        static const bool proc_shows_descriptors = ::access("/proc/self/fd", X_OK) == 0;
+        if (proc_shows_descriptors) {
+            file_ =
+                Descriptor(::openat(folder_.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+            if (!file_.valid() && !NoUnnamedFiles(errno)) return Error(errno);
+        }
+        if (!file_.valid()) {
+            if (std::error_code error = OpenNamed()) return error;
+        }
+        if (!WriteAll(file_.get(), bytes) || !KeepPermissions(look) || ::fsync(file_.get()) != 0) {
+            return Error(errno);
+        }
+        return {};
+    }
+
+    // Gives the file the destination's name, unless the destination is no
+    // longer what was looked at: something came where nothing was, or the
+    // file looked at was replaced meanwhile.
+    std::error_code PutInPlace(const Look& look, Placing& placing) {
+        const fs::path name = look.file.filename();
+        if (mode_ != (look.status.st_mode & 07777) && look.kind == Look::Kind::OrdinaryFile) {
+            if (!KeepPermissions(look) || ::fsync(file_.get()) != 0) return Error(errno);
+        }
+        if (look.kind == Look::Kind::Absent) return PutNew(name, placing);
+        // Replacing a file needs a name of its own for a moment: rename puts
+        // it over the old file in one step. Once named, the file keeps the
+        // name until it is in place: an unnamed file linked once cannot be
+        // linked again.
+        if (!named_) {
+            if (std::error_code error = LinkUnnamed()) return error;
+        }
+        struct stat now {};
+        if (::fstatat(folder_.get(), name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !SameFile(now, look.status)) {
+            placing = Placing::Changed;
+            return {};
+        }
+        if (::renameat(folder_.get(), name_.c_str(), folder_.get(), name.c_str()) != 0) {
+            return Error(errno);
+        }
+        Placed(placing);
+        return {};
+    }
+
+    int folder_descriptor() const { return folder_.get(); }
+
+  private:
+    // Gives the file a name in the folder that no other writer is using,
+    // kept for removal on interruption before it exists: `make` makes the
+    // name and says whether it could.
+    template <class Make>
+    std::error_code TakeFreeName(Make make) {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            name_ = NextTemporaryName();
+            kept_.emplace(folder_path_ / name_);
+            if (make(name_)) {
+                named_ = true;
+                return {};
+            }
+            const int error_number = errno;
+            kept_.reset();
+            if (error_number != EEXIST) return Error(error_number);
+        }
+        return Error(EEXIST);
+    }
+
+    std::error_code OpenNamed() {
+        return TakeFreeName([this](const fs::path& name) {
+            file_ = Descriptor(::openat(folder_.get(), name.c_str(),
+                                        O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+            return file_.valid();
+        });
+    }
+
+    // A replaced file keeps the permissions it had; a new one gets the
+    // ordinary ones the umask allows, as it was made with.
+    bool KeepPermissions(const Look& look) {
+        if (look.kind != Look::Kind::OrdinaryFile) return true;
+        mode_ = look.status.st_mode & 07777;
+        return ::fchmod(file_.get(), mode_) == 0;
+    }
+
+    // Gives the unnamed file a temporary name in the folder.
+    std::error_code LinkUnnamed() {
+        const std::string unnamed = "/proc/self/fd/" + std::to_string(file_.get());
+        return TakeFreeName([&](const fs::path& name) {
+            return ::linkat(AT_FDCWD, unnamed.c_str(), folder_.get(), name.c_str(),
+                            AT_SYMLINK_FOLLOW) == 0;
+        });
+    }
+
+    // The file has the destination's name and no other; it was made durable
+    // before, so what closing says no longer matters.
+    void Placed(Placing& placing) {
+        named_ = false;
+        kept_.reset();
+        file_.Close();
+        placing = Placing::Placed;
+    }
+
+    // A new destination gets its name only if nothing took it meanwhile.
+    std::error_code PutNew(const fs::path& name, Placing& placing) {
+        int result = 0;
+        if (!named_) {
+            const std::string unnamed = "/proc/self/fd/" + std::to_string(file_.get());
+            result =
+                ::linkat(AT_FDCWD, unnamed.c_str(), folder_.get(), name.c_str(), AT_SYMLINK_FOLLOW);
+        } else {
+            result = ::renameat2(folder_.get(), name_.c_str(), folder_.get(), name.c_str(),
+                                 RENAME_NOREPLACE);
+            // A file system that cannot promise it takes the plain rename.
+            if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
+                result = ::renameat(folder_.get(), name_.c_str(), folder_.get(), name.c_str());
+            }
+        }
+        if (result != 0) {
+            if (errno != EEXIST) return Error(errno);
+            placing = Placing::Changed;
+            return {};
+        }
+        Placed(placing);
+        return {};
+    }
+
+    fs::path folder_path_;
+    Descriptor folder_;
+    Descriptor file_;
+    bool named_ = false;
+    fs::path name_;
+    std::optional<TemporaryFileName> kept_;
+    mode_t mode_ = 0;
+};
+
+// A writer killed outright (SIGKILL runs no handler) while its file had a
+// temporary name leaves the name behind; the next replacement in the same
+// folder removes such names once the process that made them is gone. Done
+// after the write, so it delays nothing, and quietly: a name that cannot be
+// removed is no reason to fail the write.
+void RemoveNamesOfDeadWriters(int listing_fd) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(::fdopendir(::dup(listing_fd)), ::closedir);
+    if (!listing) return;
+    while (const dirent* entry = ::readdir(listing.get())) {
+        const std::uint64_t writer = WriterOfTemporaryName(entry->d_name);
+        if (writer == 0 || writer > static_cast<std::uint64_t>(std::numeric_limits<pid_t>::max()) ||
+            static_cast<pid_t>(writer) == ::getpid()) {
+            continue;
+        }
+        if (::kill(static_cast<pid_t>(writer), 0) == 0 || errno != ESRCH) continue;
+        struct stat status {};
+        if (::fstatat(listing_fd, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(status.st_mode)) {
+            ::unlinkat(listing_fd, entry->d_name, 0);
+        }
+    }
+}
+
+// Makes the new name durable, and sweeps the folder after a replacement; a
+// folder that cannot be synced or listed is no reason to call a finished
+// write failed.
+void FinishInFolder(const NewFile& file, bool replaced) {
+    const Descriptor folder(
+        ::openat(file.folder_descriptor(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.valid()) return;
+    ::fsync(folder.get());
+    if (replaced) RemoveNamesOfDeadWriters(folder.get());
+}
+
+fs::path FolderOf(const fs::path& file) {
+    return file.parent_path().empty() ? fs::path(".") : file.parent_path();
 }
 
 }  // namespace
 
 std::error_code WriteFileAtomically(const fs::path& given, std::string_view bytes) {
-    struct stat status {};
-    const bool exists = ::stat(given.c_str(), &status) == 0;
-    if (!exists && errno != ENOENT) return Error(errno);
-    // The program's own standard output (-o /dev/stdout) is written where it
-    // stands: replacing the file would leave the output on the old one, and
-    // what the program prints after would overwrite the start of a new one.
-    struct stat out {};
-    if (exists && ::fstat(STDOUT_FILENO, &out) == 0 && SameFile(status, out)) {
-        return WriteAll(STDOUT_FILENO, bytes) ? std::error_code() : Error(errno);
+    std::optional<NewFile> file;
+    for (int looks = 0; looks < kLooks; ++looks) {
+        Look look;
+        if (std::error_code error = LookAt(given, look)) return error;
+        switch (look.kind) {
+            case Look::Kind::StandardOutput:
+                return WriteAll(STDOUT_FILENO, bytes) ? std::error_code() : Error(errno);
+            case Look::Kind::WrittenThrough: {
+                bool changed = false;
+                const std::error_code error = WriteThrough(given, look, bytes, changed);
+                if (changed) continue;
+                return error;
+            }
+            case Look::Kind::Folder:
+                return Error(EISDIR);
+            case Look::Kind::Other:
+                return Error(EOPNOTSUPP);
+            case Look::Kind::OrdinaryFile:
+                // No write bit for anyone: the user protected the file, and
+                // replacing it is not this program's call, root or not.
+                if ((look.status.st_mode & 0222) == 0) return WritingRefusal::ReadOnlyFile;
+                break;
+            case Look::Kind::Absent:
+                break;
+        }
+        const fs::path folder = FolderOf(look.file);
+        if (!file || file->folder() != folder) {
+            file.emplace();
+            if (std::error_code error = file->Write(folder, bytes, look)) return error;
+        }
+        Placing placing = Placing::Changed;
+        if (std::error_code error = file->PutInPlace(look, placing)) return error;
+        if (placing == Placing::Placed) {
+            FinishInFolder(*file, look.kind == Look::Kind::OrdinaryFile);
+            return {};
+        }
     }
-    if (exists && (S_ISCHR(status.st_mode) || S_ISFIFO(status.st_mode))) {
-        return WriteThrough(given, bytes, 0);
-    }
-    if (exists && S_ISDIR(status.st_mode)) return Error(EISDIR);
-    if (exists && !S_ISREG(status.st_mode)) return Error(EOPNOTSUPP);
-
-    // A link stays a link: the file it leads to is the one replaced, or made.
-    fs::path destination;
-    if (std::error_code error = FollowLinks(given, destination)) return error;
-    struct stat target {};
-    if (exists && (::stat(destination.c_str(), &target) != 0 || !SameFile(status, target))) {
-        // Reached through a link the path does not spell out: only writing
-        // through reaches it.
-        return WriteThrough(given, bytes, O_TRUNC);
-    }
-    if (std::error_code error = WriteRegularFile(destination, bytes)) return error;
-    SyncFolder(destination.parent_path());
-    if (exists) RemoveNamesOfDeadWriters(destination);
-    return {};
+    return WritingRefusal::KeptChanging;
 }
 
 }  // namespace kj

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "platform/native_path.h"
 #include "platform/win32/windows_support.h"
+#include "platform/windows_names.h"
 
 namespace kj {
 namespace {
@@ -90,19 +92,7 @@ std::error_code OpenOrCreateFile(const fs::path& file, bool* created) {
 }
 
 bool IsReservedName(const fs::path& name) {
-    const std::wstring text = name.filename().native();
-    if (text.empty() || text == L"." || text == L"..") return false;
-    if (text.back() == L'.' || text.back() == L' ') return true;
-    // The device name is what stands before the first point, blanks after it
-    // ignored: "con.txt" and "NUL .dat" name devices too.
-    std::wstring base = text.substr(0, text.find(L'.'));
-    base.erase(base.find_last_not_of(L' ') + 1);
-    for (wchar_t& c : base) {
-        if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - L'a' + L'A');
-    }
-    if (base == L"CON" || base == L"PRN" || base == L"AUX" || base == L"NUL") return true;
-    return base.size() == 4 && (base.starts_with(L"COM") || base.starts_with(L"LPT")) &&
-           base[3] >= L'1' && base[3] <= L'9';
+    return WindowsReservesName(PathText(name.filename()));
 }
 
 }  // namespace kj

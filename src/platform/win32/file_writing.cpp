@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <string>
 
 #include "platform/temporary_files.h"
+#include "platform/temporary_name.h"
 #include "platform/win32/windows_support.h"
 
 namespace kj {
@@ -15,26 +17,69 @@ using win32::UniqueHandle;
 
 // A name no other writer in this process or another one is using at the
 // same moment; CREATE_NEW below makes sure of it.
-fs::path TemporaryName(const fs::path& destination, int attempt) {
-    static std::atomic<unsigned> counter{0};
-    // Kept short enough that the temporary name stays within the system's
-    // limit on file names whenever the destination's own name does.
-    const std::wstring base = destination.filename().native().substr(0, 200);
-    const std::wstring name = L"." + base + L".tmp-" + std::to_wstring(::GetCurrentProcessId()) +
-                              L"-" + std::to_wstring(counter++) + L"-" + std::to_wstring(attempt);
-    return destination.parent_path() / name;
+fs::path NextTemporaryName(const fs::path& destination) {
+    static std::atomic<std::uint64_t> counter{0};
+    return destination.parent_path() / TemporaryName(::GetCurrentProcessId(), counter++);
 }
+
+// What the new file is marked while it is being written: hidden, since a
+// leading dot hides nothing in Explorer, and temporary.
+constexpr DWORD kWhileWritten = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY;
 
 // Opens a new temporary file beside the destination; an invalid handle with
 // the system's error set when the folder does not take one.
 UniqueHandle OpenTemporary(const fs::path& destination, fs::path& temporary) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = TemporaryName(destination, attempt);
+        temporary = NextTemporaryName(destination);
         UniqueHandle file(::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+                                        kWhileWritten, nullptr));
         if (file.valid() || ::GetLastError() != ERROR_FILE_EXISTS) return file;
     }
     return UniqueHandle(INVALID_HANDLE_VALUE);
+}
+
+// The whole file loses the marks it was written under before it takes the
+// destination's name, which a rename would carry over: the user's file
+// must not turn hidden.
+bool Unmark(HANDLE file) {
+    FILE_BASIC_INFO information{};
+    if (!::GetFileInformationByHandleEx(file, FileBasicInfo, &information, sizeof information)) {
+        return false;
+    }
+    information.FileAttributes &= ~kWhileWritten;
+    if (information.FileAttributes == 0) information.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+    return ::SetFileInformationByHandle(file, FileBasicInfo, &information, sizeof information);
+}
+
+// Whether the process is gone: one that no longer exists, or has ended and
+// is only remembered by a handle someone keeps.
+bool ProcessGone(std::uint64_t process) {
+    if (process > UINT32_MAX) return false;
+    UniqueHandle handle(::OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(process)));
+    if (!handle.valid()) return ::GetLastError() == ERROR_INVALID_PARAMETER;
+    return ::WaitForSingleObject(handle.get(), 0) == WAIT_OBJECT_0;
+}
+
+// A writer ended outright (TerminateProcess, a crash) while its file had a
+// temporary name leaves the name behind; the next replacement in the same
+// folder removes such names once the process that made them is gone. Done
+// after the write, quietly: a name that cannot be removed is no reason to
+// fail it.
+void RemoveNamesOfDeadWriters(const fs::path& destination) {
+    const std::wstring pattern = (destination.parent_path() / L".kj-*.tmp").native();
+    WIN32_FIND_DATAW found;
+    const HANDLE listing = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
+                                              FindExSearchNameMatch, nullptr, 0);
+    if (listing == INVALID_HANDLE_VALUE) return;
+    do {
+        const std::uint64_t writer = WriterOfTemporaryName(found.cFileName);
+        if (writer == 0 || writer == ::GetCurrentProcessId() ||
+            (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || !ProcessGone(writer)) {
+            continue;
+        }
+        ::DeleteFileW((destination.parent_path() / found.cFileName).c_str());
+    } while (::FindNextFileW(listing, &found));
+    ::FindClose(listing);
 }
 
 bool WriteAll(HANDLE file, std::string_view bytes) {
@@ -132,9 +177,12 @@ std::error_code WriteFileAtomically(const fs::path& given_destination, std::stri
     if (error) return error;
     const fs::path destination = FollowLink(full);
     const DWORD attributes = ::GetFileAttributesW(destination.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+    if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
         return std::make_error_code(std::errc::is_a_directory);
     }
+    // The user protected the file: replacing it is not this program's call.
+    if (exists && (attributes & FILE_ATTRIBUTE_READONLY)) return WritingRefusal::ReadOnlyFile;
 
     fs::path temporary;
     UniqueHandle file = OpenTemporary(destination, temporary);
@@ -142,13 +190,14 @@ std::error_code WriteFileAtomically(const fs::path& given_destination, std::stri
     // Removed by the console's handler if the run is interrupted meanwhile.
     const TemporaryFileName kept(temporary);
 
-    bool written = WriteAll(file.get(), bytes) && ::FlushFileBuffers(file.get());
+    bool written =
+        WriteAll(file.get(), bytes) && ::FlushFileBuffers(file.get()) && Unmark(file.get());
     if (!written) error = win32::LastWindowsError();
     if (!file.Close() && written) {
         written = false;
         error = win32::LastWindowsError();
     }
-    if (written && !PutInPlaceSoon(temporary, destination, attributes != INVALID_FILE_ATTRIBUTES)) {
+    if (written && !PutInPlaceSoon(temporary, destination, exists)) {
         written = false;
         error = win32::LastWindowsError();
     }
@@ -156,6 +205,7 @@ std::error_code WriteFileAtomically(const fs::path& given_destination, std::stri
         ::DeleteFileW(temporary.c_str());
         return error;
     }
+    if (exists) RemoveNamesOfDeadWriters(destination);
     return {};
 }
 

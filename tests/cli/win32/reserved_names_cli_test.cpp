@@ -74,5 +74,23 @@ TEST(CliOnWindows, ConvertAllGivesReservedFoldersAFailureLine) {
     for (const wchar_t* name : reserved) EXPECT_TRUE(::RemoveDirectoryW((exact + name).c_str()));
 }
 
+// A source folder whose name Windows would cut is refused as convert-all
+// fails it: its folder test would find "site", its files would not be found.
+TEST(CliOnWindows, ConvertRefusesASourceFolderWhoseNameWindowsCuts) {
+    TempDir dir;
+    fs::copy(SourceDir() / "examples" / "sample-site", dir / "site");
+    const std::wstring parent = L"\\\\?\\" + fs::absolute(dir.path()).make_preferred().wstring();
+    for (const wchar_t* name : {L"site ", L"site."}) {
+        SCOPED_TRACE(ToUtf8(PathText(name)));
+        ASSERT_TRUE(::CreateDirectoryW((parent + L"\\" + name).c_str(), nullptr));
+        const CliRun run = RunCli(
+            {"convert", Utf8(dir.path()) + "\\" + ToUtf8(PathText(name)), Utf8(dir / "y.dat")});
+        EXPECT_EQ(run.exit_code, 1);
+        EXPECT_EQ(run.err, U8(u8"「") + ToUtf8(PathText(name)) + U8(u8"」") + kReserved);
+        EXPECT_FALSE(fs::exists(dir / "y.dat"));
+        EXPECT_TRUE(::RemoveDirectoryW((parent + L"\\" + name).c_str()));
+    }
+}
+
 }  // namespace
 }  // namespace kj::test

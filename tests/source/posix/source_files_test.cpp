@@ -33,12 +33,26 @@ TEST_F(FindSourceFileTest, FindsOnlyOrdinaryFilesThatAreNotHidden) {
     Write("d/target", "");
     fs::create_directory_symlink(folder() / "a" / "X5.txt", folder() / "c" / "X5.txt");
     fs::create_symlink(folder() / "d" / "target", folder() / "d" / "X5.txt");
+    fs::create_directory(folder() / "e");
+    fs::create_symlink("nowhere", folder() / "e" / "X5.txt");
 
-    EXPECT_EQ(FoundFile(folder() / "a", "X5.txt"), std::nullopt) << "a folder";
     EXPECT_EQ(FoundFile(folder() / "b", "X5.txt"), folder() / "b" / "x5.txt");
-    EXPECT_EQ(FoundFile(folder() / "c", "X5.txt"), std::nullopt) << "a link to a folder";
     EXPECT_EQ(FoundFile(folder() / "c", ".hidden.txt"), std::nullopt);
     EXPECT_EQ(FoundFile(folder() / "d", "X5.txt"), folder() / "d" / "X5.txt");
+    // A name that holds something else, with no file of the name beside it,
+    // is a failure that says what is there.
+    const std::pair<const char*, fs::file_type> no_files[] = {
+        {"a", fs::file_type::directory},
+        {"c", fs::file_type::directory},  // a link to a folder
+        {"e", fs::file_type::symlink},    // a link to nothing
+    };
+    for (const auto& [name, found] : no_files) {
+        const Result<std::optional<fs::path>> result = FindSourceFile(folder() / name, "X5.txt");
+        ASSERT_FALSE(result.ok()) << name;
+        EXPECT_EQ(result.failure().kind, FailureKind::SourceNotFile) << name;
+        EXPECT_EQ(result.failure().file, folder() / name / "X5.txt");
+        EXPECT_EQ(result.failure().found, found) << name;
+    }
 }
 
 TEST_F(ReadersTest, PresentFileThatCannotBeReadFailsWithTheReason) {

@@ -22,7 +22,10 @@ TEST_F(FindSourceFileTest, FindsOnlyOrdinaryFilesThatAreNotHidden) {
     ASSERT_TRUE(::SetFileAttributesW((folder() / "b" / "X5.txt").c_str(), FILE_ATTRIBUTE_HIDDEN));
     ASSERT_TRUE(::SetFileAttributesW((folder() / "c" / "X5.txt").c_str(), FILE_ATTRIBUTE_SYSTEM));
 
-    EXPECT_EQ(FoundFile(folder() / "a", "X5.txt"), std::nullopt) << "a folder";
+    const Result<std::optional<fs::path>> a = FindSourceFile(folder() / "a", "X5.txt");
+    ASSERT_FALSE(a.ok()) << "a folder is no missing file";
+    EXPECT_EQ(a.failure().kind, FailureKind::SourceNotFile);
+    EXPECT_EQ(a.failure().found, fs::file_type::directory);
     EXPECT_EQ(FoundFile(folder() / "b", "X5.txt"), std::nullopt) << "a hidden file";
     EXPECT_EQ(FoundFile(folder() / "c", "X5.txt"), std::nullopt) << "a system file";
     ::SetFileAttributesW((folder() / "c" / "X5.txt").c_str(), FILE_ATTRIBUTE_NORMAL);
