@@ -59,8 +59,6 @@ Control NamedBy(Control role) {
         case SourceFolderList:
         case SourceDriveList:
             return SourceFrame;
-        case StatusLine:
-            return StatusFrame;
         default:
             return role;
     }
@@ -73,6 +71,8 @@ bool EndsACaption(char16_t letter) {
 }  // namespace
 
 std::u16string AccessibleName(Control role) {
+    // The status line is read by what it says, and told again when that changes.
+    if (role == StatusLine) return {};
     std::u16string name = LayoutOf(NamedBy(role)).caption;
     while (!name.empty() && EndsACaption(name.back())) name.pop_back();
     if (role == ExecuteButton || role == ExitButton) std::erase(name, u' ');

@@ -60,7 +60,8 @@ const ControlLayout& LayoutOf(Control role);
 // beside it (a path box) or of the frame around it (a list, the status
 // line), or its own, as shown but without the blanks and the "：" that end
 // it, and without the blanks that space a button's letters apart ("終  了"
-// is read "終了"). The background has none.
+// is read "終了"). The background has none, and the status line none of
+// its own: it is read by what it says.
 std::u16string AccessibleName(Control role);
 // What kind of list the control is, where one frame holds several: the
 // folders, the drives or the files; empty for any other control.

@@ -32,7 +32,9 @@ template <class Widget>
 Widget* Place(Widget* widget, form::Control role) {
     const form::ControlLayout& layout = form::LayoutOf(role);
     widget->setObjectName(layout.name);
-    widget->setAccessibleName(QString::fromStdU16String(form::AccessibleName(role)));
+    if (const std::u16string name = form::AccessibleName(role); !name.empty()) {
+        widget->setAccessibleName(QString::fromStdU16String(name));
+    }
     widget->setAccessibleDescription(QString::fromStdU16String(form::AccessibleDescription(role)));
     widget->setGeometry(
         TwipsRect(layout.place.left, layout.place.top, layout.place.width, layout.place.height));

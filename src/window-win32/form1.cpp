@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "window-win32/accessible_names.h"
 #include "window-win32/container.h"
 #include "window-win32/control_ids.h"
 #include "window-win32/dpi.h"
@@ -59,6 +60,7 @@ Form1::Form1(HINSTANCE instance, Drives& drives, MessageBoxes& boxes,
     if (window_ == nullptr) return;
     font_face_ = WindowFontFace();
     CreateControls();
+    NameControls();
     Layout(WindowDpi(window_));
     ConnectEvents();
     AcceptDrops();
@@ -77,7 +79,7 @@ Form1::~Form1() {
 }
 
 void Form1::Keep(HWND control, form::Control role, DriveList* drive_list) {
-    places_.push_back({control, form::LayoutOf(role).place, drive_list});
+    places_.push_back({control, role, form::LayoutOf(role).place, drive_list});
 }
 
 HWND Form1::Child(HWND parent, const wchar_t* kind, int id, DWORD style, DWORD ex_style,
@@ -141,6 +143,19 @@ void Form1::CreateControls() {
                                                                  *destination_folder_list_);
     source_lists_ =
         std::make_unique<Win32DriveFolderLists>(*source_drive_list_, *source_folder_list_);
+}
+
+void Form1::NameControls() {
+    for (const Placed& placed : places_) {
+        const std::wstring name = Wide(form::AccessibleName(placed.role));
+        const std::wstring description = Wide(form::AccessibleDescription(placed.role));
+        if (name.empty() && description.empty()) continue;
+        // The frames the window draws itself are groupings to a reader.
+        const bool frame = placed.role == form::Control::DestinationFrame ||
+                           placed.role == form::Control::SourceFrame ||
+                           placed.role == form::Control::StatusFrame;
+        NameForScreenReaders(placed.control, name, description, frame);
+    }
 }
 
 void Form1::Layout(UINT dpi) {

@@ -40,6 +40,7 @@ class Form1 : private form::FormView {
   private:
     struct Placed {
         HWND control;
+        form::Control role;
         TwipsRect place;
         DriveList* drive_list;  // a drive list sizes its open part itself
     };
@@ -48,6 +49,7 @@ class Form1 : private form::FormView {
     LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
 
     void CreateControls();
+    void NameControls();
     HWND Child(HWND parent, const wchar_t* kind, int id, DWORD style, DWORD ex_style,
                form::Control role);
     HWND Frame(HWND parent, int id, form::Control role);

@@ -21,6 +21,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     // current look for buttons, boxes, lists and tooltips.
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
     ::InitCommonControlsEx(&controls);
+    // The controls hand screen readers objects of the system's object model.
+    ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
 
     kj::win32::Win32MessageBoxes boxes;
     try {

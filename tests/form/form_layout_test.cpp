@@ -9,9 +9,9 @@
 namespace kj::form {
 namespace {
 
-// A path box is named by its label, a list by its frame, the status line by
-// its frame, a button by its caption read as a word; none ends in a blank or
-// "：". The lists of one frame tell apart what they hold.
+// A path box is named by its label, a list by its frame, a button by its
+// caption read as a word; none ends in a blank or "：". The lists of one
+// frame tell apart what they hold.
 TEST(AccessibleName, IsTheCaptionAReaderSays) {
     using enum Control;
     const struct {
@@ -30,7 +30,7 @@ TEST(AccessibleName, IsTheCaptionAReaderSays) {
         {DestinationFileList, u"変換先ﾌｫﾙﾀﾞ名選択", u"ファイルの一覧"},
         {SourceFrame, u"変換元ﾌｫﾙﾀﾞ名選択", u""},
         {StatusFrame, u"メッセージ", u""},
-        {StatusLine, u"メッセージ", u""},
+        {StatusLine, u"", u""},  // read by what it says
         {ExecuteButton, u"実行", u""},
         {ExitButton, u"終了", u""},
         {Background, u"", u""},

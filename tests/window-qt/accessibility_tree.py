@@ -60,6 +60,8 @@ for node in controls:
         continue
     if node.getRoleName() == "list" and node.parent.getRoleName() == "combo box":
         continue  # the open part of a drop-down list, named by it
+    if node.getRoleName() == "label" and node.parent.name == "メッセージ":
+        continue  # the status line, read by what it says
     if not node.name:
         fail(f"a {node.getRoleName()} has no name")
     elif node.name[-1] in " \u3000：:":
@@ -71,7 +73,7 @@ SOURCE = "変換元ﾌｫﾙﾀﾞ名選択"
 DESTINATION = "変換先ﾌｫﾙﾀﾞ名選択"
 FOLDER_LIST_ROLES = {"tree", "list", "table", "tree table"}
 expected = [
-    ("label", "変換元ﾌｫﾙﾀﾞ名"), ("label", "変換先ﾌｧｲﾙ名"), ("label", "メッセージ"),
+    ("label", "変換元ﾌｫﾙﾀﾞ名"), ("label", "変換先ﾌｧｲﾙ名"),
     SOURCE_BOX, DESTINATION_BOX, ("push button", "実行"), ("push button", "終了"),
     ("panel", SOURCE), ("panel", DESTINATION), ("panel", "メッセージ"),
     ("combo box", SOURCE), ("combo box", DESTINATION),
