@@ -80,13 +80,14 @@ TEST(CliOnWindows, ConvertRefusesASourceFolderWhoseNameWindowsCuts) {
     TempDir dir;
     fs::copy(SourceDir() / "examples" / "sample-site", dir / "site");
     const std::wstring parent = L"\\\\?\\" + fs::absolute(dir.path()).make_preferred().wstring();
-    for (const wchar_t* name : {L"site ", L"site."}) {
+    for (const auto& [name, reason] :
+         {std::pair{L"site ", kEndsInABlank}, std::pair{L"site.", kEndsInAPoint}}) {
         SCOPED_TRACE(ToUtf8(PathText(name)));
         ASSERT_TRUE(::CreateDirectoryW((parent + L"\\" + name).c_str(), nullptr));
         const CliRun run = RunCli(
             {"convert", Utf8(dir.path()) + "\\" + ToUtf8(PathText(name)), Utf8(dir / "y.dat")});
         EXPECT_EQ(run.exit_code, 1);
-        EXPECT_EQ(run.err, U8(u8"「") + ToUtf8(PathText(name)) + U8(u8"」") + kReserved);
+        EXPECT_EQ(run.err, U8(u8"「") + ToUtf8(PathText(name)) + U8(u8"」") + reason);
         EXPECT_FALSE(fs::exists(dir / "y.dat"));
         EXPECT_TRUE(::RemoveDirectoryW((parent + L"\\" + name).c_str()));
     }
