@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "text/middle_cut.h"
 #include "window-win32/wide_text.h"
 
 namespace kj::win32 {
@@ -23,30 +24,11 @@ void DrawFolderGlyph(HDC dc, int left, int top, int size, bool open) {
     ::DeleteObject(edge);
 }
 
-bool IsLowSurrogate(wchar_t letter) {
-    return letter >= 0xDC00 && letter <= 0xDFFF;
-}
-
-int WidthOf(HDC dc, const std::wstring& text) {
+int WidthOf(HDC dc, std::u16string_view text) {
+    const std::wstring wide = Wide(text);
     SIZE size{};
-    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    ::GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
     return size.cx;
-}
-
-// The name with the letters of its middle given up to "..." until it fits,
-// so that its end, where the sites of one survey differ, stays. (The
-// system's own middle ellipsis is not drawn alike everywhere.)
-std::wstring FittedName(HDC dc, const std::wstring& name, int width) {
-    if (WidthOf(dc, name) <= width) return name;
-    for (std::size_t kept = name.size() - 1; kept > 0; --kept) {
-        std::size_t head = (kept + 1) / 2;
-        std::size_t tail = kept - head;
-        if (head < name.size() && IsLowSurrogate(name[head])) ++head;
-        if (tail > 0 && IsLowSurrogate(name[name.size() - tail])) --tail;
-        const std::wstring shown = name.substr(0, head) + L"..." + name.substr(name.size() - tail);
-        if (WidthOf(dc, shown) <= width) return shown;
-    }
-    return L"...";
 }
 
 }  // namespace
@@ -221,7 +203,14 @@ void RowListView::Draw(const DRAWITEMSTRUCT& item) const {
     ::SetTextColor(dc, ::GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
     RECT text = item.rcItem;
     text.left += TextLeft(row, height);
-    const std::wstring name = FittedName(dc, Wide(row.name), text.right - text.left);
+    // A name too long gives up its middle and keeps its end, where the sites
+    // of one survey differ. (The system's own middle ellipsis is not drawn
+    // alike everywhere.)
+    const int width = text.right - text.left;
+    const std::wstring name =
+        Wide(CutInMiddle(row.name, row.name.size(), [dc, width](std::u16string_view shown) {
+            return WidthOf(dc, shown) <= width;
+        }));
     ::DrawTextW(dc, name.c_str(), static_cast<int>(name.size()), &text,
                 DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     if (item.itemState & ODS_FOCUS) ::DrawFocusRect(dc, &item.rcItem);
