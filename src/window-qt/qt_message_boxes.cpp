@@ -78,8 +78,10 @@ void SetUpBox(QMessageBox& box, const std::u16string& text, int style,
     // it the active window.
     auto* copy = new QShortcut(QKeySequence::Copy, &box);
     copy->setContext(Qt::ApplicationShortcut);
-    QObject::connect(copy, &QShortcut::activated, &box,
-                     [&box] { QGuiApplication::clipboard()->setText(box.text()); });
+    // The text as it was given, not broken into the box's lines.
+    QObject::connect(copy, &QShortcut::activated, &box, [whole = QString::fromStdU16String(text)] {
+        QGuiApplication::clipboard()->setText(whole);
+    });
 }
 
 MessageBoxAnswer QtMessageBoxes::Show(const std::u16string& text, int style,
