@@ -1,9 +1,14 @@
 # Makes the Wine prefix PREFIX (its C: drive and registry) for a build's
 # tests, and gives it, or one found there (made by an earlier build or by
 # hand), the settings the tests need:
-#   cmake -DPREFIX=<build folder>/<name> -P WinePrefix.cmake
+#   cmake -DPREFIX=<build folder>/<name> [-DLOCALES=FOLDER] -P WinePrefix.cmake
 # Only a prefix directly inside a build folder (beside its CMakeCache.txt) is
 # touched: these settings are the tests', never those of a user's own prefix.
+# With LOCALES, the prefix is a Japanese system's: the C library's locale
+# ja_JP.UTF-8 is compiled into FOLDER (no root needed; LOCPATH names it), and
+# Wine, started with that locale, takes the language, code page and face
+# names of a Japanese Windows. The programs run there need the same LANG,
+# LC_ALL and LOCPATH.
 cmake_minimum_required(VERSION 3.25)
 if(NOT PREFIX)
   message(FATAL_ERROR "usage: cmake -DPREFIX=<build folder>/<name> -P ${CMAKE_SCRIPT_MODE_FILE}")
@@ -12,6 +17,21 @@ get_filename_component(PREFIX "${PREFIX}" ABSOLUTE)
 get_filename_component(build_folder "${PREFIX}" DIRECTORY)
 if(NOT EXISTS "${build_folder}/CMakeCache.txt")
   message(FATAL_ERROR "${PREFIX} is not a Wine prefix of a build (no CMakeCache.txt beside it): left alone")
+endif()
+
+if(LOCALES)
+  if(NOT EXISTS "${LOCALES}/ja_JP.UTF-8/LC_CTYPE")
+    find_program(LOCALEDEF localedef REQUIRED)
+    file(MAKE_DIRECTORY "${LOCALES}")
+    execute_process(COMMAND ${LOCALEDEF} -i ja_JP -f UTF-8 "${LOCALES}/ja_JP.UTF-8"
+                    RESULT_VARIABLE result OUTPUT_QUIET ERROR_QUIET)
+    if(NOT EXISTS "${LOCALES}/ja_JP.UTF-8/LC_CTYPE")
+      message(FATAL_ERROR "localedef could not make ja_JP.UTF-8 in ${LOCALES} (package locales)")
+    endif()
+  endif()
+  set(ENV{LOCPATH} "${LOCALES}")
+  set(ENV{LANG} "ja_JP.UTF-8")
+  set(ENV{LC_ALL} "ja_JP.UTF-8")
 endif()
 
 find_program(WINEBOOT wineboot REQUIRED)

@@ -3,7 +3,8 @@
 # the options and commands that --help names, neither more nor fewer; their
 # heading names the release and the date of its changelog entry; the
 # Japanese ones put no blank into a sentence where its source line breaks;
-# the window answers --version as its page says.
+# the window's page names the options its --help names, and the window
+# answers --version as the command line does.
 #   man_page_test.sh SOURCE_DIR PAGES_DIR CLI [WINDOW]
 set -euo pipefail
 source_dir=$1
@@ -37,9 +38,14 @@ done
 if [ -n "$window" ]; then
   [ "$("$window" --version)" = "$("$cli" --version | sed 's/-cli//')" ] ||
     fail "the window's --version differs from the command line's"
+  window_options=$("$window" --help | sed -n '/^オプション:/,/^$/p' | options)
+  [ -n "$window_options" ] || fail "no options in the window's --help"
   for language in "" ja/; do
-    grep -q '^\.B \\-\\-version' "$pages/${language}kalvor-judge.1" ||
-      fail "${language}kalvor-judge.1 does not name --version"
+    file=$pages/${language}kalvor-judge.1
+    [ "$language" = ja/ ] && name=オプション || name=OPTIONS
+    page_options=$(page "$file" | section "$name" | options)
+    [ "$page_options" = "$window_options" ] ||
+      fail "$file: options $(echo $page_options) differ from the window's --help's $(echo $window_options)"
   done
 fi
 version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)

@@ -62,7 +62,8 @@ for program in kalvor-judge.exe kalvor-judge-cli.exe; do
   echo "$program imports: $(echo $imports)"
   for dll in $imports; do
     case ${dll^^} in
-      KERNEL32.DLL | MSVCRT.DLL | SHELL32.DLL | USER32.DLL | GDI32.DLL | COMCTL32.DLL | ADVAPI32.DLL) ;;
+      KERNEL32.DLL | MSVCRT.DLL | SHELL32.DLL | USER32.DLL | GDI32.DLL | COMCTL32.DLL | ADVAPI32.DLL | \
+      OLE32.DLL | OLEAUT32.DLL | OLEACC.DLL) ;;
       *) fail "$program needs $dll, which Windows does not bring" ;;
     esac
   done
