@@ -1,0 +1,47 @@
+#include "form/batch_start.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "batch/batch_messages.h"
+#include "platform/native_path.h"
+#include "wording/application_title.h"
+#include "wording/batch_window_texts.h"
+
+namespace kj::form {
+
+ShowPath PathsAsShown(const Drives& drives) {
+    return [&drives](const std::filesystem::path& path) {
+        return path.is_absolute() ? drives.ShowFolder(path) : PathText(path);
+    };
+}
+
+std::unique_ptr<BatchDialogModel> PrepareBatch(std::vector<BatchFolder> folders,
+                                               const std::filesystem::path& destination_folder,
+                                               MessageBoxes& boxes, const ShowPath& show_path,
+                                               unsigned jobs) {
+    BatchPlan plan = PlanDestinations(std::move(folders), destination_folder);
+    if (!plan.clashes.empty()) {
+        std::vector<std::u16string> clashes;
+        for (const BatchClash& clash : plan.clashes) {
+            clashes.push_back(DescribeClash(plan, clash, show_path));
+        }
+        boxes.Show(ClashesRefusalText(clashes), kStyleExclamation, kApplicationTitle);
+        return nullptr;
+    }
+    // One that cannot be read to tell is not asked about: it is kept.
+    const auto others = static_cast<std::size_t>(
+        std::count_if(plan.other_files.begin(), plan.other_files.end(),
+                      [](const OtherFile& file) { return !file.unreadable; }));
+    OtherFiles other_files = OtherFiles::Keep;
+    if (others > 0 && boxes.Show(OtherFilesQuestion(others),
+                                 kStyleExclamation + kStyleYesNo + kStyleDefaultSecond,
+                                 kApplicationTitle) == kAnswerYes) {
+        other_files = OtherFiles::Replace;
+    }
+    return std::make_unique<BatchDialogModel>(std::move(plan), other_files, show_path,
+                                              show_path(destination_folder), jobs);
+}
+
+}  // namespace kj::form
