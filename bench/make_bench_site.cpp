@@ -1,29 +1,35 @@
 // make_bench_site KIND FOLDER [COUNT]: writes a source folder for measuring
-// the conversion as a whole process (bench/whole-process, bench/convert-all).
+// the conversion as a whole process (bench/whole-process, bench/convert-all,
+// bench/hostile).
 //
-//   largest   the largest folder the conversion accepts (5.5 MB)
-//   typical   20 layers, 40 + 40 points
-//   long      an X1.txt of 32,767 records of long lines, about 200 MB
-//   commas    an X1.txt of 50 MB of commas, which fails as too many records
-//   many      COUNT typical folders (default 1,000), site0001, site0002, ...,
-//             as one convert-all run takes them
+//   largest      the largest folder the conversion accepts (5.5 MB)
+//   typical      20 layers, 40 + 40 points
+//   long         an X1.txt of 32,767 records of long lines, about 200 MB
+//   commas       an X1.txt of 50 MB of commas, which fails as too many records
+//   records      an X5.txt of 32,767 records, the most a file may hold
+//   garbage      random bytes in all four files (64 KiB, 64 KiB, 256 KiB, 256 KiB)
+//   long-lines   a title and items of 1 MB each, which the conversion cuts or drops
+//   long-number  an X1 depth of 1 MB of digits, which fails as beyond a double
+//   many         COUNT typical folders (default 1,000), site0001, site0002, ...,
+//                as one convert-all run takes them
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
 
 #include "bench_site.h"
+#include "support/hostile_sites.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 int Usage() {
-    std::cerr << "usage: make_bench_site largest|typical|long|commas FOLDER\n"
+    std::cerr << "usage: make_bench_site "
+                 "largest|typical|long|commas|records|garbage|long-lines|long-number FOLDER\n"
                  "       make_bench_site many FOLDER [COUNT]\n";
     return 2;
 }
@@ -56,7 +62,15 @@ int main(int argc, char** argv) {
         // 32,767 records of about 6.4 KB: 210 MB.
         kj::bench::WriteLongLayerFile(folder / "X1.txt", 32767, 6400);
     } else if (kind == "commas") {
-        std::ofstream(folder / "X1.txt", std::ios::binary) << std::string(50 * 1024 * 1024, ',');
+        kj::test::WriteHostileFile(folder / "X1.txt", std::string(50 * 1024 * 1024, ','));
+    } else if (kind == "records") {
+        kj::bench::WriteSite(folder, {0, 32767, 0});
+    } else if (kind == "garbage") {
+        kj::test::WriteGarbageSite(folder, 1);
+    } else if (kind == "long-lines") {
+        kj::test::WriteLongLineSite(folder, 1024 * 1024);
+    } else if (kind == "long-number") {
+        kj::test::WriteLongNumberSite(folder, 1024 * 1024);
     } else {
         return Usage();
     }

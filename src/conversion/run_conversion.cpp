@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <optional>
-#include <system_error>
 #include <utility>
 
 #include "conversion/merge_by_depth.h"
 #include "output/judgement_file.h"
 #include "platform/file_system.h"
-#include "platform/path_limits.h"
 #include "source/source_file.h"
 #include "source/source_readers.h"
 #include "source/source_tables.h"
@@ -17,42 +15,6 @@ namespace kj {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A name the system keeps for its devices ("CON", "nul.dat") or one it
-// would cut ("a.", "b ") never names the file or folder the user meant: the
-// folder test of "site " finds "site", the files in it are not found.
-// Refused with its own reason rather than the system's error number.
-[[nodiscard]] MaybeFailure CheckPathNames(const fs::path& path) {
-    fs::path reached = path.root_path();
-    for (const fs::path& name : path.relative_path()) {
-        reached /= name;
-        if (IsReservedName(name)) return Failure{FailureKind::ReservedName, reached};
-    }
-    return std::nullopt;
-}
-
-bool SameFile(const fs::path& a, const fs::path& b) {
-    std::error_code error;
-    if (fs::equivalent(a, b, error)) return true;
-    // equivalent() cannot answer when one side cannot be examined; the same
-    // path written twice is still the same file.
-    const fs::path absolute_a = fs::absolute(a, error).lexically_normal();
-    const fs::path absolute_b = fs::absolute(b, error).lexically_normal();
-    return !error && absolute_a == absolute_b;
-}
-
-// The source data must never be overwritten by its own conversion: refuse a
-// destination that is, however written, one of the files this run reads.
-[[nodiscard]] MaybeFailure CheckDestinationIsNoSource(const SourceFiles& files,
-                                                      const fs::path& destination) {
-    for (const std::optional<fs::path>* source :
-         {&files.title, &files.layers, &files.x5, &files.x100}) {
-        if (*source && SameFile(**source, destination)) {
-            return Failure{FailureKind::DestinationIsSource, destination};
-        }
-    }
-    return std::nullopt;
-}
 
 std::vector<std::string> MissingFiles(const SourceFiles& files) {
     std::vector<std::string> missing;
@@ -80,41 +42,10 @@ Result<MergedPoints> ReadAndMergePoints(const SourceFiles& files, std::size_t ch
     return merge.Merged();
 }
 
-}  // namespace
-
-MaybeFailure CheckSourceFolder(const fs::path& folder) {
-    if (MaybeFailure failure = CheckPathNames(folder)) return *failure;
-    std::error_code error;
-    const fs::file_status status = fs::status(folder, error);
-    if (!error && fs::is_directory(status)) return std::nullopt;
-    Failure failure{FailureKind::SourceFolderMissing, folder};
-    if (!error) {
-        failure.error = std::make_error_code(std::errc::not_a_directory);
-    } else if (BeyondPathLimits(folder)) {
-        failure.error = std::make_error_code(std::errc::filename_too_long);
-    } else if (error != std::errc::not_a_directory) {
-        // A file on the way to the folder only means the folder is not there.
-        failure.error = error;
-    }
-    return failure;
-}
-
-MaybeFailure CheckDestinationIsNoSource(const fs::path& source_folder,
-                                        const fs::path& destination) {
-    // Sources that cannot be told are the run's failure: said now as later.
-    const Result<SourceFiles> found = FindSourceFiles(source_folder);
-    if (!found.ok()) return found.failure();
-    return CheckDestinationIsNoSource(found.value(), destination);
-}
-
-Result<ConversionSummary> RunConversion(const fs::path& source_folder, const fs::path& destination,
-                                        std::size_t read_chunk_bytes) {
-    if (MaybeFailure failure = CheckSourceFolder(source_folder)) return *failure;
-    if (MaybeFailure failure = CheckPathNames(destination)) return *failure;
-    const Result<SourceFiles> found = FindSourceFiles(source_folder);
-    if (!found.ok()) return found.failure();
-    const SourceFiles& files = found.value();
-    if (MaybeFailure failure = CheckDestinationIsNoSource(files, destination)) return *failure;
+// Reads the source files found and writes the judgement file.
+Result<ConversionSummary> ReadAndWrite(const CheckedPaths& paths, std::size_t read_chunk_bytes) {
+    const SourceFiles& files = paths.source_files();
+    const fs::path& destination = paths.destination();
 
     const Result<std::u16string> title = ReadTitle({files.title, read_chunk_bytes});
     if (!title.ok()) return title.failure();
@@ -136,6 +67,24 @@ Result<ConversionSummary> RunConversion(const fs::path& source_folder, const fs:
     summary.lost_digits = FindLostDigits(layers.value().count, layers.value().depths,
                                          points.value().count, points.value().rows);
     return summary;
+}
+
+}  // namespace
+
+Result<ConversionSummary> RunConversion(const fs::path& source_folder, const fs::path& destination,
+                                        std::size_t read_chunk_bytes) {
+    const Result<CheckedSourceFolder> source = CheckSource(source_folder);
+    if (!source.ok()) return source.failure();
+    if (MaybeFailure failure = CheckPathNames(destination)) return *failure;
+    const Result<CheckedPaths> paths = CheckPaths(source.value(), destination);
+    if (!paths.ok()) return paths.failure();
+    return ReadAndWrite(paths.value(), read_chunk_bytes);
+}
+
+Result<ConversionSummary> RunCheckedConversion(const CheckedPaths& paths,
+                                               std::size_t read_chunk_bytes) {
+    if (MaybeFailure failure = CheckPathNames(paths.destination())) return *failure;
+    return ReadAndWrite(paths, read_chunk_bytes);
 }
 
 }  // namespace kj

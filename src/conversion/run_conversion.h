@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "conversion/checked_paths.h"
 #include "conversion/lost_digits.h"
 #include "failures/failure.h"
 
@@ -25,25 +26,20 @@ struct ConversionSummary {
     std::vector<LostDigits> lost_digits{};  // in the order they stand in the file
 };
 
-// Fails unless `folder` is a folder, saying why: missing, something other
-// than a folder (error: not_a_directory), a path longer than the system takes
-// (filename_too_long), or another reason of the system's.
-[[nodiscard]] MaybeFailure CheckSourceFolder(const std::filesystem::path& folder);
-
-// Fails when the destination is, however written, one of the source files a
-// conversion of the folder reads: a front end asks no question about such a
-// file, it refuses it at once. Fails as the run would when the folder's
-// source files cannot be told (SourceUnreadable).
-[[nodiscard]] MaybeFailure CheckDestinationIsNoSource(const std::filesystem::path& source_folder,
-                                                      const std::filesystem::path& destination);
-
-// One conversion: reads the source folder, merges the X5 and X100 depth
-// tables by depth and writes the judgement file. Never reports success after
+// One conversion: checks the source folder, the destination's names and that
+// the destination is no source file, reads the source folder, merges the X5
+// and X100 depth tables by depth and writes the judgement file. Never reports success after
 // a failure; a failed run leaves the destination as it was. Each source file
 // is read once, in pieces of `read_chunk_bytes`, and only what can be written
 // or compared is kept.
 Result<ConversionSummary> RunConversion(const std::filesystem::path& source_folder,
                                         const std::filesystem::path& destination,
                                         std::size_t read_chunk_bytes = 64 * 1024);
+
+// RunConversion on paths a front end has checked already (CheckPaths): only
+// the destination's names are checked here, and the source files are read
+// where they were found.
+Result<ConversionSummary> RunCheckedConversion(const CheckedPaths& paths,
+                                               std::size_t read_chunk_bytes = 64 * 1024);
 
 }  // namespace kj

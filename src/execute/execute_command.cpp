@@ -32,7 +32,6 @@ namespace fs = std::filesystem;
 // The path piece table has entries 0 to 256; with entry 0 unused, a path with
 // more backslashes than this would not fit.
 constexpr int kMaxBackslashes = 255;
-constexpr std::size_t kPieceEntries = 257;
 
 // A path as the window shows it ("C:\OUT\r.dat"); a bare file name stays as it is.
 std::u16string ShownPath(const Drives& drives, const fs::path& path) {
@@ -168,44 +167,29 @@ class EndingBoxes : public MessageBoxes {
     const Run& run_;
 };
 
-Failure FailureAt(FailureKind kind, const Drives& drives, const std::u16string& path_text) {
-    Failure failure{};
-    failure.kind = kind;
-    failure.file = drives.Resolve(path_text).value_or(PathFromText(path_text));
-    return failure;
-}
-
-// A directory entry of any kind (folder or ordinary file) at the path text.
-bool EntryExists(const Drives& drives, const std::u16string& path_text) {
-    const auto native = drives.Resolve(path_text);
-    if (!native) return false;
+// A directory entry of any kind (folder or ordinary file) at the path.
+bool EntryExists(const fs::path& path) {
     std::error_code error;
-    const auto status = fs::symlink_status(*native, error);
+    const auto status = fs::symlink_status(path, error);
     return fs::status_known(status) && status.type() != fs::file_type::not_found &&
            status.type() != fs::file_type::none;
 }
 
-// The folders of a normalised destination ("C:\A\B\name\"), outermost first:
-// "C:\A", "C:\A\B". The drive part and the file name are not folders.
-std::vector<std::u16string> DestinationFolders(const std::u16string& destination, int backslashes) {
-    std::vector<std::u16string> pieces(kPieceEntries);
-    SplitByChar(destination, u"\\", pieces);
-    std::vector<std::u16string> folders;
-    std::u16string folder = pieces[1];
-    for (int i = 2; i <= backslashes - 1; ++i) {
-        folder += u'\\';
-        folder += pieces[i];
-        folders.push_back(folder);
-    }
-    return folders;
+// The folders of a normalised destination ("C:\A\B\name\"), outermost first,
+// each as the drive's root and the names up to it make it: those of "C:\A"
+// and "C:\A\B". The drive part and the file name are not folders.
+std::vector<fs::path> DestinationFolders(const Drives& drives, const std::u16string& destination) {
+    std::vector<fs::path> way = drives.ResolveWay(destination).value_or(std::vector<fs::path>{});
+    if (!way.empty()) way.pop_back();
+    return way;
 }
 
 enum class FolderAnswer { NoneMissing, Create, Declined };
 
 // Asks once, about the first missing folder only.
-FolderAnswer AskForMissingFolders(const Run& run, const std::vector<std::u16string>& folders) {
-    for (const auto& folder : folders) {
-        if (EntryExists(run.drives, folder)) continue;
+FolderAnswer AskForMissingFolders(const Run& run, const std::vector<fs::path>& folders) {
+    for (const fs::path& folder : folders) {
+        if (EntryExists(folder)) continue;
         const MessageBoxAnswer answer =
             run.boxes.Show(kCreateFolderQuestion, kStyleQuestion + kStyleYesNo, kApplicationTitle);
         return answer == kAnswerYes ? FolderAnswer::Create : FolderAnswer::Declined;
@@ -215,14 +199,13 @@ FolderAnswer AskForMissingFolders(const Run& run, const std::vector<std::u16stri
 
 // Creates the missing folders from the top down, each inside one that exists
 // or was just made. False after reporting a failure.
-bool CreateMissingFolders(const Run& run, const std::vector<std::u16string>& folders) {
-    for (const auto& folder : folders) {
-        if (EntryExists(run.drives, folder)) continue;
-        const auto native = run.drives.Resolve(folder);
+bool CreateMissingFolders(const Run& run, const std::vector<fs::path>& folders) {
+    for (const fs::path& folder : folders) {
+        if (EntryExists(folder)) continue;
         std::error_code error;
-        if (native) fs::create_directory(*native, error);
-        if (!native || error) {
-            Failure failure = FailureAt(FailureKind::FolderNotCreated, run.drives, folder);
+        fs::create_directory(folder, error);
+        if (error) {
+            Failure failure{FailureKind::FolderNotCreated, folder};
             failure.error = error;
             run.ReportFailure(failure);
             return false;
@@ -233,9 +216,8 @@ bool CreateMissingFolders(const Run& run, const std::vector<std::u16string>& fol
 
 // Converts into the probed destination. The summary after success; nothing
 // after reporting a failure.
-std::optional<ConversionSummary> Convert(const Run& run, const fs::path& source_folder,
-                                         const fs::path& destination) {
-    const auto result = RunConversion(source_folder, destination);
+std::optional<ConversionSummary> Convert(const Run& run, const CheckedPaths& paths) {
+    const auto result = RunCheckedConversion(paths);
     if (!result.ok()) {
         run.ReportFailure(result.failure());
         return std::nullopt;
@@ -264,26 +246,28 @@ bool MayReadSourceName(const Run& run, const std::u16string& source) {
 
 // The source folder the user chose, still there. Nothing after reporting it
 // missing: a folder that went away is never replaced by another one.
-std::optional<fs::path> ChosenSourceFolder(const Run& run, const std::u16string& source) {
+std::optional<CheckedSourceFolder> ChosenSourceFolder(const Run& run,
+                                                      const std::u16string& source) {
     const auto folder = run.drives.Resolve(source);
     if (!folder) {
-        run.ReportSourceFailure(FailureAt(FailureKind::SourceFolderMissing, run.drives, source));
+        run.ReportSourceFailure(Failure{FailureKind::SourceFolderMissing, PathFromText(source)});
         return std::nullopt;
     }
-    if (const MaybeFailure failure = CheckSourceFolder(*folder)) {
-        run.ReportSourceFailure(*failure);
+    Result<CheckedSourceFolder> checked = CheckSource(*folder);
+    if (!checked.ok()) {
+        run.ReportSourceFailure(checked.failure());
         return std::nullopt;
     }
-    return folder;
+    return std::move(checked.value());
 }
 
-// The destination as the box gives it, parsed once: the text the checks
-// normalised, the text as typed (trimmed), the native file and the folders
-// on the way to it.
+// The destination box, read and resolved once: the text the checks
+// normalised, the text as typed (trimmed), the native file the typed text
+// names and the native folders the normalised text walks through.
 struct Destination {
     std::u16string checked;
     std::u16string typed;
-    std::vector<std::u16string> folders;
+    std::vector<fs::path> folders;
     std::optional<fs::path> file;
 };
 
@@ -303,7 +287,7 @@ std::optional<Destination> CheckedDestination(const Run& run, EndingBoxes& check
     const int backslashes = CountChar(destination.checked, u"\\");
     if (backslashes <= kMaxBackslashes) {
         destination.file = run.drives.Resolve(destination.typed);
-        destination.folders = DestinationFolders(destination.checked, backslashes);
+        destination.folders = DestinationFolders(run.drives, destination.checked);
     }
     return destination;
 }
@@ -321,7 +305,7 @@ void RefuseReservedName(const Run& run, const fs::path& file) {
 // A folder, a device or a pipe is refused before the probe opens it (a pipe
 // would hold the window until something wrote into it).
 bool MayProbe(const Run& run, const Destination& destination) {
-    return destination.file &&
+    return destination.file && MayNameFile(destination.typed) &&
            run.examine(*destination.file) != ExistingDestination::NotRegularFile;
 }
 
@@ -366,7 +350,8 @@ std::optional<Converted> RunSteps(const Run& run) {
     }
     if (!MayReadSourceName(run, run.view.SourceText())) return std::nullopt;
     const std::u16string trimmed_source = Trim(run.view.SourceText());
-    const std::optional<fs::path> source_folder = ChosenSourceFolder(run, trimmed_source);
+    const std::optional<CheckedSourceFolder> source_folder =
+        ChosenSourceFolder(run, trimmed_source);
     if (!source_folder) return std::nullopt;
 
     const std::optional<Destination> destination = CheckedDestination(run, check_boxes);
@@ -376,14 +361,15 @@ std::optional<Converted> RunSteps(const Run& run) {
         RefuseReservedName(run, *destination->file);
         return std::nullopt;
     }
-    if (MayProbe(run, *destination)) probed = ProbeFileName(destination->typed, run.drives);
+    if (MayProbe(run, *destination)) probed = ProbeFile(*destination->file);
     if (probed.created) run.guard.ProbeMade(probed.native);
     if (!probed.valid) {
         run.RefuseDestination(kFileNameNotCorrect, kStyleExclamation, destination->typed);
         return std::nullopt;
     }
-    if (const MaybeFailure is_source = CheckDestinationIsNoSource(*source_folder, probed.native)) {
-        run.ReportFailure(*is_source);
+    const Result<CheckedPaths> paths = CheckPaths(*source_folder, probed.native);
+    if (!paths.ok()) {
+        run.ReportFailure(paths.failure());
         return std::nullopt;
     }
     if (!MayReplace(run, probed)) return std::nullopt;
@@ -395,12 +381,12 @@ std::optional<Converted> RunSteps(const Run& run) {
     }
 
     run.guard.ShowHourglass();
-    const std::optional<ConversionSummary> summary = Convert(run, *source_folder, probed.native);
+    const std::optional<ConversionSummary> summary = Convert(run, paths.value());
     if (!summary) return std::nullopt;
     run.view.SetStatusText(DoneText(*summary, trimmed_source));
     run.view.SetPointer(Pointer::Default);
     run.guard.Finish();
-    return Converted{*source_folder, probed.native};
+    return Converted{paths.value().source_folder(), paths.value().destination()};
 }
 
 // Nothing may escape into the window's event loop: whatever was thrown is

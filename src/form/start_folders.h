@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <optional>
 #include <vector>
 
@@ -19,13 +20,26 @@ namespace kj::form {
 // own everything it uses.
 using FolderExists = std::function<bool(const std::filesystem::path&)>;
 
+// The time start-up waits by: the steady clock, or a test's own, so that a
+// drive that never answers costs a test no time.
+class StartClock {
+  public:
+    using TimePoint = std::chrono::steady_clock::time_point;
+    virtual ~StartClock() = default;
+    virtual TimePoint Now() const = 0;
+    // Waits for the answer until the clock reads `deadline`; true when it came.
+    virtual bool WaitUntil(const std::future<bool>& answer, TimePoint deadline) const = 0;
+};
+const StartClock& SteadyStartClock();
+
 struct StartRequest {
-    std::vector<std::filesystem::path> arguments;  // after the program's name
-    std::filesystem::path working_folder;          // where a relative argument starts
-    KeptFolders kept;
-    FolderExists exists;
+    std::vector<std::filesystem::path> arguments{};  // after the program's name
+    std::filesystem::path working_folder{};          // where a relative argument starts
+    KeptFolders kept{};
+    FolderExists exists{};
     // How long start-up may wait for every folder together to answer.
     std::chrono::milliseconds bound{1000};
+    const StartClock* clock = &SteadyStartClock();
 };
 
 struct StartFolders {
@@ -37,9 +51,21 @@ struct StartFolders {
     KeptFolders kept;
 };
 
-// Exactly one argument naming a folder: both lists start there. Otherwise
-// each list starts in its kept folder if that still exists. An argument that
-// is not a folder, or more than one, is passed over.
+// How a folder's test ended: the folder is there, it is not (or the test
+// failed), or its drive did not answer within the bound.
+enum class FolderAnswer { Exists, Gone, Silent };
+using FolderAnswers = std::function<FolderAnswer(const std::filesystem::path&)>;
+
+// The rule, on answers already had (asked once for each folder in question:
+// the argument, the kept source and the kept destination). Exactly one
+// argument naming a folder: both lists start there. Otherwise each list
+// starts in its kept folder if that still exists. An argument that is not a
+// folder, or more than one, is passed over. `request.exists` is not used.
+StartFolders ChooseStartFolders(const StartRequest& request, const FolderAnswers& answers);
+
+// The rule on the folders' own answers: every folder is tested at once, each
+// on a thread of its own, and start-up waits for them together until the
+// bound has passed; a folder that has not answered by then is Silent.
 StartFolders DecideStartFolders(const StartRequest& request);
 
 }  // namespace kj::form

@@ -81,16 +81,19 @@ std::u16string NameHoldingBackslash(const std::filesystem::path& folder) {
 }
 
 bool IsValidFileName(std::u16string_view path, const Drives& drives) {
-    return ProbeFileName(path, drives).valid;
+    if (!MayNameFile(path)) return false;
+    const auto native = drives.Resolve(path);
+    return native && ProbeFile(*native).valid;
 }
 
-ProbedFile ProbeFileName(std::u16string_view path, const Drives& drives) {
+bool MayNameFile(std::u16string_view path) {
     // A name that ends with a separator names a folder, never a file.
-    if (path.empty() || path.back() == u'\\' || path.back() == u'/') return {};
-    const auto native = drives.Resolve(path);
-    if (!native) return {};
-    ProbedFile probed{.native = *native};
-    probed.valid = !OpenOrCreateFile(*native, &probed.created);
+    return !path.empty() && path.back() != u'\\' && path.back() != u'/';
+}
+
+ProbedFile ProbeFile(const std::filesystem::path& file) {
+    ProbedFile probed{.native = file};
+    probed.valid = !OpenOrCreateFile(file, &probed.created);
     return probed;
 }
 

@@ -47,13 +47,17 @@ std::u16string NameHoldingBackslash(const std::filesystem::path& folder);
 // does not exist, never changes an existing one. No message.
 bool IsValidFileName(std::u16string_view path, const Drives& drives);
 
-// What IsValidFileName found, for a caller that has to take back the empty
-// file when its run does not finish.
+// IsValidFileName's halves, for a caller that resolves the text once for
+// more than the probe: whether the text may name a file at all (not empty,
+// not ending with a separator, which names a folder), and the probe of the
+// native file it resolved to, with what a caller needs to take back the
+// empty file when its run does not finish.
+bool MayNameFile(std::u16string_view path);
 struct ProbedFile {
     bool valid = false;              // the file could be opened and closed
     bool created = false;            // the probe made it, empty
-    std::filesystem::path native{};  // the file probed, when the path named one
+    std::filesystem::path native{};  // the file probed
 };
-ProbedFile ProbeFileName(std::u16string_view path, const Drives& drives);
+ProbedFile ProbeFile(const std::filesystem::path& file);
 
 }  // namespace kj

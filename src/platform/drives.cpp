@@ -23,25 +23,37 @@ bool IsSeparator(char16_t c) {
     return c == u'\\' || c == u'/';
 }
 
+fs::path Under(const fs::path& root, const std::vector<fs::path>& names) {
+    fs::path path = root;
+    for (const fs::path& name : names) path /= name;
+    return path;
+}
+
 // The folder reached from `base` (a folder under `root`) by the path text
-// `rest`: "." stays, ".." goes up but never above the drive's root.
-fs::path Walk(const fs::path& root, const fs::path& base, std::u16string_view rest) {
+// `rest`: "." stays, ".." goes up but never above the drive's root. When
+// `way` is given, it receives the path reached at the end of each piece of
+// `rest` between backslashes that is not empty.
+fs::path Walk(const fs::path& root, const fs::path& base, std::u16string_view rest,
+              std::vector<fs::path>* way) {
     std::vector<fs::path> parts = NamesBelow(base, root);
     std::size_t start = 0;
+    std::size_t piece_start = 0;
     while (start <= rest.size()) {
         std::size_t end = start;
         while (end < rest.size() && !IsSeparator(rest[end])) ++end;
-        const std::u16string_view piece = rest.substr(start, end - start);
-        if (piece == u"..") {
+        const std::u16string_view name = rest.substr(start, end - start);
+        if (name == u"..") {
             if (!parts.empty()) parts.pop_back();
-        } else if (!piece.empty() && piece != u".") {
-            parts.push_back(PathFromText(piece));
+        } else if (!name.empty() && name != u".") {
+            parts.push_back(PathFromText(name));
+        }
+        if (end == rest.size() || rest[end] == u'\\') {
+            if (way != nullptr && end > piece_start) way->push_back(Under(root, parts));
+            piece_start = end + 1;
         }
         start = end + 1;
     }
-    fs::path result = root;
-    for (const fs::path& part : parts) result /= part;
-    return result;
+    return Under(root, parts);
 }
 
 }  // namespace
@@ -115,19 +127,34 @@ bool Drives::SetCurrentFolder(const fs::path& folder) {
 }
 
 std::optional<fs::path> Drives::Resolve(std::u16string_view path_text) const {
+    return ResolveAlong(path_text, nullptr);
+}
+
+std::optional<std::vector<fs::path>> Drives::ResolveWay(std::u16string_view path_text) const {
+    std::vector<fs::path> way;
+    if (!ResolveAlong(path_text, &way)) return std::nullopt;
+    return way;
+}
+
+std::optional<fs::path> Drives::ResolveAlong(std::u16string_view path_text,
+                                             std::vector<fs::path>* way) const {
     if (path_text.find(u'\0') != std::u16string_view::npos) return std::nullopt;
     if (path_text.size() >= 2 && path_text[1] == u':' && IsAsciiLetter(path_text[0])) {
         const Drive* drive = Find(static_cast<char>(path_text[0]));
         if (drive == nullptr) return std::nullopt;
         const std::u16string_view rest = path_text.substr(2);
         const bool from_root = !rest.empty() && IsSeparator(rest.front());
-        return Walk(drive->root, from_root ? drive->root : CurrentFolder(drive->letter), rest);
+        return Walk(drive->root, from_root ? drive->root : CurrentFolder(drive->letter), rest, way);
     }
-    if (IsNativeAbsolute(path_text)) return PathFromText(path_text);
+    if (IsNativeAbsolute(path_text)) {
+        fs::path native = PathFromText(path_text);
+        if (way != nullptr) way->push_back(native);
+        return native;
+    }
     const Drive* drive = Find(current_);
     if (drive == nullptr) return std::nullopt;
     const bool from_root = !path_text.empty() && IsSeparator(path_text.front());
-    return Walk(drive->root, from_root ? drive->root : CurrentFolder(current_), path_text);
+    return Walk(drive->root, from_root ? drive->root : CurrentFolder(current_), path_text, way);
 }
 
 std::u16string Drives::ShowFolder(const fs::path& folder) const {

@@ -78,6 +78,13 @@ class Drives {
     // the current drive's current folder. Nothing when the drive is not in the
     // table.
     std::optional<std::filesystem::path> Resolve(std::u16string_view path_text) const;
+    // Resolve's walk, step by step: the native path of the text up to the end
+    // of each piece between backslashes, the drive part left out and empty
+    // pieces passed over. "X:\a\b/c\d" goes through "X:\a" and "X:\a\b/c"
+    // to "X:\a\b/c\d"; "X:\" has no step; a path on no drive is one step.
+    // Nothing when Resolve gives nothing.
+    std::optional<std::vector<std::filesystem::path>> ResolveWay(
+        std::u16string_view path_text) const;
 
     // A native folder as a path text: "/home/u/data" is "C:\home\u\data"; a
     // folder under a mounted medium takes that medium's letter. A drive's root
@@ -86,6 +93,9 @@ class Drives {
     std::u16string ShowFolder(const std::filesystem::path& folder) const;
 
   private:
+    // Resolve, and, when `way` is given, ResolveWay's steps into it.
+    std::optional<std::filesystem::path> ResolveAlong(
+        std::u16string_view path_text, std::vector<std::filesystem::path>* way) const;
     const Drive* Find(char letter) const;
     // The drive whose root holds the folder, the longest root winning.
     const Drive* Holding(const std::filesystem::path& folder) const;

@@ -198,5 +198,27 @@ TEST(RunConversion, TellsWhichValuesLostIntegerDigits) {
     EXPECT_EQ(file.substr(80 * 4 + 10, 10), "0000000.00");
 }
 
+// Checked paths are read where the check found them: a source file that goes
+// between the check and the run fails the run, never reads as missing.
+TEST(RunCheckedConversion, ReadsTheSourceFilesTheCheckFound) {
+    TempDir dir;
+    WriteBytes(dir / "site/X1.txt", Records(2, 4));
+    WriteBytes(dir / "site/x5.txt", Records(2, 11));
+    ASSERT_TRUE(RunConversion(dir / "site", dir / "reference.dat").ok());
+    const Result<CheckedSourceFolder> source = CheckSource(dir / "site");
+    ASSERT_TRUE(source.ok());
+    const Result<CheckedPaths> paths = CheckPaths(source.value(), dir / "out.dat");
+    ASSERT_TRUE(paths.ok());
+
+    EXPECT_TRUE(RunCheckedConversion(paths.value()).ok());
+    EXPECT_EQ(ReadBytes(dir / "out.dat"), ReadBytes(dir / "reference.dat"));
+
+    std::filesystem::remove(dir / "site/x5.txt");
+    const Result<ConversionSummary> gone = RunCheckedConversion(paths.value());
+    ASSERT_FALSE(gone.ok());
+    EXPECT_EQ(gone.failure().kind, FailureKind::SourceUnreadable);
+    EXPECT_EQ(ReadBytes(dir / "out.dat"), ReadBytes(dir / "reference.dat"));
+}
+
 }  // namespace
 }  // namespace kj

@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,28 +16,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Folders that exist, and folders on a drive that does not answer until the
-// test is over.
-class FolderWorld {
-  public:
-    FolderWorld(std::set<fs::path> existing, std::set<fs::path> silent)
-        : existing_(std::move(existing)), silent_(std::move(silent)) {}
-    ~FolderWorld() { answer_.set_value(); }
-
-    FolderExists Test() const {
-        return [existing = existing_, silent = silent_,
-                later = answer_later_](const fs::path& folder) {
-            if (silent.count(folder) != 0) later.wait();
-            return existing.count(folder) != 0;
-        };
-    }
-
-  private:
-    std::set<fs::path> existing_;
-    std::set<fs::path> silent_;
-    std::promise<void> answer_;
-    std::shared_future<void> answer_later_ = answer_.get_future().share();
-};
+// Folders that exist and folders on a drive that does not answer, as the
+// answers a start-up would have had of them.
+FolderAnswers Answers(std::set<fs::path> existing, std::set<fs::path> silent) {
+    return [existing = std::move(existing), silent = std::move(silent)](const fs::path& folder) {
+        if (silent.count(folder) != 0) return FolderAnswer::Silent;
+        return existing.count(folder) != 0 ? FolderAnswer::Exists : FolderAnswer::Gone;
+    };
+}
 
 struct StartCase {
     const char* name;
@@ -104,23 +92,76 @@ TEST(StartFolders, ArgumentThenKeptFoldersThenAsAlways) {
     };
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.name);
-        // Each world answers its silent folders only when it goes, after the
-        // decision: a decision that waited for them would never return.
-        FolderWorld world({kSite, kRelative, kKeptSource, kKeptDestination}, {kSilent});
-        // A decision waits for every folder to answer, or for the bound: only
-        // the cases with a silent folder wait it out, so the others may have
-        // a bound no busy machine reaches, and those one the answering
-        // folders of a machine under load (an emulator's threads included)
-        // still beat.
-        const bool silent = c.arguments == std::vector<fs::path>{kSilent} ||
-                            c.kept.source == kSilent || c.kept.destination == kSilent;
-        const auto bound = silent ? std::chrono::seconds(10) : std::chrono::seconds(60);
-        StartRequest request{c.arguments, kWork, c.kept, world.Test(), bound};
-        const StartFolders start = DecideStartFolders(request);
+        const StartRequest request{
+            .arguments = c.arguments, .working_folder = kWork, .kept = c.kept};
+        const StartFolders start = ChooseStartFolders(
+            request, Answers({kSite, kRelative, kKeptSource, kKeptDestination}, {kSilent}));
         EXPECT_EQ(start.source, c.source);
         EXPECT_EQ(start.destination, c.destination);
         EXPECT_EQ(start.kept, c.kept_after);
     }
+}
+
+// Time that stands still: a bound of zero is over at once, any other bound is
+// never over, so every answer is waited for however busy the machine is.
+class StoppedClock final : public StartClock {
+  public:
+    TimePoint Now() const override { return {}; }
+    bool WaitUntil(const std::future<bool>& answer, TimePoint deadline) const override {
+        if (deadline > Now()) {
+            answer.wait();
+            return true;
+        }
+        return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+};
+
+// Answers folders at once, except a silent one, which answers only when the
+// test is over: a decision that waited for it would never return.
+class FolderWorld {
+  public:
+    ~FolderWorld() { answer_.set_value(); }
+
+    FolderExists Test() const {
+        return [later = answer_later_](const fs::path& folder) {
+            if (folder == kSilent) later.wait();
+            if (folder == kGone) throw std::runtime_error("the drive refused");
+            return folder != kSilent;
+        };
+    }
+
+  private:
+    std::promise<void> answer_;
+    std::shared_future<void> answer_later_ = answer_.get_future().share();
+};
+
+TEST(StartFolders, AsksEveryFolderOnItsOwnAndWaitsNoLongerThanTheBound) {
+    const StoppedClock clock;
+    FolderWorld world;
+    // One folder in two roles is asked once and answers both; a test that
+    // throws has not found its folder.
+    const StartRequest answering{.arguments = {kKeptSource},
+                                 .working_folder = kWork,
+                                 .kept = {kKeptSource, kGone},
+                                 .exists = world.Test(),
+                                 .bound = std::chrono::hours(1),
+                                 .clock = &clock};
+    StartFolders start = DecideStartFolders(answering);
+    EXPECT_EQ(start.source, kKeptSource);
+    EXPECT_EQ(start.destination, kKeptSource);
+    EXPECT_EQ(start.kept, (KeptFolders{kKeptSource, {}}));
+
+    // Over at once: the silent drive holds nothing up, and is kept.
+    const StartRequest silent{.arguments = {kSilent},
+                              .working_folder = kWork,
+                              .kept = {kSilent, kSilent},
+                              .exists = world.Test(),
+                              .bound = std::chrono::milliseconds(0),
+                              .clock = &clock};
+    start = DecideStartFolders(silent);
+    EXPECT_EQ(start.source, std::nullopt);
+    EXPECT_EQ(start.destination, std::nullopt);
+    EXPECT_EQ(start.kept, silent.kept);
 }
 
 }  // namespace

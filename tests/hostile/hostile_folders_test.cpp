@@ -1,19 +1,19 @@
 // Hostile source folders fed to kalvor-judge-cli convert. Each run ends in
 // success with a well-formed file or in a clear failure (exit 1 and a Japanese
-// message), within a second and 16 MiB, and a failure neither creates nor
-// changes the destination. The conversion keeps only what it writes, so its
-// memory does not grow with its input.
+// message), within 16 MiB, and a failure neither creates nor changes the
+// destination. The conversion keeps only what it writes, so its memory does
+// not grow with its input. How long the runs take is bench/hostile's to say.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <optional>
-#include <random>
 #include <string>
 #include <variant>
+#include <vector>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -23,6 +23,7 @@
 #include "platform/native_path.h"
 #include "platform/utf8.h"
 #include "support/file_bytes.h"
+#include "support/hostile_sites.h"
 #include "support/run_cli.h"
 #include "support/source_records.h"
 #include "support/temp_dir.h"
@@ -33,8 +34,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr long kProgramMemoryKiB = 16 * 1024;
-// An emulator's own start and memory come on top (hostile/CMakeLists.txt).
-constexpr std::chrono::milliseconds kTimeLimit{1000 + KJ_HOSTILE_EMULATOR_START_MS};
+// An emulator's own memory comes on top (hostile/CMakeLists.txt).
 constexpr long kMemoryLimitKiB = kProgramMemoryKiB + KJ_HOSTILE_EMULATOR_MEMORY_KIB;
 constexpr std::string_view kOldDestination = "bytes of an older file, kept on failure";
 
@@ -49,12 +49,10 @@ bool HasJapanese(std::string_view utf8) {
     return false;
 }
 
-void ExpectWithinLimits(const CliRun& run) {
+void ExpectWithinMemoryLimit(const CliRun& run) {
 #ifndef KJ_HOSTILE_NO_LIMITS
-    EXPECT_LT(run.elapsed, kTimeLimit);
     EXPECT_LE(run.max_rss_kib, kMemoryLimitKiB);
 #endif
-    ::testing::Test::RecordProperty("elapsed_ms", static_cast<int>(run.elapsed.count()));
     ::testing::Test::RecordProperty("max_rss_kib", static_cast<int>(run.max_rss_kib));
 }
 
@@ -70,7 +68,7 @@ Written Convert(const fs::path& source) {
                                         ToUtf8(PathText(destination))};
 
     const CliRun first = RunCli(args);
-    ExpectWithinLimits(first);
+    ExpectWithinMemoryLimit(first);
     Written written;
     if (first.exit_code == 0) {
         written = ReadBytes(destination);
@@ -87,7 +85,7 @@ Written Convert(const fs::path& source) {
     std::vector<std::string> forced = args;
     forced.insert(forced.begin() + 1, "--force");
     const CliRun second = RunCli(forced);
-    ExpectWithinLimits(second);
+    ExpectWithinMemoryLimit(second);
     EXPECT_EQ(second.exit_code, first.exit_code);
     EXPECT_EQ(ReadBytes(destination), written ? *written : std::string(kOldDestination));
     // No temporary file is left beside the destination.
@@ -108,13 +106,6 @@ void CopySampleSite(const fs::path& to) {
     fs::copy(SourceDir() / "examples" / "sample-site", to, fs::copy_options::recursive);
 }
 
-std::string RandomBytes(std::size_t size, std::uint32_t seed) {
-    std::mt19937 random(seed);
-    std::string bytes(size, '\0');
-    for (char& byte : bytes) byte = static_cast<char>(random() & 0xFF);
-    return bytes;
-}
-
 // `records` records of eleven items with depths 1, 2, 3, ...
 std::string X5Records(int records) {
     return SourceRecords(records, 11, [](int r, int i) {
@@ -126,10 +117,7 @@ std::string X5Records(int records) {
 TEST(HostileFolders, BinaryGarbageInEveryFile) {
     for (std::uint32_t seed : {1u, 2u, 3u}) {
         TempDir source;
-        WriteBytes(source / "titl01.txt", RandomBytes(64 * 1024, seed));
-        WriteBytes(source / "X1.txt", RandomBytes(64 * 1024, seed + 10));
-        WriteBytes(source / "X5.txt", RandomBytes(256 * 1024, seed + 20));
-        WriteBytes(source / "X100.txt", RandomBytes(256 * 1024, seed + 30));
+        WriteGarbageSite(source.path(), seed);
         Convert(source.path());
     }
 }
@@ -170,18 +158,10 @@ TEST(HostileFolders, RecordCountLimit) {
 }
 
 TEST(HostileFolders, LinesOfOneMegabyteReadLikeShortOnes) {
-    // The long items are the title, which is cut to its field, and items the
-    // readers drop.
-    auto make = [](const fs::path& folder, std::size_t long_size) {
-        WriteBytes(folder / "titl01.txt", std::string(std::max<std::size_t>(long_size, 40), 'A'));
-        const std::string filler(long_size, '7');
-        WriteBytes(folder / "X1.txt", "1,5," + filler + ",4\r\n2,7.5,3,4\r\n");
-        WriteBytes(folder / "X5.txt", "1,1.5,2," + filler + ",5,6,7,8,9,10,11\r\n");
-    };
     TempDir long_lines;
-    make(long_lines.path(), 1024 * 1024);
+    WriteLongLineSite(long_lines.path(), 1024 * 1024);
     TempDir short_lines;
-    make(short_lines.path(), 0);
+    WriteLongLineSite(short_lines.path(), 0);
     const Written expected = Convert(short_lines.path());
     ASSERT_TRUE(expected);
     EXPECT_EQ(Convert(long_lines.path()), expected);
@@ -189,7 +169,7 @@ TEST(HostileFolders, LinesOfOneMegabyteReadLikeShortOnes) {
 
 TEST(HostileFolders, NumberOfOneMegabyteDigitsFails) {
     TempDir source;
-    WriteBytes(source / "X1.txt", "1," + std::string(1024 * 1024, '9') + ",3,4\r\n");
+    WriteLongNumberSite(source.path(), 1024 * 1024);
     EXPECT_FALSE(Convert(source.path()));
 }
 

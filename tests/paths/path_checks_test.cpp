@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -110,11 +112,11 @@ TEST_F(PathChecksTest, IsValidFileNameCreatesAMissingFileEmpty) {
     EXPECT_EQ(fs::file_size(c_ / "new.dat"), 0u);
 
     // The probe tells whether it made the file, and which file it probed.
-    const ProbedFile made = ProbeFileName(u"C:\\made.dat", drives_);
+    const ProbedFile made = ProbeFile(c_ / "made.dat");
     EXPECT_TRUE(made.valid);
     EXPECT_TRUE(made.created);
     EXPECT_EQ(made.native, c_ / "made.dat");
-    const ProbedFile again = ProbeFileName(u"C:\\made.dat", drives_);
+    const ProbedFile again = ProbeFile(c_ / "made.dat");
     EXPECT_TRUE(again.valid);
     EXPECT_FALSE(again.created);
 
@@ -141,10 +143,9 @@ TEST_F(PathChecksTest, IsValidFileNameRefusesWhatCannotBeAFile) {
              u"Z:\\new.dat",  // no such drive
          }) {
         EXPECT_FALSE(IsValidFileName(path, drives_)) << ToUtf8(path);
-        EXPECT_FALSE(ProbeFileName(path, drives_).created) << ToUtf8(path);
     }
-    EXPECT_FALSE(fs::exists(c_ / "nowhere"));
-    EXPECT_FALSE(fs::exists(c_ / "missing"));
+    // Nothing was made: the folder stays the only entry of drive C.
+    EXPECT_EQ(std::distance(fs::directory_iterator(c_.path()), fs::directory_iterator()), 1);
     EXPECT_TRUE(fs::is_directory(c_ / "folder"));
 }
 

@@ -71,6 +71,28 @@ TEST_F(DrivesTest, ResolvesPathTexts) {
     }
 }
 
+// One step for each piece between backslashes, as Resolve gives the text up
+// to it: a "/" inside a piece is no step of its own, ".." is one.
+TEST_F(DrivesTest, ResolvesTheWayOfAPathTextStepByStep) {
+    Drives drives = MakeDrives();
+    ASSERT_TRUE(drives.SetCurrentFolder(c_ / "home" / "u"));
+    using Way = std::vector<fs::path>;
+    const struct {
+        std::u16string text;
+        std::optional<Way> expected;
+    } cases[] = {
+        {u"C:\\a\\b\\r.dat\\", Way{c_ / "a", c_ / "a" / "b", c_ / "a" / "b" / "r.dat"}},
+        {u"C:\\a/b\\r.dat", Way{c_ / "a" / "b", c_ / "a" / "b" / "r.dat"}},
+        {u"C:\\a\\..\\..\\b", Way{c_ / "a", c_, c_, c_ / "b"}},
+        {u"C:\\", Way{}},
+        {u"C:a\\b", Way{c_ / "home" / "u" / "a", c_ / "home" / "u" / "a" / "b"}},
+        {u"Z:\\a\\b", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(drives.ResolveWay(c.text), c.expected) << ToUtf8(c.text);
+    }
+}
+
 TEST_F(DrivesTest, ShowsFoldersWithTheLetterOfTheDeepestDrive) {
     fs::create_directories(c_ / "media" / "usb" / "x");
     const Drives drives({{'C', c_}, {'D', c_ / "media" / "usb"}});

@@ -19,10 +19,10 @@ inline std::string Utf8(const std::filesystem::path& path) {
     return ToUtf8(PathText(path));
 }
 
-// Runs the built kalvor-judge-cli with `args`: what it printed, how long it
-// took and the most memory it held. Its output is asked for in UTF-8
-// (--utf8), as the tests compare it, whatever code page the system writes
-// in; code_page_test.sh checks the system's code page.
+// Runs the built kalvor-judge-cli with `args`: what it printed and the most
+// memory it held. Its output is asked for in UTF-8 (--utf8), as the tests
+// compare it, whatever code page the system writes in; code_page_test.sh
+// checks the system's code page.
 inline CliRun RunCli(std::vector<std::string> args) {
     args.insert(args.begin(), "--utf8");
     return RunProgram(KJ_CLI_PATH, args);

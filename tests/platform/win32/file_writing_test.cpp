@@ -68,17 +68,19 @@ TEST(FileWritingOnWindows, ALinkIsFollowedAndStays) {
     EXPECT_EQ(Entries(dir.path()), 2u) << "no temporary file is left";
 }
 
-// A process of its own that does nothing until it is ended.
+// A process of its own that does nothing until it is ended: this test
+// program, started suspended, so that nothing but the process table is asked.
 PROCESS_INFORMATION StartIdleProcess() {
-    wchar_t system[MAX_PATH];
-    ::GetSystemDirectoryW(system, MAX_PATH);
-    std::wstring command = std::wstring(L"\"") + system + L"\\cmd.exe\"";
+    wchar_t self[MAX_PATH];
+    ::GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring command = std::wstring(L"\"") + self + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
     EXPECT_TRUE(::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE,
                                  CREATE_SUSPENDED | CREATE_NO_WINDOW, nullptr, nullptr, &startup,
-                                 &process));
+                                 &process))
+        << "system error " << ::GetLastError();
     return process;
 }
 

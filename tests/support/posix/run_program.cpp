@@ -19,7 +19,6 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
     argv.push_back(nullptr);
 
     ProgramRun run;
-    const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
         const int out = open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -32,8 +31,6 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
     int status = 0;
     rusage usage{};
     if (child > 0 && wait4(child, &status, 0, &usage) == child) {
-        run.elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::steady_clock::now() - start);
         run.max_rss_kib = usage.ru_maxrss;
         if (WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
     }

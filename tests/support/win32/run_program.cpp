@@ -70,12 +70,10 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
     startup.hStdOutput = out;
     startup.hStdError = err;
     PROCESS_INFORMATION child{};
-    const auto start = std::chrono::steady_clock::now();
+    DWORD not_started = 0;
     if (::CreateProcessW(application.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0,
                          nullptr, nullptr, &startup, &child)) {
         ::WaitForSingleObject(child.hProcess, INFINITE);
-        run.elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::steady_clock::now() - start);
         DWORD exit_code = 0;
         if (::GetExitCodeProcess(child.hProcess, &exit_code)) {
             run.exit_code = static_cast<int>(exit_code);
@@ -86,11 +84,16 @@ ProgramRun RunProgram(const std::string& program, const std::vector<std::string>
         }
         ::CloseHandle(child.hThread);
         ::CloseHandle(child.hProcess);
+    } else {
+        not_started = ::GetLastError();
     }
     ::CloseHandle(out);
     ::CloseHandle(err);
     run.out = ReadBytes(out_file);
     run.err = ReadBytes(err_file);
+    // A failing test then tells a child that never ran from one that ended badly.
+    if (not_started != 0)
+        run.err += "(not started: system error " + std::to_string(not_started) + ")";
     return run;
 }
 
