@@ -17,39 +17,37 @@ void ShowStartFolders(const Drives& drives, DriveFolderLists& destination,
                       DriveFolderLists& source) {
     const char current = drives.CurrentDrive();
     for (DriveFolderLists* lists : {&destination, &source}) {
-        lists->ShowDriveQuietly(current);
-        lists->SetFolder(drives.CurrentFolder(current));
+        lists->drive_list.ShowQuietly(current);
+        lists->folder_list.SetFolder(drives.CurrentFolder(current));
     }
 }
 
 void DriveChosen(Drives& drives, DriveFolderLists& lists) {
-    const char letter = lists.ShownDrive();
-    if (!drives.IsReady(letter) || !lists.SetFolder(drives.CurrentFolder(letter))) {
-        if (const std::optional<Drive> shown = drives.DriveHolding(lists.Folder())) {
-            lists.ShowDriveQuietly(shown->letter);
+    const char letter = lists.drive_list.ShownDrive();
+    if (!drives.IsReady(letter) || !lists.folder_list.SetFolder(drives.CurrentFolder(letter))) {
+        if (const std::optional<Drive> shown = drives.DriveHolding(lists.folder_list.Folder())) {
+            lists.drive_list.ShowQuietly(shown->letter);
         }
     }
     // Should this fail, the list already shows the drive it would go back to.
-    drives.SetCurrentDrive(lists.ShownDrive());
-}
-
-void FolderChosen(Drives& drives, const fs::path& folder) {
-    drives.SetCurrentFolder(folder);
+    drives.SetCurrentDrive(lists.drive_list.ShownDrive());
 }
 
 bool MoveLists(const Drives& drives, DriveFolderLists& lists, const fs::path& to) {
-    if (!lists.SetFolder(to)) return false;
-    if (const std::optional<Drive> holder = drives.DriveHolding(lists.Folder())) {
-        lists.ShowDriveQuietly(holder->letter);
+    if (!lists.folder_list.SetFolder(to)) return false;
+    if (const std::optional<Drive> holder = drives.DriveHolding(lists.folder_list.Folder())) {
+        lists.drive_list.ShowQuietly(holder->letter);
     }
     return true;
 }
 
 void FolderGone(Drives& drives, DriveFolderLists& lists) {
-    const std::optional<fs::path> nearest = drives.NearestFolder(lists.Folder());
+    const std::optional<fs::path> nearest = drives.NearestFolder(lists.folder_list.Folder());
     if (!nearest) return;
     MoveLists(drives, lists, *nearest);
-    if (!drives.IsReady(drives.CurrentDrive())) drives.SetCurrentDrive(lists.ShownDrive());
+    if (!drives.IsReady(drives.CurrentDrive())) {
+        drives.SetCurrentDrive(lists.drive_list.ShownDrive());
+    }
 }
 
 std::optional<DroppedPath> TakeDrop(const Drives& drives, const std::vector<fs::path>& paths,

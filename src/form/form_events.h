@@ -9,44 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "form/drive_list_model.h"
+#include "form/folder_list_model.h"
 #include "platform/drives.h"
 
 namespace kj::form {
 
-// A drive list and the folder list below it, as a window shows them.
-class DriveFolderLists {
-  public:
-    virtual ~DriveFolderLists() = default;
-    // The drive the drive list shows, upper case.
-    virtual char ShownDrive() const = 0;
-    // Selects a drive's entry without raising the drive list's Change event.
-    virtual void ShowDriveQuietly(char letter) = 0;
-    // The folder list's folder, a native path.
-    virtual std::filesystem::path Folder() const = 0;
-    // Moves the folder list (raising its Change event when the folder
-    // changes); false, with the list unchanged, when it cannot be listed.
-    virtual bool SetFolder(const std::filesystem::path& folder) = 0;
-};
+// A drive list and the folder list below it: one side of the window.
+struct DriveFolderLists {
+    explicit DriveFolderLists(const Drives& drives) : drive_list(drives), folder_list(drives) {}
 
-// A window's own drive list and folder list seen as DriveFolderLists: any
-// pair whose drive list has Letter() and ShowQuietly(letter) and whose folder
-// list has Folder() and SetFolder(folder).
-template <class DriveList, class FolderList>
-class DriveFolderListsOf final : public DriveFolderLists {
-  public:
-    DriveFolderListsOf(DriveList& drives, FolderList& folders)
-        : drives_(drives), folders_(folders) {}
-
-    char ShownDrive() const override { return drives_.Letter(); }
-    void ShowDriveQuietly(char letter) override { drives_.ShowQuietly(letter); }
-    std::filesystem::path Folder() const override { return folders_.Folder(); }
-    bool SetFolder(const std::filesystem::path& folder) override {
-        return folders_.SetFolder(folder);
-    }
-
-  private:
-    DriveList& drives_;
-    FolderList& folders_;
+    DriveListModel drive_list;
+    FolderListModel folder_list;
 };
 
 // The text a path box shows for a folder list's folder: "C:\" for a root,
@@ -64,10 +38,6 @@ void ShowStartFolders(const Drives& drives, DriveFolderLists& destination,
 // drive that folder is on; no message is shown. The drive the list then
 // shows becomes current.
 void DriveChosen(Drives& drives, DriveFolderLists& lists);
-
-// The Change event of a folder list: its folder becomes the current folder
-// of its drive. A folder that cannot be made current stays chosen.
-void FolderChosen(Drives& drives, const std::filesystem::path& folder);
 
 // Moves the folder list, and its drive list after it, to a folder of any
 // drive. False when the folder list refused it.
@@ -92,15 +62,5 @@ struct DroppedPath {
 // that the window refuses the drop.
 std::optional<DroppedPath> TakeDrop(const Drives& drives,
                                     const std::vector<std::filesystem::path>& paths, DropSide side);
-// Carries out a drop TakeDrop accepted. `set_destination_text` is called
-// with the file's path text once the destination lists have moved to the
-// file's folder. False when the folder list refused the folder.
-template <class SetText>
-bool Drop(const Drives& drives, DriveFolderLists& lists, const DroppedPath& drop,
-          SetText&& set_destination_text) {
-    if (!MoveLists(drives, lists, drop.folder)) return false;
-    if (drop.destination_text) set_destination_text(*drop.destination_text);
-    return true;
-}
 
 }  // namespace kj::form

@@ -42,32 +42,42 @@ class FormModel::QuietMoves {
 
 FormModel::FormModel(FormView& view, Drives& drives, MessageBoxes& boxes, FolderKeeper* keeper,
                      DestinationExaminer examine)
-    : view_(view), drives_(drives), boxes_(boxes), keeper_(keeper), examine_(std::move(examine)) {}
+    : view_(view),
+      drives_(drives),
+      boxes_(boxes),
+      keeper_(keeper),
+      examine_(std::move(examine)),
+      destination_(drives),
+      source_(drives) {
+    for (Side side : {Side::Destination, Side::Source}) {
+        Lists(side).drive_list.OnChange([this, side] { DriveChosen(side); });
+        Lists(side).folder_list.OnChange([this, side] { FolderChosen(side); });
+    }
+}
 
 void FormModel::Load(const StartFolders& start) {
-    DriveFolderLists& destination = view_.Lists(Side::Destination);
-    DriveFolderLists& source = view_.Lists(Side::Source);
     {
         QuietMoves quiet(*this);
-        ShowStartFolders(drives_, destination, source);
-        if (start.destination) MoveLists(drives_, destination, *start.destination);
-        if (start.source) MoveLists(drives_, source, *start.source);
+        ShowStartFolders(drives_, destination_, source_);
+        if (start.destination) MoveLists(drives_, destination_, *start.destination);
+        if (start.source) MoveLists(drives_, source_, *start.source);
     }
-    view_.ShowFiles(destination.Folder());
+    const fs::path& destination = destination_.folder_list.Folder();
+    files_.SetFolder(destination);
     success_showing_ = false;
-    view_.SetBoxText(Side::Destination, FolderBoxText(drives_, destination.Folder()));
-    source_text_ = FolderBoxText(drives_, source.Folder());
+    view_.SetBoxText(Side::Destination, FolderBoxText(drives_, destination));
+    source_text_ = FolderBoxText(drives_, source_.folder_list.Folder());
     view_.SetBoxText(Side::Source, source_text_);
     view_.SetFocus(FormFocus::DestinationFolderList);
 }
 
 void FormModel::DriveChosen(Side side) {
-    form::DriveChosen(drives_, view_.Lists(side));
+    form::DriveChosen(drives_, Lists(side));
 }
 
 void FormModel::FolderChosen(Side side) {
-    const fs::path folder = view_.Lists(side).Folder();
-    if (side == Side::Destination) view_.ShowFiles(folder);
+    const fs::path folder = Lists(side).folder_list.Folder();
+    if (side == Side::Destination) files_.SetFolder(folder);
     if (quiet_moves_ > 0 || RefuseBackslashName(folder)) return;
     const std::u16string text = FolderBoxText(drives_, folder);
     if (side == Side::Source) source_text_ = text;
@@ -91,13 +101,26 @@ void FormModel::FolderGone(Side side) {
     // The list may show the nearest folder that is there; what the user chose
     // stays in the boxes, for Execute to refuse should it still be gone.
     QuietMoves quiet(*this);
-    form::FolderGone(drives_, view_.Lists(side));
+    form::FolderGone(drives_, Lists(side));
 }
 
-void FormModel::CheckFolders() {
+void FormModel::Look(bool mouse_button_held) {
+    if (!mouse_button_held) LookAtLists();
+}
+
+void FormModel::LookAtLists() {
+    const std::vector<char> there = drives_.DrivesThere();
     for (Side side : {Side::Destination, Side::Source}) {
-        if (!CanListFolder(view_.Lists(side).Folder())) FolderGone(side);
+        DriveFolderLists& lists = Lists(side);
+        if (CanListFolder(lists.folder_list.Folder())) {
+            lists.folder_list.Look();
+        } else {
+            FolderGone(side);
+        }
+        // After the folder list: a drive that went leaves once the list is off it.
+        lists.drive_list.ListDrives(there);
     }
+    files_.Look();
 }
 
 void FormModel::Drop(Side side, const DroppedPath& drop) {
@@ -105,7 +128,7 @@ void FormModel::Drop(Side side, const DroppedPath& drop) {
     // raises no Change event: the folder is chosen here once.
     {
         QuietMoves quiet(*this);
-        if (!MoveLists(drives_, view_.Lists(side), drop.folder)) return;
+        if (!MoveLists(drives_, Lists(side), drop.folder)) return;
     }
     FolderChosen(side);
     if (drop.destination_text) view_.SetBoxText(Side::Destination, *drop.destination_text);
@@ -117,10 +140,6 @@ void FormModel::BackgroundCrossed() {
     success_showing_ = false;
 }
 
-void FormModel::Activated() {
-    view_.RefreshLists();
-}
-
 void FormModel::Execute() {
     ExecuteAdapter adapter(*this);
     const std::optional<Converted> converted = ExecuteCommand(adapter, boxes_, drives_, examine_);
@@ -129,7 +148,7 @@ void FormModel::Execute() {
         keeper_->Write({converted->source_folder, converted->destination.parent_path()});
     }
     // The judgement file, and any folder made for it, show at once.
-    view_.RefreshLists();
+    LookAtLists();
 }
 
 }  // namespace kj::form

@@ -12,6 +12,7 @@
 
 #include "execute/execute_command.h"
 #include "execute/message_boxes.h"
+#include "form/file_list_model.h"
 #include "form/form_events.h"
 #include "form/form_view.h"
 #include "form/kept_folders.h"
@@ -33,23 +34,21 @@ class FormModel {
     // naming them, the destination folder list focused.
     void Load(const StartFolders& start = {});
 
-    // A drive list's Change event.
-    void DriveChosen(Side side);
-    // A folder list's Change event, raised whenever the user chooses a folder
-    // (the one the list already shows included) and whenever the model
-    // moves the list.
-    void FolderChosen(Side side);
-    // A list's folder can no longer be listed (it, a folder above it or its
-    // medium has gone).
-    void FolderGone(Side side);
-    // The periodic look at both lists: a list whose folder has gone moves.
-    void CheckFolders();
+    // The lists a window draws, and to which it hands its lists' events; a
+    // list's Change event comes back here.
+    DriveFolderLists& Lists(Side side) { return side == Side::Source ? source_ : destination_; }
+    // The destination's file list, of the destination folder list's folder.
+    FileListModel& Files() { return files_; }
+
+    // The look at the lists the window's timer runs every second: folders and
+    // drives that came or went show, a list whose folder has gone moves to
+    // the nearest one left. Nothing changes while a mouse button is held, so
+    // that no row moves under a pending click.
+    void Look(bool mouse_button_held);
     // A drop the window's drop target accepted (TakeDrop).
     void Drop(Side side, const DroppedPath& drop);
     // The pointer crossed the bare background.
     void BackgroundCrossed();
-    // The window became active again: folders may have come or gone.
-    void Activated();
     void Execute();
 
     bool SuccessShowing() const { return success_showing_; }
@@ -62,6 +61,16 @@ class FormModel {
     // the current folders stay as the user left them.
     class QuietMoves;
 
+    // A drive list's Change event.
+    void DriveChosen(Side side);
+    // A folder list's Change event, raised whenever the user chooses a folder
+    // (the one the list already shows included) and whenever the model
+    // moves the list.
+    void FolderChosen(Side side);
+    // A list's folder can no longer be listed (it, a folder above it or its
+    // medium has gone).
+    void FolderGone(Side side);
+    void LookAtLists();
     bool RefuseBackslashName(const std::filesystem::path& folder);
 
     FormView& view_;
@@ -69,6 +78,9 @@ class FormModel {
     MessageBoxes& boxes_;
     FolderKeeper* keeper_;
     DestinationExaminer examine_;
+    DriveFolderLists destination_;
+    DriveFolderLists source_;
+    FileListModel files_;
     std::u16string source_text_;
     // The folder last refused, so that one double click shows one message.
     std::filesystem::path refused_;

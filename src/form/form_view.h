@@ -2,13 +2,12 @@
 
 // The one narrow view a window gives the form model: the model decides, the
 // window draws what it is told and hands every raw event of its controls to
-// the model.
+// the model. The lists a window draws from the model's list models, which
+// tell it when what they show has changed.
 
-#include <filesystem>
 #include <string>
 
 #include "execute/execute_command.h"
-#include "form/form_events.h"
 
 namespace kj::form {
 
@@ -25,19 +24,12 @@ enum class FormFocus {
 class FormView {
   public:
     virtual ~FormView() = default;
-    // A side's drive list and folder list.
-    virtual DriveFolderLists& Lists(Side side) = 0;
     virtual std::u16string DestinationBoxText() const = 0;
     virtual void SetBoxText(Side side, const std::u16string& text) = 0;
-    // The destination's file list shows the files of this folder.
-    virtual void ShowFiles(const std::filesystem::path& folder) = 0;
     // One or two lines, separated by "\n".
     virtual void SetStatusText(const std::u16string& text) = 0;
     virtual void SetFocus(FormFocus focus) = 0;
     virtual void SetPointer(Pointer pointer) = 0;
-    // Reads every list's folders and files again, for what was made or
-    // removed since; a list keeps its folder.
-    virtual void RefreshLists() = 0;
 };
 
 }  // namespace kj::form

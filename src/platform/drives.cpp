@@ -58,6 +58,10 @@ fs::path Walk(const fs::path& root, const fs::path& base, std::u16string_view re
 
 }  // namespace
 
+Drives::Drives(std::vector<Drive> table, DriveLook look) : Drives(std::move(table)) {
+    look_ = std::move(look);
+}
+
 Drives::Drives(std::vector<Drive> table) : table_(std::move(table)) {
     for (Drive& drive : table_) {
         drive.letter = Upper(drive.letter);
@@ -75,6 +79,30 @@ Drives::Drives(std::vector<Drive> table) : table_(std::move(table)) {
 
 const std::vector<Drive>& Drives::table() const {
     return table_;
+}
+
+std::vector<char> Drives::DrivesThere() {
+    std::vector<char> there;
+    if (!look_) {
+        for (const Drive& drive : table_) there.push_back(drive.letter);
+        return there;
+    }
+    std::vector<Drive> now = look_(table_);
+    for (Drive& drive : now) {
+        drive.letter = Upper(drive.letter);
+        if (Find(drive.letter) != nullptr) continue;
+        const auto after = std::find_if(table_.begin(), table_.end(),
+                                        [&](const Drive& d) { return d.letter > drive.letter; });
+        table_.insert(after, {drive.letter, AbsoluteNormalFolder(drive.root)});
+        current_folders_.emplace_back(drive.letter, AbsoluteNormalFolder(drive.root));
+    }
+    for (const Drive& drive : table_) {
+        if (std::any_of(now.begin(), now.end(),
+                        [&](const Drive& d) { return d.letter == drive.letter; })) {
+            there.push_back(drive.letter);
+        }
+    }
+    return there;
 }
 
 bool Drives::IsReady(char letter) const {

@@ -6,6 +6,7 @@
 // directory is kept in step with the current drive's current folder.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,12 +24,24 @@ struct Drive {
 // still mounted (its bare mount folder may stay behind when it is not).
 bool IsDriveRootReady(const std::filesystem::path& root);
 
+// What the drive lists show of a drive beside its letter: on Windows its
+// volume label, on POSIX the last name of its folder ("/" for the root);
+// empty when it has none.
+std::u16string DriveLabel(const Drive& drive);
+
+// Which drives a system has now, for a look at those that came or went. It is
+// given the table as it stands, so that a drive that is still there keeps its
+// letter.
+using DriveLook = std::function<std::vector<Drive>(const std::vector<Drive>& table)>;
+
 class Drives {
   public:
     // A table of the caller's own (tests); the current drive is the first
     // ready one, each drive at its root. The working directory is not touched
     // until a drive or folder is made current.
     explicit Drives(std::vector<Drive> table);
+    // A table whose drives come and go as `look` tells.
+    Drives(std::vector<Drive> table, DriveLook look);
 
     // The system's own drives (platform/<system>/system_drives.cpp). On POSIX:
     // C: is "/", D:, E:, ... the file systems mounted under /media, /run/media
@@ -39,6 +52,15 @@ class Drives {
     static Drives FromSystem();
 
     const std::vector<Drive>& table() const;
+
+    // Looks at which drives the system has now: a drive that came since joins
+    // the table, in letter order; the answer is the letters of the drives
+    // there, in the table's order. A drive that went stays in the table (a
+    // path on it is then simply not ready). The system's table looks at the
+    // system (on Windows every letter with a root, on POSIX "/" and the media
+    // mount table read again); a table of the caller's own has all its
+    // drives, always, unless it was given a look of its own.
+    std::vector<char> DrivesThere();
     // A drive is ready when its folder exists and can be listed, and its
     // medium, if any, is mounted (IsDriveRootReady). Letters are matched
     // regardless of case.
@@ -102,6 +124,7 @@ class Drives {
     std::filesystem::path& FolderOf(char letter);
 
     std::vector<Drive> table_;
+    DriveLook look_;
     char current_ = 'C';
     std::vector<std::pair<char, std::filesystem::path>> current_folders_;
 };

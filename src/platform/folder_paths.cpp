@@ -28,6 +28,10 @@ bool IsUnder(const fs::path& path, const fs::path& root) {
     return root_end == root.end();
 }
 
+bool IsSamePath(const fs::path& a, const fs::path& b) {
+    return IsUnder(a, b) && IsUnder(b, a);
+}
+
 std::vector<fs::path> NamesBelow(const fs::path& path, const fs::path& root) {
     auto name = path.begin();
     for (auto level = root.begin(); level != root.end() && name != path.end(); ++level) ++name;

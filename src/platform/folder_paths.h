@@ -18,6 +18,10 @@ std::filesystem::path AbsoluteNormalFolder(const std::filesystem::path& folder);
 // compare as the system compares them (on Windows regardless of case).
 bool IsUnder(const std::filesystem::path& path, const std::filesystem::path& root);
 
+// Whether two paths in normal form name the same file or folder, names
+// compared as the system compares them.
+bool IsSamePath(const std::filesystem::path& a, const std::filesystem::path& b);
+
 // The names of `path` below `root`, which holds it (IsUnder), outermost first.
 std::vector<std::filesystem::path> NamesBelow(const std::filesystem::path& path,
                                               const std::filesystem::path& root);

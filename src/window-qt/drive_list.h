@@ -1,11 +1,12 @@
 #pragma once
 
-// A drive list: one entry per drive of the table, "c: [name]" as users know
-// drives, the name being the last part of the drive's native root.
+// A drive list drawn from the form's drive list: its entries, the one shown,
+// and whether its drop-down is open, which the form never changes under the
+// user. A drive the user picks goes to the model.
 
 #include <QComboBox>
 
-#include "platform/drives.h"
+#include "form/drive_list_model.h"
 
 namespace kj {
 
@@ -13,14 +14,15 @@ class DriveList : public QComboBox {
     Q_OBJECT
 
   public:
-    DriveList(const Drives& drives, QWidget* parent);
+    DriveList(form::DriveListModel& model, QWidget* parent);
 
-    // The drive letter of the selected entry, upper case.
-    char Letter() const;
-    // The entry of a drive, or -1.
-    int IndexOf(char letter) const;
-    // Selects a drive's entry without raising the Change event.
-    void ShowQuietly(char letter);
+    void showPopup() override;
+    void hidePopup() override;
+
+  private:
+    void Draw(bool entries_changed);
+
+    form::DriveListModel& model_;
 };
 
 }  // namespace kj

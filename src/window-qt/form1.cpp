@@ -10,10 +10,8 @@
 
 #include "window-qt/background_panel.h"
 #include "window-qt/caption_frame.h"
-#include "window-qt/drive_folder_lists.h"
 #include "window-qt/drive_list.h"
-#include "window-qt/file_list.h"
-#include "window-qt/folder_list.h"
+#include "window-qt/row_list_view.h"
 #include "window-qt/twips.h"
 #include "window-qt/window_font.h"
 
@@ -77,6 +75,8 @@ Form1::Form1(Drives& drives, MessageBoxes& boxes, const form::StartFolders& star
 
 Form1::~Form1() {
     SetPointer(Pointer::Default);
+    // The controls go before the model they draw from.
+    delete background_;
 }
 
 void Form1::CreateControls() {
@@ -105,16 +105,20 @@ void Form1::CreateControls() {
         button->setAutoDefault(true);
     }
 
+    form::DriveFolderLists& source = model_.Lists(form::Side::Source);
     source_frame_ = Frame(background_, SourceFrame);
-    source_drive_list_ = Place(new DriveList(drives_, source_frame_), SourceDriveList);
-    source_folder_list_ = Place(new FolderList(drives_, source_frame_), SourceFolderList);
+    source_drive_list_ = Place(new DriveList(source.drive_list, source_frame_), SourceDriveList);
+    source_folder_list_ =
+        Place(new RowListView(source.folder_list, true, source_frame_), SourceFolderList);
 
+    form::DriveFolderLists& destination = model_.Lists(form::Side::Destination);
     destination_frame_ = Frame(background_, DestinationFrame);
-    destination_file_list_ = Place(new FileList(destination_frame_), DestinationFileList);
+    destination_file_list_ =
+        Place(new RowListView(model_.Files(), false, destination_frame_), DestinationFileList);
     destination_drive_list_ =
-        Place(new DriveList(drives_, destination_frame_), DestinationDriveList);
-    destination_folder_list_ =
-        Place(new FolderList(drives_, destination_frame_), DestinationFolderList);
+        Place(new DriveList(destination.drive_list, destination_frame_), DestinationDriveList);
+    destination_folder_list_ = Place(
+        new RowListView(destination.folder_list, true, destination_frame_), DestinationFolderList);
 
     source_label_ = Label(background_, SourceLabel);
     destination_label_ = Label(background_, DestinationLabel);
@@ -122,10 +126,6 @@ void Form1::CreateControls() {
     // the boxes, never over their edge.
     source_label_->stackUnder(source_box_);
     destination_label_->stackUnder(destination_box_);
-
-    destination_lists_ =
-        std::make_unique<QtDriveFolderLists>(*destination_drive_list_, *destination_folder_list_);
-    source_lists_ = std::make_unique<QtDriveFolderLists>(*source_drive_list_, *source_folder_list_);
 }
 
 void Form1::SetTabOrder() {

@@ -5,8 +5,6 @@
 // form model, which tells the window what to show through FormView.
 
 #include <QWidget>
-#include <filesystem>
-#include <memory>
 
 #include "execute/message_boxes.h"
 #include "form/form_layout.h"
@@ -22,8 +20,7 @@ namespace kj {
 
 class BackgroundPanel;
 class DriveList;
-class FileList;
-class FolderList;
+class RowListView;
 
 class Form1 : public QWidget, private form::FormView {
     Q_OBJECT
@@ -37,9 +34,6 @@ class Form1 : public QWidget, private form::FormView {
     // The success text is showing, until the pointer crosses the background.
     bool SuccessShowing() const { return model_.SuccessShowing(); }
 
-  protected:
-    void changeEvent(QEvent* event) override;
-
   private:
     void CreateControls();
     void SetTabOrder();
@@ -48,14 +42,11 @@ class Form1 : public QWidget, private form::FormView {
     void Centre();
 
     // FormView.
-    form::DriveFolderLists& Lists(form::Side side) override;
     std::u16string DestinationBoxText() const override;
     void SetBoxText(form::Side side, const std::u16string& text) override;
-    void ShowFiles(const std::filesystem::path& folder) override;
     void SetStatusText(const std::u16string& text) override;
     void SetFocus(form::FormFocus focus) override;
     void SetPointer(Pointer pointer) override;
-    void RefreshLists() override;
 
     Drives& drives_;
     form::FormModel model_;
@@ -75,11 +66,9 @@ class Form1 : public QWidget, private form::FormView {
     QPushButton* exit_button_ = nullptr;
     DriveList* destination_drive_list_ = nullptr;
     DriveList* source_drive_list_ = nullptr;
-    FolderList* destination_folder_list_ = nullptr;
-    FolderList* source_folder_list_ = nullptr;
-    FileList* destination_file_list_ = nullptr;
-    std::unique_ptr<form::DriveFolderLists> destination_lists_;
-    std::unique_ptr<form::DriveFolderLists> source_lists_;
+    RowListView* destination_folder_list_ = nullptr;
+    RowListView* source_folder_list_ = nullptr;
+    RowListView* destination_file_list_ = nullptr;
 };
 
 }  // namespace kj

@@ -1,24 +1,20 @@
 // Form1's events go to the form model; what the model tells the window is
 // drawn here.
 
-#include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "window-qt/background_panel.h"
-#include "window-qt/drive_folder_lists.h"
-#include "window-qt/drive_list.h"
-#include "window-qt/file_list.h"
-#include "window-qt/folder_list.h"
 #include "window-qt/form1.h"
 #include "window-qt/path_drop.h"
+#include "window-qt/row_list_view.h"
 
 namespace kj {
 
-using form::DriveFolderLists;
 using form::DroppedPath;
 using form::DropSide;
 using form::FormFocus;
@@ -28,19 +24,14 @@ void Form1::ConnectEvents() {
     const auto on = [this](auto* sender, auto signal, auto event) {
         connect(sender, signal, this, event);
     };
-    on(destination_drive_list_, &QComboBox::currentIndexChanged,
-       [this] { model_.DriveChosen(Side::Destination); });
-    on(source_drive_list_, &QComboBox::currentIndexChanged,
-       [this] { model_.DriveChosen(Side::Source); });
-    on(destination_folder_list_, &FolderList::changed,
-       [this] { model_.FolderChosen(Side::Destination); });
-    on(source_folder_list_, &FolderList::changed, [this] { model_.FolderChosen(Side::Source); });
-    on(destination_folder_list_, &FolderList::folderGone,
-       [this] { model_.FolderGone(Side::Destination); });
-    on(source_folder_list_, &FolderList::folderGone, [this] { model_.FolderGone(Side::Source); });
     on(background_, &BackgroundPanel::bareMouseMove, [this] { model_.BackgroundCrossed(); });
     on(execute_button_, &QPushButton::clicked, [this] { model_.Execute(); });
     connect(exit_button_, &QPushButton::clicked, this, &QWidget::close);
+    // The lists' look at folders and drives that came or went.
+    auto* look = new QTimer(this);
+    on(look, &QTimer::timeout,
+       [this] { model_.Look(QGuiApplication::mouseButtons() != Qt::NoButton); });
+    look->start(1000);
 }
 
 void Form1::AcceptDrops() {
@@ -53,16 +44,7 @@ void Form1::AcceptDrops() {
     }
 }
 
-void Form1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) model_.Activated();
-    QWidget::changeEvent(event);
-}
-
 // FormView.
-
-DriveFolderLists& Form1::Lists(Side side) {
-    return side == Side::Source ? *source_lists_ : *destination_lists_;
-}
 
 std::u16string Form1::DestinationBoxText() const {
     return destination_box_->text().toStdU16String();
@@ -71,10 +53,6 @@ std::u16string Form1::DestinationBoxText() const {
 void Form1::SetBoxText(Side side, const std::u16string& text) {
     (side == Side::Source ? source_box_ : destination_box_)
         ->setText(QString::fromStdU16String(text));
-}
-
-void Form1::ShowFiles(const std::filesystem::path& folder) {
-    destination_file_list_->SetFolder(folder);
 }
 
 void Form1::SetStatusText(const std::u16string& text) {
@@ -105,12 +83,6 @@ void Form1::SetPointer(Pointer pointer) {
     } else {
         QGuiApplication::restoreOverrideCursor();
     }
-}
-
-void Form1::RefreshLists() {
-    destination_folder_list_->Refresh();
-    source_folder_list_->Refresh();
-    destination_file_list_->SetFolder(destination_folder_list_->Folder());
 }
 
 }  // namespace kj

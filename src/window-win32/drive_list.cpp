@@ -1,9 +1,8 @@
 #include "window-win32/drive_list.h"
 
 #include <algorithm>
-#include <string>
 
-#include "platform/win32/windows_support.h"
+#include "window-win32/wide_text.h"
 
 namespace kj::win32 {
 namespace {
@@ -11,71 +10,36 @@ namespace {
 // Rows of the open list below the closed one.
 constexpr int kOpenRows = 8;
 
-std::wstring EntryText(const Drive& drive) {
-    const wchar_t lower = static_cast<wchar_t>(drive.letter - 'A' + 'a');
-    std::wstring text = {lower, L':'};
-    wchar_t label[MAX_PATH + 1] = {};
-    // A drive without a medium fails at once rather than asking for one.
-    QuietDriveErrors quiet;
-    if (::GetVolumeInformationW(drive.root.c_str(), label, MAX_PATH + 1, nullptr, nullptr, nullptr,
-                                nullptr, 0) &&
-        label[0] != L'\0') {
-        text += L" [";
-        text += label;
-        text += L"]";
-    }
-    return text;
-}
-
 }  // namespace
 
-DriveList::DriveList(HWND parent, int id, const Drives& drives)
+DriveList::DriveList(HWND parent, int id, form::DriveListModel& model)
     : window_(::CreateWindowExW(
           0, L"COMBOBOX", L"",
           WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | WS_CLIPSIBLINGS | CBS_DROPDOWNLIST, 0,
-          0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr)) {
-    drives_.assign(drives.table().begin(), drives.table().end());
-    Fill(drives_);
+          0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr)),
+      model_(model) {
+    model_.OnShown([this](bool entries_changed) { Show(entries_changed); });
 }
 
-void DriveList::Fill(const std::vector<Drive>& entries) {
-    const char shown = Letter();
-    ::SendMessageW(window_, CB_RESETCONTENT, 0, 0);
-    letters_.clear();
-    for (const Drive& drive : entries) {
-        letters_.push_back(drive.letter);
-        ::SendMessageW(window_, CB_ADDSTRING, 0,
-                       reinterpret_cast<LPARAM>(EntryText(drive).c_str()));
-    }
-    if (shown != '\0') ShowQuietly(shown);
-}
-
-void DriveList::ListDrivesThere() {
-    if (::SendMessageW(window_, CB_GETDROPPEDSTATE, 0, 0)) return;
-    const char shown = Letter();
-    std::vector<Drive> there;
-    for (const Drive& drive : drives_) {
-        if (drive.letter == shown || ::GetDriveTypeW(drive.root.c_str()) != DRIVE_NO_ROOT_DIR) {
-            there.push_back(drive);
+void DriveList::Show(bool entries_changed) {
+    if (entries_changed) {
+        ::SendMessageW(window_, CB_RESETCONTENT, 0, 0);
+        for (const form::DriveEntry& entry : model_.Entries()) {
+            ::SendMessageW(window_, CB_ADDSTRING, 0,
+                           reinterpret_cast<LPARAM>(Wide(entry.text).c_str()));
         }
     }
-    const bool same =
-        std::equal(there.begin(), there.end(), letters_.begin(), letters_.end(),
-                   [](const Drive& drive, char letter) { return drive.letter == letter; });
-    if (!same) Fill(there);
+    ::SendMessageW(window_, CB_SETCURSEL, static_cast<WPARAM>(model_.ShownEntry()), 0);
 }
 
-char DriveList::Letter() const {
-    const LRESULT index = ::SendMessageW(window_, CB_GETCURSEL, 0, 0);
-    if (index < 0 || static_cast<std::size_t>(index) >= letters_.size()) return '\0';
-    return letters_[static_cast<std::size_t>(index)];
-}
-
-void DriveList::ShowQuietly(char letter) {
-    const auto found = std::find(letters_.begin(), letters_.end(), letter);
-    const WPARAM index = found == letters_.end() ? static_cast<WPARAM>(-1)
-                                                 : static_cast<WPARAM>(found - letters_.begin());
-    ::SendMessageW(window_, CB_SETCURSEL, index, 0);
+void DriveList::Notified(int code) {
+    if (code == CBN_SELCHANGE) {
+        model_.Choose(static_cast<int>(::SendMessageW(window_, CB_GETCURSEL, 0, 0)));
+    } else if (code == CBN_DROPDOWN) {
+        model_.SetOpen(true);
+    } else if (code == CBN_CLOSEUP) {
+        model_.SetOpen(false);
+    }
 }
 
 void DriveList::Place(int left, int top, int width, int height) {

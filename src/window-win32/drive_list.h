@@ -1,39 +1,32 @@
 #pragma once
 
-// A drive list: a drop-down list of Windows' drives, "c: [label]" as users
-// know them (the letter alone when the drive has no label or no medium). A
-// drive the system no longer has (a memory stick pulled out) leaves the
-// list, and comes back with its letter.
+// A drive list: a drop-down list drawn from the form's drive list. The
+// drive the user picks goes to the model, and whether the drop-down is
+// open, which the form never changes under the user.
 
-#include <vector>
-
-#include "platform/drives.h"
+#include "form/drive_list_model.h"
 #include "window-win32/windows_api.h"
 
 namespace kj::win32 {
 
 class DriveList {
   public:
-    DriveList(HWND parent, int id, const Drives& drives);
+    DriveList(HWND parent, int id, form::DriveListModel& model);
+    DriveList(const DriveList&) = delete;
+    DriveList& operator=(const DriveList&) = delete;
 
     HWND window() const { return window_; }
-    // The drive letter of the selected entry, upper case; '\0' for none.
-    char Letter() const;
-    // Selects a drive's entry; a list raises no Change event for this.
-    void ShowQuietly(char letter);
+    // A notification of the combo box (CBN_...).
+    void Notified(int code);
     // Places the closed list, in pixels, its row sized to fill that height;
     // the open list reaches some rows below it.
     void Place(int left, int top, int width, int height);
-    // Lists again the drives of the start that the system has now; the entry
-    // shown stays, and an open list is left alone.
-    void ListDrivesThere();
 
   private:
-    void Fill(const std::vector<Drive>& entries);
+    void Show(bool entries_changed);
 
     HWND window_;
-    std::vector<Drive> drives_;  // every drive of the start, in order
-    std::vector<char> letters_;  // the entries listed
+    form::DriveListModel& model_;
 };
 
 }  // namespace kj::win32

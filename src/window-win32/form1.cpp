@@ -14,9 +14,10 @@ namespace {
 constexpr wchar_t kClassName[] = L"KalvorJudgeForm1";
 // A fixed size, as the table lays it out: no sizing border, no maximise.
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-// How often the lists look for their folder having gone, in milliseconds.
-constexpr UINT kFolderCheckInterval = 1000;
-constexpr UINT_PTR kFolderCheckTimer = 1;
+// How often the lists look at folders and drives that came or went, in
+// milliseconds.
+constexpr UINT kLookInterval = 1000;
+constexpr UINT_PTR kLookTimer = 1;
 
 HICON ProgramIcon(HINSTANCE instance, int size_metric) {
     const int size = ::GetSystemMetrics(size_metric);
@@ -104,18 +105,24 @@ void Form1::CreateControls() {
     // labels, the background and the disabled source box take no focus.
     background_ = Frame(window_, kPicture1, Background);
 
+    form::DriveFolderLists& destination = model_.Lists(form::Side::Destination);
     destination_frame_ = Frame(background_, kFrame1, DestinationFrame);
-    destination_folder_list_ = std::make_unique<FolderList>(destination_frame_, kDir1, drives_);
+    destination_folder_list_ =
+        std::make_unique<RowListView>(destination_frame_, kDir1, destination.folder_list, true);
     Keep(destination_folder_list_->window(), DestinationFolderList);
-    destination_drive_list_ = std::make_unique<DriveList>(destination_frame_, kDrive1, drives_);
+    destination_drive_list_ =
+        std::make_unique<DriveList>(destination_frame_, kDrive1, destination.drive_list);
     Keep(destination_drive_list_->window(), DestinationDriveList, destination_drive_list_.get());
-    destination_file_list_ = std::make_unique<FileList>(destination_frame_, kFile1);
+    destination_file_list_ =
+        std::make_unique<RowListView>(destination_frame_, kFile1, model_.Files(), false);
     Keep(destination_file_list_->window(), DestinationFileList);
 
+    form::DriveFolderLists& source = model_.Lists(form::Side::Source);
     source_frame_ = Frame(background_, kFrame2, SourceFrame);
-    source_folder_list_ = std::make_unique<FolderList>(source_frame_, kDir2, drives_);
+    source_folder_list_ =
+        std::make_unique<RowListView>(source_frame_, kDir2, source.folder_list, true);
     Keep(source_folder_list_->window(), SourceFolderList);
-    source_drive_list_ = std::make_unique<DriveList>(source_frame_, kDrive2, drives_);
+    source_drive_list_ = std::make_unique<DriveList>(source_frame_, kDrive2, source.drive_list);
     Keep(source_drive_list_->window(), SourceDriveList, source_drive_list_.get());
 
     execute_button_ =
@@ -134,11 +141,6 @@ void Form1::CreateControls() {
     // Each label reaches a little under its box; the box is drawn over it.
     ::SetWindowPos(destination_label_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     ::SetWindowPos(source_label_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-
-    destination_lists_ = std::make_unique<Win32DriveFolderLists>(*destination_drive_list_,
-                                                                 *destination_folder_list_);
-    source_lists_ =
-        std::make_unique<Win32DriveFolderLists>(*source_drive_list_, *source_folder_list_);
 }
 
 void Form1::Layout(UINT dpi) {
@@ -157,14 +159,15 @@ void Form1::Layout(UINT dpi) {
                          pixels(place.height), FALSE);
         }
     }
-    // The rows of a folder list: the font's line and a little room.
+    // The rows of a list: the font's line and a little room.
     TEXTMETRICW metrics{};
     const HDC dc = ::GetDC(window_);
     const HGDIOBJ previous = ::SelectObject(dc, font_);
     ::GetTextMetricsW(dc, &metrics);
     ::SelectObject(dc, previous);
     ::ReleaseDC(window_, dc);
-    for (FolderList* list : {destination_folder_list_.get(), source_folder_list_.get()}) {
+    for (RowListView* list : {destination_folder_list_.get(), destination_file_list_.get(),
+                              source_folder_list_.get()}) {
         list->SetRowHeight(metrics.tmHeight + pixels(30));
     }
     for (HWND box : {destination_box_, source_box_}) {
@@ -176,9 +179,7 @@ void Form1::Layout(UINT dpi) {
 }
 
 void Form1::ConnectEvents() {
-    destination_folder_list_->OnChange([this] { model_.FolderChosen(form::Side::Destination); });
-    source_folder_list_->OnChange([this] { model_.FolderChosen(form::Side::Source); });
-    ::SetTimer(window_, kFolderCheckTimer, kFolderCheckInterval, nullptr);
+    ::SetTimer(window_, kLookTimer, kLookInterval, nullptr);
 }
 
 void Form1::AcceptDrops() {

@@ -15,8 +15,8 @@
 #include "form/form_model.h"
 #include "form/unexpected_end.h"
 #include "platform/drives.h"
-#include "window-win32/drive_folder_lists.h"
-#include "window-win32/file_list.h"
+#include "window-win32/drive_list.h"
+#include "window-win32/row_list_view.h"
 #include "window-win32/twips.h"
 #include "window-win32/windows_api.h"
 
@@ -62,14 +62,13 @@ class Form1 : private form::FormView {
     LRESULT OnStaticColour(HDC dc, HWND control);
 
     // FormView.
-    form::DriveFolderLists& Lists(form::Side side) override;
     std::u16string DestinationBoxText() const override;
     void SetBoxText(form::Side side, const std::u16string& text) override;
-    void ShowFiles(const std::filesystem::path& folder) override;
     void SetStatusText(const std::u16string& text) override;
     void SetFocus(form::FormFocus focus) override;
     void SetPointer(Pointer pointer) override;
-    void RefreshLists() override;
+
+    RowListView& ListOf(int id);
 
     Drives& drives_;
     form::UnexpectedEnd unexpected_end_;
@@ -97,13 +96,11 @@ class Form1 : private form::FormView {
     HWND source_box_ = nullptr;
     HWND execute_button_ = nullptr;
     HWND exit_button_ = nullptr;
-    std::unique_ptr<FolderList> destination_folder_list_;
+    std::unique_ptr<RowListView> destination_folder_list_;
     std::unique_ptr<DriveList> destination_drive_list_;
-    std::unique_ptr<FileList> destination_file_list_;
-    std::unique_ptr<FolderList> source_folder_list_;
+    std::unique_ptr<RowListView> destination_file_list_;
+    std::unique_ptr<RowListView> source_folder_list_;
     std::unique_ptr<DriveList> source_drive_list_;
-    std::unique_ptr<Win32DriveFolderLists> destination_lists_;
-    std::unique_ptr<Win32DriveFolderLists> source_lists_;
 };
 
 }  // namespace kj::win32

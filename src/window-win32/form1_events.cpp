@@ -13,7 +13,6 @@
 
 namespace kj::win32 {
 
-using form::DriveFolderLists;
 using form::DroppedPath;
 using form::DropSide;
 using form::FormFocus;
@@ -74,9 +73,9 @@ LRESULT Form1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
             OnCommand(LOWORD(wparam), HIWORD(wparam));
             return 0;
         case WM_DRAWITEM: {
+            // The lists are the window's only controls it draws itself.
             const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
-            if (item->CtlID == kDir1) destination_folder_list_->Draw(*item);
-            if (item->CtlID == kDir2) source_folder_list_->Draw(*item);
+            ListOf(static_cast<int>(item->CtlID)).Draw(*item);
             return TRUE;
         }
         case WM_CTLCOLORSTATIC:
@@ -88,11 +87,13 @@ LRESULT Form1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
             OnDrop(reinterpret_cast<HDROP>(wparam), static_cast<int>(lparam));
             return 0;
         case WM_TIMER:
-        case WM_DEVICECHANGE:
-            model_.CheckFolders();
-            destination_drive_list_->ListDrivesThere();
-            source_drive_list_->ListDrivesThere();
+        case WM_DEVICECHANGE: {
+            const bool held = (::GetKeyState(VK_LBUTTON) & 0x8000) != 0 ||
+                              (::GetKeyState(VK_RBUTTON) & 0x8000) != 0 ||
+                              (::GetKeyState(VK_MBUTTON) & 0x8000) != 0;
+            model_.Look(held);
             break;
+        }
         case WM_SETCURSOR:
             if (busy_pointer_) {
                 ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
@@ -104,9 +105,6 @@ LRESULT Form1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
                 const HWND focus = ::GetFocus();
                 if (focus != nullptr && ::IsChild(window_, focus)) focus_ = focus;
             } else {
-                // Back from Explorer or elsewhere, where folders and files may
-                // have been made or removed.
-                model_.Activated();
                 if (focus_ != nullptr) {
                     ::SetFocus(focus_);
                     return 0;
@@ -140,7 +138,7 @@ bool Form1::TakeKey(const MSG& message) {
         ::SendMessageW(focus, BM_CLICK, 0, 0);
         return true;
     }
-    for (FolderList* list : {destination_folder_list_.get(), source_folder_list_.get()}) {
+    for (RowListView* list : {destination_folder_list_.get(), source_folder_list_.get()}) {
         if (focus == list->window()) {
             list->OpenHighlighted();
             return true;
@@ -158,18 +156,16 @@ void Form1::OnCommand(int id, int code) {
             if (code == BN_CLICKED) ::DestroyWindow(window_);
             break;
         case kDrive1:
+            destination_drive_list_->Notified(code);
+            break;
         case kDrive2:
-            if (code == CBN_SELCHANGE) {
-                model_.DriveChosen(id == kDrive1 ? Side::Destination : Side::Source);
-            }
+            source_drive_list_->Notified(code);
             break;
         case kDir1:
-        case kDir2: {
-            FolderList& list = id == kDir1 ? *destination_folder_list_ : *source_folder_list_;
-            if (code == LBN_SELCHANGE) list.HighlightMoved();
-            if (code == LBN_DBLCLK) list.OpenHighlighted();
+        case kDir2:
+        case kFile1:
+            ListOf(id).Notified(code);
             break;
-        }
         default:
             break;
     }
@@ -194,11 +190,12 @@ LRESULT Form1::OnStaticColour(HDC dc, HWND control) {
                             reinterpret_cast<LPARAM>(control));
 }
 
-// FormView.
-
-DriveFolderLists& Form1::Lists(Side side) {
-    return side == Side::Source ? *source_lists_ : *destination_lists_;
+RowListView& Form1::ListOf(int id) {
+    if (id == kDir1) return *destination_folder_list_;
+    return id == kDir2 ? *source_folder_list_ : *destination_file_list_;
 }
+
+// FormView.
 
 std::u16string Form1::DestinationBoxText() const {
     return FromWide(WindowText(destination_box_));
@@ -206,10 +203,6 @@ std::u16string Form1::DestinationBoxText() const {
 
 void Form1::SetBoxText(Side side, const std::u16string& text) {
     ::SetWindowTextW(side == Side::Source ? source_box_ : destination_box_, Wide(text).c_str());
-}
-
-void Form1::ShowFiles(const std::filesystem::path& folder) {
-    destination_file_list_->SetFolder(folder);
 }
 
 void Form1::SetStatusText(const std::u16string& text) {
@@ -245,12 +238,6 @@ void Form1::SetPointer(Pointer pointer) {
     if (busy == busy_pointer_) return;
     busy_pointer_ = busy;
     ::SetCursor(::LoadCursorW(nullptr, busy ? IDC_WAIT : IDC_ARROW));
-}
-
-void Form1::RefreshLists() {
-    destination_folder_list_->Refresh();
-    source_folder_list_->Refresh();
-    destination_file_list_->SetFolder(destination_folder_list_->Folder());
 }
 
 }  // namespace kj::win32

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_system.h"
 #include "platform/folder_paths.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
@@ -17,31 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The lists of one side of a window: a drive list that remembers what it
-// was told to show, and a folder list that takes any folder it can list on a
-// drive of the table, as the windows' lists do.
-class ListsDouble : public DriveFolderLists {
-  public:
-    explicit ListsDouble(const Drives& drives) : drives_(drives) {}
-
-    char ShownDrive() const override { return drive; }
-    void ShowDriveQuietly(char letter) override { drive = letter; }
-    fs::path Folder() const override { return folder; }
-    bool SetFolder(const fs::path& to) override {
-        if (!CanListFolder(to) || !drives_.DriveHolding(to)) return false;
-        folder = NormalFolder(to);
-        ++changes;
-        return true;
-    }
-
-    char drive = 'C';
-    fs::path folder;
-    int changes = 0;
-
-  private:
-    const Drives& drives_;
-};
-
 // C: and D: are folders of a temporary folder; E: stands for a drive
 // without a medium.
 class FormEventsTest : public ::testing::Test {
@@ -50,25 +24,35 @@ class FormEventsTest : public ::testing::Test {
         fs::create_directories(c_ / "site" / "sub");
         fs::create_directories(d_ / "data");
         test::WriteBytes(c_ / "site" / "X5.txt", "");
+        lists_.folder_list.OnChange([this] { ++changes_; });
     }
     fs::path Normal(const fs::path& folder) const { return AbsoluteNormalFolder(folder); }
+    // Both lists of a side put somewhere without the rules, as a test's start.
+    void Show(DriveFolderLists& lists, char drive, const fs::path& folder) {
+        lists.drive_list.ShowQuietly(drive);
+        ASSERT_TRUE(lists.folder_list.SetFolder(folder));
+        changes_ = 0;
+    }
+    char Drive() const { return lists_.drive_list.ShownDrive(); }
+    fs::path Folder() const { return lists_.folder_list.Folder(); }
 
     test::WorkingDirectoryKeeper keeper_;
     test::TempDir temp_;
     fs::path c_ = temp_ / "c";
     fs::path d_ = temp_ / "d";
     Drives drives_{{{'C', temp_ / "c"}, {'D', temp_ / "d"}, {'E', temp_ / "no-medium"}}};
-    ListsDouble lists_{drives_};
+    DriveFolderLists lists_{drives_};
+    int changes_ = 0;
 };
 
 TEST_F(FormEventsTest, BothSidesStartOnTheCurrentDrivesCurrentFolder) {
     ASSERT_TRUE(drives_.SetCurrentDrive('D'));
     ASSERT_TRUE(drives_.SetCurrentFolder(d_ / "data"));
-    ListsDouble source(drives_);
+    DriveFolderLists source(drives_);
     ShowStartFolders(drives_, lists_, source);
-    for (const ListsDouble* side : {&lists_, &source}) {
-        EXPECT_EQ(side->drive, 'D');
-        EXPECT_EQ(side->folder, Normal(d_ / "data"));
+    for (const DriveFolderLists* side : {&lists_, &source}) {
+        EXPECT_EQ(side->drive_list.ShownDrive(), 'D');
+        EXPECT_EQ(side->folder_list.Folder(), Normal(d_ / "data"));
     }
 }
 
@@ -76,42 +60,42 @@ TEST_F(FormEventsTest, DriveChosenMovesTheListsToTheDrivesCurrentFolderAndMakesI
     ASSERT_TRUE(drives_.SetCurrentDrive('D'));
     ASSERT_TRUE(drives_.SetCurrentFolder(d_ / "data"));
     ASSERT_TRUE(drives_.SetCurrentDrive('C'));
-    lists_.folder = Normal(c_ / "site");
-    lists_.drive = 'D';
+    Show(lists_, 'C', c_ / "site");
+    lists_.drive_list.ShowQuietly('D');
     DriveChosen(drives_, lists_);
-    EXPECT_EQ(lists_.folder, Normal(d_ / "data"));
-    EXPECT_EQ(lists_.drive, 'D');
+    EXPECT_EQ(Folder(), Normal(d_ / "data"));
+    EXPECT_EQ(Drive(), 'D');
     EXPECT_EQ(drives_.CurrentDrive(), 'D');
+    EXPECT_EQ(changes_, 1);
 }
 
 TEST_F(FormEventsTest, DriveWithoutMediumLeavesTheFolderAndGoesBackToItsDrive) {
-    lists_.folder = Normal(c_ / "site");
-    lists_.drive = 'E';
+    Show(lists_, 'C', c_ / "site");
+    lists_.drive_list.ShowQuietly('E');
     DriveChosen(drives_, lists_);
-    EXPECT_EQ(lists_.folder, Normal(c_ / "site"));
-    EXPECT_EQ(lists_.changes, 0);
-    EXPECT_EQ(lists_.drive, 'C');
+    EXPECT_EQ(Folder(), Normal(c_ / "site"));
+    EXPECT_EQ(changes_, 0);
+    EXPECT_EQ(Drive(), 'C');
     EXPECT_EQ(drives_.CurrentDrive(), 'C');
 }
 
 TEST_F(FormEventsTest, FolderGoneMovesToTheNearestFolderLeft) {
-    lists_.folder = Normal(c_ / "site" / "sub");
+    Show(lists_, 'C', c_ / "site" / "sub");
     fs::remove_all(c_ / "site");
     FolderGone(drives_, lists_);
-    EXPECT_EQ(lists_.folder, Normal(c_));
-    EXPECT_EQ(lists_.drive, 'C');
+    EXPECT_EQ(Folder(), Normal(c_));
+    EXPECT_EQ(Drive(), 'C');
 }
 
 TEST_F(FormEventsTest, DriveGoneMovesTheListsAndTheCurrentDriveToOneThatIsReady) {
     ASSERT_TRUE(drives_.SetCurrentDrive('D'));
-    lists_.folder = Normal(d_ / "data");
-    lists_.drive = 'D';
+    Show(lists_, 'D', d_ / "data");
     // Windows keeps a working directory from being removed; a medium goes all the same.
     fs::current_path(temp_.path());
     fs::remove_all(d_);
     FolderGone(drives_, lists_);
-    EXPECT_EQ(lists_.folder, Normal(c_));
-    EXPECT_EQ(lists_.drive, 'C');
+    EXPECT_EQ(Folder(), Normal(c_));
+    EXPECT_EQ(Drive(), 'C');
     EXPECT_EQ(drives_.CurrentDrive(), 'C');
 }
 
@@ -140,32 +124,29 @@ TEST_F(FormEventsTest, DropsTakeOnePathOfTheRightKindOnADrive) {
     }
 }
 
-TEST_F(FormEventsTest, FileDroppedOnTheDestinationChoosesItsFolderAndNamesIt) {
+TEST_F(FormEventsTest, AFileDroppedMovesTheListsToItsFolderAndNamesIt) {
+    Show(lists_, 'D', d_ / "data");
     const auto taken = TakeDrop(drives_, {c_ / "site" / "X5.txt"}, DropSide::Destination);
     ASSERT_TRUE(taken);
-    std::u16string text;
-    ASSERT_TRUE(Drop(drives_, lists_, *taken, [&](const std::u16string& t) { text = t; }));
-    EXPECT_EQ(lists_.folder, Normal(c_ / "site"));
-    EXPECT_EQ(text, u"C:\\site\\X5.txt");
+    EXPECT_EQ(taken->folder, c_ / "site");
+    EXPECT_EQ(taken->destination_text, u"C:\\site\\X5.txt");
+    ASSERT_TRUE(MoveLists(drives_, lists_, taken->folder));
+    EXPECT_EQ(Folder(), Normal(c_ / "site"));
+    EXPECT_EQ(Drive(), 'C');
 
     // In a drive's root the box shows a single backslash.
     test::WriteBytes(d_ / "r.dat", "");
     const auto at_root = TakeDrop(drives_, {d_ / "r.dat"}, DropSide::Destination);
     ASSERT_TRUE(at_root);
-    ASSERT_TRUE(Drop(drives_, lists_, *at_root, [&](const std::u16string& t) { text = t; }));
-    EXPECT_EQ(text, u"D:\\r.dat");
-    EXPECT_EQ(lists_.drive, 'D');
+    EXPECT_EQ(at_root->destination_text, u"D:\\r.dat");
 }
 
-TEST_F(FormEventsTest, FolderDroppedMovesBothListsAndLeavesTheBoxToTheFolderList) {
+TEST_F(FormEventsTest, AFolderDroppedLeavesTheBoxToTheFolderList) {
     const auto taken = TakeDrop(drives_, {d_ / "data"}, DropSide::Destination);
     ASSERT_TRUE(taken);
-    bool text_set = false;
-    ASSERT_TRUE(Drop(drives_, lists_, *taken, [&](const std::u16string&) { text_set = true; }));
-    EXPECT_EQ(lists_.folder, Normal(d_ / "data"));
-    EXPECT_EQ(lists_.drive, 'D');
-    EXPECT_FALSE(text_set);
-    EXPECT_EQ(FolderBoxText(drives_, lists_.folder), u"D:\\data");
+    EXPECT_EQ(taken->folder, d_ / "data");
+    EXPECT_FALSE(taken->destination_text);
+    EXPECT_EQ(FolderBoxText(drives_, Normal(d_ / "data")), u"D:\\data");
     EXPECT_EQ(FolderBoxText(drives_, d_), u"D:\\");
 }
 

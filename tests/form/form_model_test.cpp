@@ -1,6 +1,5 @@
-// The form's rules on a window of doubles: lists that raise their Change
-// event as the windows' lists do, boxes and a status line that remember what
-// they were told.
+// The form's rules on its own lists, in a window of doubles: boxes and a
+// status line that remember what they were told.
 
 #include "form/form_model.h"
 
@@ -29,66 +28,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A drive list and a folder list. A move by the model raises the Change
-// event when the folder changes; a user's choice (Choose) raises it always.
-class RecordingLists : public DriveFolderLists {
-  public:
-    RecordingLists(const Drives& drives, FormModel*& model, Side side)
-        : drives_(drives), model_(model), side_(side) {}
-
-    char ShownDrive() const override { return drive; }
-    void ShowDriveQuietly(char letter) override { drive = letter; }
-    fs::path Folder() const override { return folder; }
-    bool SetFolder(const fs::path& to) override {
-        if (!CanListFolder(to) || !drives_.DriveHolding(to)) return false;
-        const bool changes = NormalFolder(to) != folder;
-        folder = NormalFolder(to);
-        if (changes) model_->FolderChosen(side_);
-        return true;
-    }
-    // A click on a folder entry.
-    void Choose(const fs::path& to) {
-        folder = NormalFolder(to);
-        model_->FolderChosen(side_);
-    }
-
-    char drive = 'C';
-    fs::path folder;
-
-  private:
-    const Drives& drives_;
-    FormModel*& model_;
-    Side side_;
-};
-
 class RecordingView : public FormView {
   public:
-    RecordingView(const Drives& drives, FormModel*& model)
-        : destination_lists(drives, model, Side::Destination),
-          source_lists(drives, model, Side::Source) {}
-
-    DriveFolderLists& Lists(Side side) override {
-        return side == Side::Source ? source_lists : destination_lists;
-    }
     std::u16string DestinationBoxText() const override { return destination_box; }
     void SetBoxText(Side side, const std::u16string& text) override {
         (side == Side::Source ? source_box : destination_box) = text;
     }
-    void ShowFiles(const fs::path& folder) override { files_of = folder; }
     void SetStatusText(const std::u16string& text) override { statuses.push_back(text); }
     void SetFocus(FormFocus to) override { focus = to; }
     void SetPointer(Pointer to) override { pointer = to; }
-    void RefreshLists() override { ++refreshes; }
 
-    RecordingLists destination_lists;
-    RecordingLists source_lists;
     std::u16string destination_box;
     std::u16string source_box;
-    fs::path files_of;
     std::vector<std::u16string> statuses;
     FormFocus focus = FormFocus::SourceFolderList;
     Pointer pointer = Pointer::Default;
-    int refreshes = 0;
 };
 
 // C: holds a complete source folder "site" and an output folder "out".
@@ -97,7 +51,6 @@ class FormModelTest : public ::testing::Test {
     FormModelTest() {
         WriteSite(c_ / "site");
         fs::create_directories(c_ / "out");
-        model_ = &form_;
         EXPECT_TRUE(drives_.SetCurrentFolder(c_ / "out"));
         StartFolders start;
         start.source = c_ / "site";
@@ -108,15 +61,28 @@ class FormModelTest : public ::testing::Test {
         test::WriteBytes(folder / "titl01.txt", "SITE\r\n");
         test::WriteBytes(folder / "X1.txt", "1,2.50,0,0\r\n");
     }
-    std::u16string Shown(const fs::path& path) const { return drives_.ShowFolder(path); }
+    FolderListModel& FolderList(Side side) { return form_.Lists(side).folder_list; }
+    fs::path Folder(Side side) { return FolderList(side).Folder(); }
+    // A click on the row of a folder the list shows.
+    void Choose(Side side, const fs::path& folder) {
+        FolderListModel& list = FolderList(side);
+        const fs::path normal = AbsoluteNormalFolder(folder);
+        for (std::size_t row = 0; row < list.Rows().size(); ++row) {
+            if (list.Rows()[row].path == normal) return list.Choose(static_cast<int>(row));
+        }
+        ADD_FAILURE() << "no row for " << folder;
+    }
+    void Open(Side side, const fs::path& folder) {
+        Choose(side, folder);
+        FolderList(side).Open(FolderList(side).Highlighted());
+    }
 
     test::WorkingDirectoryKeeper keeper_;
     test::TempDir temp_;
     fs::path c_ = temp_ / "c";
     Drives drives_{{{'C', c_}}};
     test::ScriptedMessageBoxes boxes_;
-    FormModel* model_ = nullptr;
-    RecordingView view_{drives_, model_};
+    RecordingView view_;
     FormModel form_{view_, drives_, boxes_};
 };
 
@@ -124,7 +90,8 @@ TEST_F(FormModelTest, LoadsOnTheStartFoldersWithTheBoxesNamingThem) {
     EXPECT_EQ(view_.destination_box, u"C:\\out");
     EXPECT_EQ(view_.source_box, u"C:\\site");
     EXPECT_EQ(form_.SourceFolderText(), u"C:\\site");
-    EXPECT_EQ(view_.files_of, AbsoluteNormalFolder(c_ / "out"));
+    EXPECT_EQ(form_.Files().Folder(), AbsoluteNormalFolder(c_ / "out"));
+    EXPECT_EQ(Folder(Side::Source), AbsoluteNormalFolder(c_ / "site"));
     EXPECT_EQ(view_.focus, FormFocus::DestinationFolderList);
     EXPECT_FALSE(form_.SuccessShowing());
 }
@@ -135,7 +102,8 @@ TEST_F(FormModelTest, ConvertsTheChosenFolderAndClearsTheSuccessTextOnceWhenCros
     EXPECT_TRUE(fs::is_regular_file(c_ / "out" / "r.dat"));
     EXPECT_TRUE(form_.SuccessShowing());
     EXPECT_EQ(view_.statuses.back().substr(0, 13), kStatusDone);
-    EXPECT_EQ(view_.refreshes, 1);  // the new file shows in the list
+    ASSERT_EQ(form_.Files().Rows().size(), 1u);  // the new file shows at once
+    EXPECT_EQ(form_.Files().Rows()[0].name, u"r.dat");
 
     form_.BackgroundCrossed();
     form_.BackgroundCrossed();
@@ -149,8 +117,8 @@ TEST_F(FormModelTest, ConvertsTheChosenFolderAndClearsTheSuccessTextOnceWhenCros
 TEST_F(FormModelTest, AGoneSourceFolderIsNeverReplacedByAnother) {
     view_.destination_box = u"C:\\out\\r.dat";
     fs::rename(c_ / "site", c_ / "renamed");
-    form_.CheckFolders();
-    EXPECT_EQ(view_.source_lists.folder, AbsoluteNormalFolder(c_));
+    form_.Look(false);
+    EXPECT_EQ(Folder(Side::Source), AbsoluteNormalFolder(c_));
     EXPECT_EQ(view_.source_box, u"C:\\site");
 
     form_.Execute();
@@ -165,46 +133,86 @@ TEST_F(FormModelTest, AGoneSourceFolderIsNeverReplacedByAnother) {
 
 TEST_F(FormModelTest, AClickOnTheFolderTheListShowsChoosesIt) {
     fs::rename(c_ / "site", c_ / "renamed");
-    form_.CheckFolders();
-    view_.source_lists.Choose(view_.source_lists.folder);
+    form_.Look(false);
+    Choose(Side::Source, c_);
     EXPECT_EQ(view_.source_box, u"C:\\");
     EXPECT_EQ(form_.SourceFolderText(), u"C:\\");
 
     // A drop of the folder the list shows is a choice as well.
-    WriteSite(c_ / "again");
-    form_.FolderGone(Side::Source);
+    Open(Side::Source, c_ / "renamed");
+    fs::current_path(c_);  // Windows keeps a working directory from being renamed
+    fs::rename(c_ / "renamed", c_ / "again");
+    form_.Look(false);
+    ASSERT_EQ(Folder(Side::Source), AbsoluteNormalFolder(c_));
     form_.Drop(Side::Source, DroppedPath{c_, std::nullopt});
     EXPECT_EQ(view_.source_box, u"C:\\");
 }
 
+// The one-second look shows what came and went in every list, and changes
+// nothing while a mouse button is held: a click pending on a row must find
+// it where it was.
+TEST_F(FormModelTest, TheLookShowsWhatCameAndWentButNeverUnderAHeldButton) {
+    Open(Side::Destination, c_);
+    const std::size_t rows = FolderList(Side::Destination).Rows().size();
+    fs::create_directories(c_ / "made");
+    test::WriteBytes(c_ / "written.dat", "");
+    form_.Look(true);
+    EXPECT_EQ(FolderList(Side::Destination).Rows().size(), rows);
+    EXPECT_TRUE(form_.Files().Rows().empty());
+    form_.Look(false);
+    EXPECT_EQ(FolderList(Side::Destination).Rows().size(), rows + 1);
+    EXPECT_EQ(FolderList(Side::Source).Rows().size(), 2u);  // c:\, site: nothing below it
+    ASSERT_EQ(form_.Files().Rows().size(), 1u);
+    EXPECT_EQ(form_.Files().Rows()[0].name, u"written.dat");
+    // Looks choose nothing.
+    EXPECT_EQ(view_.destination_box, u"C:\\");
+    EXPECT_EQ(drives_.CurrentFolder('C'), AbsoluteNormalFolder(c_));
+}
+
+TEST_F(FormModelTest, AFileDroppedOnTheDestinationSideIsNamedInItsBox) {
+    test::WriteBytes(c_ / "site" / "old.dat", "");
+    const auto taken = TakeDrop(drives_, {c_ / "site" / "old.dat"}, DropSide::Destination);
+    ASSERT_TRUE(taken);
+    form_.Drop(Side::Destination, *taken);
+    EXPECT_EQ(Folder(Side::Destination), AbsoluteNormalFolder(c_ / "site"));
+    EXPECT_EQ(view_.destination_box, u"C:\\site\\old.dat");
+    EXPECT_EQ(form_.Files().Folder(), AbsoluteNormalFolder(c_ / "site"));
+    EXPECT_EQ(view_.source_box, u"C:\\site");
+}
+
 TEST_F(FormModelTest, TheDestinationBoxKeepsItsTypedNameWhenItsFolderGoes) {
-    view_.destination_lists.Choose(c_ / "out");
+    Choose(Side::Destination, c_ / "out");
     view_.destination_box = u"C:\\out\\r.dat";
     fs::current_path(c_);  // Windows keeps a working directory from being removed
     fs::remove_all(c_ / "out");
-    form_.CheckFolders();
+    form_.Look(false);
     EXPECT_EQ(view_.destination_box, u"C:\\out\\r.dat");
-    EXPECT_EQ(view_.destination_lists.folder, AbsoluteNormalFolder(c_));
-    EXPECT_EQ(view_.files_of, AbsoluteNormalFolder(c_));  // the file list follows its list
+    EXPECT_EQ(Folder(Side::Destination), AbsoluteNormalFolder(c_));
+    EXPECT_EQ(form_.Files().Folder(), AbsoluteNormalFolder(c_));  // the file list follows
 }
 
 TEST_F(FormModelTest, AFolderWhoseNameHoldsABackslashIsRefusedAndStaysListed) {
     const fs::path odd = c_ / "x\\y";
     if (PathText(odd.filename()) != u"x\\y") GTEST_SKIP() << "\"\\\" separates names here";
     WriteSite(odd);
-    view_.source_lists.Choose(odd);
+    Open(Side::Source, c_);
+    Choose(Side::Source, odd);
     ASSERT_EQ(boxes_.shown().size(), 1u);
     EXPECT_EQ(boxes_.shown()[0].text, BackslashInFolderName(u"x\\y"));
     EXPECT_EQ(boxes_.shown()[0].style, kStyleExclamation);
-    EXPECT_EQ(view_.source_box, u"C:\\site");
-    EXPECT_EQ(form_.SourceFolderText(), u"C:\\site");
-    EXPECT_EQ(view_.source_lists.folder, AbsoluteNormalFolder(odd));
+    EXPECT_EQ(view_.source_box, u"C:\\");
+    EXPECT_EQ(form_.SourceFolderText(), u"C:\\");
+    EXPECT_EQ(Folder(Side::Source), AbsoluteNormalFolder(odd));
+    // A double click raises its choice twice and shows one message.
+    FolderList(Side::Source).Open(FolderList(Side::Source).Highlighted());
+    EXPECT_EQ(boxes_.shown().size(), 1u);
 
     // Its subfolders are refused too: as a path text they would name x/y/sub.
     fs::create_directories(odd / "sub");
-    view_.source_lists.Choose(odd / "sub");
+    form_.Look(false);
+    Choose(Side::Source, odd / "sub");
     EXPECT_EQ(boxes_.shown().size(), 2u);
-    EXPECT_EQ(view_.source_box, u"C:\\site");
+    EXPECT_EQ(view_.source_box, u"C:\\");
 }
 
 TEST_F(FormModelTest, AFileOfAnotherProgramIsKeptWhenTheAnswerIsTheDefault) {
@@ -212,7 +220,6 @@ TEST_F(FormModelTest, AFileOfAnotherProgramIsKeptWhenTheAnswerIsTheDefault) {
     // Another program's file is told by its shape; here only the answer counts.
     FormModel form(view_, drives_, boxes_, nullptr,
                    [](const fs::path&) { return ExistingDestination::OtherFile; });
-    model_ = &form;
     StartFolders start;
     start.source = c_ / "site";
     start.destination = c_ / "out";
@@ -235,7 +242,6 @@ TEST_F(FormModelTest, AFileThatCannotBeReadIsKeptAndTheBoxSaysWhy) {
         return ExaminedDestination(ExistingDestination::Unreadable,
                                    std::make_error_code(std::errc::io_error));
     });
-    model_ = &form;
     StartFolders start;
     start.source = c_ / "site";
     start.destination = c_ / "out";
@@ -257,7 +263,6 @@ TEST_F(FormModelTest, AFileThatCannotBeReadIsKeptAndTheBoxSaysWhy) {
 TEST_F(FormModelTest, KeepsTheFoldersOfASuccessfulConversionOnly) {
     test::MemoryFolderKeeper kept;
     FormModel form(view_, drives_, boxes_, &kept);
-    model_ = &form;
     StartFolders start;
     start.source = c_ / "site";
     form.Load(start);

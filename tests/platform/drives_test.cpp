@@ -175,5 +175,27 @@ TEST_F(DrivesTest, AListWhoseFolderGoesMovesToTheNearestFolderThere) {
     EXPECT_EQ(Drives({{'Q', c_ / "missing"}}).NearestFolder(c_ / "missing"), std::nullopt);
 }
 
+// The system's look tells which drives are there: one that came joins the
+// table in letter order and can be used at once; one that went stays in
+// the table, and is left out of the answer.
+TEST_F(DrivesTest, DrivesThereFollowTheLookAndNewOnesJoinTheTable) {
+    std::vector<Drive> system = {{'D', d_}, {'C', c_}};
+    Drives drives({{'C', c_}, {'D', d_}}, [&](const std::vector<Drive>&) { return system; });
+    EXPECT_EQ(drives.DrivesThere(), (std::vector<char>{'C', 'D'}));
+
+    fs::create_directories(c_ / "stick");
+    system = {{'C', c_}, {'e', c_ / "stick"}, {'B', d_ / "x"}};
+    EXPECT_EQ(drives.DrivesThere(), (std::vector<char>{'B', 'C', 'E'}));
+    std::vector<char> table;
+    for (const Drive& drive : drives.table()) table.push_back(drive.letter);
+    EXPECT_EQ(table, (std::vector<char>{'B', 'C', 'D', 'E'}));
+    EXPECT_EQ(drives.Resolve(u"E:\\"), c_ / "stick");
+    EXPECT_TRUE(drives.SetCurrentDrive('E'));
+    EXPECT_EQ(drives.CurrentFolder('E'), c_ / "stick");
+
+    // A table of the caller's own has its drives there, always.
+    EXPECT_EQ(MakeDrives().DrivesThere(), (std::vector<char>{'Q', 'C', 'D'}));
+}
+
 }  // namespace
 }  // namespace kj

@@ -9,5 +9,8 @@ namespace kj::test {
 // path: on POSIX named "." + `name`, on Windows named `name` and marked hidden
 // (support/posix/ and support/win32/).
 std::filesystem::path WriteHiddenFile(const std::filesystem::path& folder, const std::string& name);
+// The same for a folder.
+std::filesystem::path MakeHiddenFolder(const std::filesystem::path& folder,
+                                       const std::string& name);
 
 }  // namespace kj::test

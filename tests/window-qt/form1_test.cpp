@@ -10,18 +10,17 @@
 #include <QListView>
 #include <QMimeData>
 #include <QPushButton>
-#include <QTreeView>
+#include <QScrollBar>
+#include <QToolTip>
 #include <QtTest>
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/name_order.h"
 #include "support/file_bytes.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_dir.h"
-#include "window-qt/folder_list.h"
 #include "wording/status_texts.h"
 
 namespace kj {
@@ -36,16 +35,22 @@ QString Q(std::u16string_view text) {
 // What the status line shows after converting the fixture, which has no X100.txt.
 const QString kDoneWithNotice = Q(kStatusDone) + "\n" + Q(u"X100.txt がありません。");
 
-// The entry of a folder list or file list whose text is `name`, searched in
-// what the list has read so far.
-QModelIndex FindEntry(const QAbstractItemModel* model, const QModelIndex& parent,
-                      const QString& name) {
-    for (int row = 0; row < model->rowCount(parent); ++row) {
-        const QModelIndex index = model->index(row, 0, parent);
+// The row of a folder list or file list whose text is `name`.
+QModelIndex FindEntry(const QListView* list, const QString& name) {
+    const QAbstractItemModel* rows = list->model();
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        const QModelIndex index = rows->index(row, 0);
         if (index.data().toString() == name) return index;
-        if (const QModelIndex below = FindEntry(model, index, name); below.isValid()) return below;
     }
     return {};
+}
+
+QStringList Entries(const QListView* list) {
+    QStringList names;
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        names << list->model()->index(row, 0).data().toString();
+    }
+    return names;
 }
 
 // Dropping one or more local paths, or plain text, onto a control.
@@ -82,13 +87,13 @@ class Form1Test : public QObject {
     void tabVisitsTheControlsInOrder();
     void choosingAFolderInDir1ReplacesTheTypedPath();
     void choosingADriveMovesTheFolderListToIt();
-    void movingTheHighlightWithTheKeysChoosesTheFolder();
-    void foldersAreListedInTheBatchsOrder();
+    void theKeysChooseAndOpenFolders();
     void clickingAFileChangesNothing();
     void aDriveWithoutMediumChangesNothing();
-    void listsLeaveAFolderOrDriveThatGoes();
+    void theListsShowFoldersThatComeAndGoWhileTheRowAimedAtStays();
+    void aNameThatDoesNotFitShowsWholeAsItsTooltip();
+    void theKeyboardFocusIsSeenOnEveryList();
     void executeWritesTheJudgementFile();
-    void listsAreReadAgainAfterExecute();
     void theKeyboardAloneConverts();
     void rejectedPathsTakeTheFocus();
     void aFailedConversionPutsTheWindowBackBeforeItsBox();
@@ -106,7 +111,8 @@ class Form1Test : public QObject {
         return control;
     }
     QString Text(const char* box) { return Control<QLineEdit>(box)->text(); }
-    bool ChooseFolder(const char* list, const QString& name);
+    // Clicks a folder's row (scrolled into sight), once the list shows it.
+    bool ChooseFolder(const char* list, const QString& name, bool open = false);
     void MoveMouseTo(QWidget* widget, QPoint at);
     void ConvertFixture();
 
@@ -145,17 +151,19 @@ void Form1Test::cleanup() {
     temp_.reset();
 }
 
-bool Form1Test::ChooseFolder(const char* list, const QString& name) {
-    auto* view = Control<QTreeView>(list);
+bool Form1Test::ChooseFolder(const char* list, const QString& name, bool open) {
+    auto* view = Control<QListView>(list);
     QModelIndex entry;
-    if (!QTest::qWaitFor([&] {
-            entry = FindEntry(view->model(), view->rootIndex(), name);
-            return entry.isValid();
-        })) {
-        return false;
+    if (!QTest::qWaitFor([&] { return (entry = FindEntry(view, name)).isValid(); })) return false;
+    if (!view->viewport()->rect().contains(view->visualRect(entry))) {
+        view->verticalScrollBar()->setValue(entry.row());
     }
-    view->scrollTo(entry);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(entry).center());
+    const QPoint at = view->visualRect(entry).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    if (open) {
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at);
+    }
     return true;
 }
 
@@ -285,13 +293,12 @@ void Form1Test::choosingAFolderInDir1ReplacesTheTypedPath() {
     QCOMPARE(Text("Text2"), QString("C:\\"));
     QCOMPARE(drives_->CurrentFolder('C'), *temp_ / "c" / "out");
     QCOMPARE(fs::current_path(), *temp_ / "c" / "out");
-    // File1 follows with the ordinary files only.
-    auto* file1 = Control<QListView>("File1");
-    QTRY_VERIFY(FindEntry(file1->model(), file1->rootIndex(), "existing.dat").isValid());
-    QVERIFY(!FindEntry(file1->model(), file1->rootIndex(), ".hidden").isValid());
-    QVERIFY(!FindEntry(file1->model(), file1->rootIndex(), "sub").isValid());
+    // File1 follows with the folder's files.
+    QCOMPARE(Entries(Control<QListView>("File1")), QStringList({"existing.dat"}));
 
-    // Going up to the drive's root through its own entry.
+    // A double click opens it; up to the drive's root through its own row.
+    QVERIFY(ChooseFolder("Dir1", "out", true));
+    QCOMPARE(Entries(Control<QListView>("Dir1")), QStringList({"c:\\", "out", "sub"}));
     QVERIFY(ChooseFolder("Dir1", "c:\\"));
     QCOMPARE(Text("Text1"), QString("C:\\"));
 }
@@ -310,78 +317,54 @@ void Form1Test::choosingADriveMovesTheFolderListToIt() {
     QCOMPARE(Text("Text2"), QString("C:\\"));
 }
 
-void Form1Test::movingTheHighlightWithTheKeysChoosesTheFolder() {
+// The keys go to the folder list as on Windows: the arrows, Home and End
+// choose the row they land on, Enter opens it.
+void Form1Test::theKeysChooseAndOpenFolders() {
     // Each list starts on the root c:\, opened: out (holding sub), then src.
     const fs::path c = *temp_ / "c";
-    auto* dir1 = Control<QTreeView>("Dir1");
-    // The model sorts the folders once it has read them.
-    QTRY_COMPARE(dir1->indexBelow(dir1->currentIndex()).data().toString(), QString("out"));
+    auto* dir1 = Control<QListView>("Dir1");
+    const QStringList at_root = {"c:\\", "out", "src"};
+    const QStringList in_out = {"c:\\", "out", "sub"};
     const struct {
         Qt::Key key;
         QString text1;
         fs::path current;
-        const char* read_first = nullptr;  // an entry the model must have read
+        QStringList rows;
+        QString highlighted;
     } steps[] = {
-        {Qt::Key_Down, "C:\\out", c / "out"},
-        // out was left closed, so the next key reaches its neighbour.
-        {Qt::Key_Down, "C:\\src", c / "src"},
-        {Qt::Key_Up, "C:\\out", c / "out"},
-        {Qt::Key_Right, "C:\\out", c / "out"},  // opens out
-        {Qt::Key_Right, "C:\\out\\sub", c / "out" / "sub", "sub"},
-        {Qt::Key_Left, "C:\\out", c / "out"},
-        {Qt::Key_Home, "C:\\", c},
-        {Qt::Key_End, "C:\\src", c / "src"},
+        {Qt::Key_Down, "C:\\out", c / "out", at_root, "out"},
+        {Qt::Key_Down, "C:\\src", c / "src", at_root, "src"},
+        {Qt::Key_Up, "C:\\out", c / "out", at_root, "out"},
+        {Qt::Key_Return, "C:\\out", c / "out", in_out, "out"},
+        {Qt::Key_Down, "C:\\out\\sub", c / "out" / "sub", in_out, "sub"},
+        {Qt::Key_Home, "C:\\", c, in_out, "c:\\"},
+        {Qt::Key_Return, "C:\\", c, at_root, "c:\\"},
+        {Qt::Key_End, "C:\\src", c / "src", at_root, "src"},
     };
     for (const auto& step : steps) {
-        if (step.read_first != nullptr) {
-            QTRY_VERIFY(FindEntry(dir1->model(), dir1->rootIndex(), step.read_first).isValid());
-        }
         QTest::keyClick(dir1, step.key);
         QCOMPARE(Text("Text1"), step.text1);
         QCOMPARE(drives_->CurrentFolder('C'), step.current);
-        const QModelIndexList highlighted = dir1->selectionModel()->selectedIndexes();
-        QCOMPARE(highlighted.size(), 1);
-        QCOMPARE(highlighted[0], dir1->currentIndex());
+        QCOMPARE(Entries(dir1), step.rows);
+        QCOMPARE(dir1->currentIndex().data().toString(), step.highlighted);
     }
-    auto* file1 = Control<QListView>("File1");
-    QTRY_VERIFY(FindEntry(file1->model(), file1->rootIndex(), "titl01.txt").isValid());
+    QCOMPARE(Entries(Control<QListView>("File1")), QStringList({"titl01.txt", "X1.txt", "X5.txt"}));
 
-    auto* dir2 = Control<QTreeView>("Dir2");
-    QTRY_COMPARE(dir2->indexBelow(dir2->currentIndex()).data().toString(), QString("out"));
-    QTest::keyClick(dir2, Qt::Key_Down);
+    QTest::keyClick(Control<QListView>("Dir2"), Qt::Key_Down);
     QCOMPARE(Text("Text2"), QString("C:\\out"));
     QCOMPARE(Text("Text1"), QString("C:\\src"));
-}
-
-// The order convert-all prints its folders in: letter case aside, digits by
-// their number, other characters by their code points.
-void Form1Test::foldersAreListedInTheBatchsOrder() {
-    const fs::path c = *temp_ / "c";
-    const std::vector<std::string> made = {"site10", "Site2", "site1", "a_b", "a-b", "a.b", "ab"};
-    for (const std::string& name : made) fs::create_directories(c / "order" / name);
-    std::vector<std::string> expected = made;
-    std::sort(expected.begin(), expected.end(),
-              [](const std::string& a, const std::string& b) { return NameBefore(a, b); });
-    auto* dir1 = Control<QTreeView>("Dir1");
-    QVERIFY(form_->findChild<FolderList*>("Dir1")->SetFolder(c / "order"));
-    QTRY_COMPARE(dir1->model()->rowCount(dir1->currentIndex()), static_cast<int>(made.size()));
-    const QModelIndex order = dir1->currentIndex();
-    std::vector<std::string> shown;
-    for (int row = 0; row < dir1->model()->rowCount(order); ++row) {
-        shown.push_back(dir1->model()->index(row, 0, order).data().toString().toStdString());
-    }
-    QCOMPARE(shown, expected);
 }
 
 void Form1Test::clickingAFileChangesNothing() {
     QVERIFY(ChooseFolder("Dir1", "out"));
     Control<QLineEdit>("Text1")->setText("C:\\out\\typed.dat");
     auto* file1 = Control<QListView>("File1");
-    QModelIndex entry;
-    QTRY_VERIFY((entry = FindEntry(file1->model(), file1->rootIndex(), "existing.dat")).isValid());
+    const QModelIndex entry = FindEntry(file1, "existing.dat");
+    QVERIFY(entry.isValid());
     const QPoint at = file1->visualRect(entry).center();
     QTest::mouseClick(file1->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(file1->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(file1->viewport(), Qt::LeftButton, {}, at);
     QCOMPARE(Text("Text1"), QString("C:\\out\\typed.dat"));
     QCOMPARE(drives_->CurrentFolder('C'), *temp_ / "c" / "out");
     QCOMPARE(Text("Text2"), QString("C:\\"));
@@ -411,71 +394,75 @@ std::string FixtureJudgementFile() {
            blank10 + "0000002.00" + "0000000.50" + std::string(50, ' ');
 }
 
-void Form1Test::listsLeaveAFolderOrDriveThatGoes() {
+// The window's timer has the lists look every second: a folder made or
+// removed outside shows, while the row under the pointer stays where it is.
+void Form1Test::theListsShowFoldersThatComeAndGoWhileTheRowAimedAtStays() {
     const fs::path c = *temp_ / "c";
-    test::WriteBytes(*temp_ / "d" / "data" / "on-d.txt", "");
-    auto* file1 = Control<QListView>("File1");
-    const auto file1_shows = [&](const QString& name) {
-        return FindEntry(file1->model(), file1->rootIndex(), name).isValid();
-    };
+    for (int i = 10; i < 30; ++i) fs::create_directories(c / "many" / ("f" + std::to_string(i)));
+    QVERIFY(ChooseFolder("Dir1", "many", true));
+    auto* dir1 = Control<QListView>("Dir1");
+    const QModelIndex aimed = FindEntry(dir1, "f25");
+    dir1->verticalScrollBar()->setValue(aimed.row() - 2);
+    const QRect place = dir1->visualRect(aimed);
+    QTest::mouseMove(dir1->viewport(), place.center());
 
-    // A folder deleted under the list: the list goes up to its parent and the
-    // file list follows; the box keeps what the user chose, for Execute to
-    // refuse, and so does the current folder.
-    QVERIFY(ChooseFolder("Dir1", "out"));
-    QVERIFY(ChooseFolder("Dir1", "sub"));
-    QCOMPARE(Text("Text1"), QString("C:\\out\\sub"));
-    fs::remove(c / "out" / "sub");
-    QTRY_VERIFY(file1_shows("existing.dat"));
-    QCOMPARE(Text("Text1"), QString("C:\\out\\sub"));
-    QCOMPARE(drives_->CurrentFolder('C'), c / "out" / "sub");
-    // A click on the folder the list now shows chooses it.
-    QVERIFY(ChooseFolder("Dir1", "out"));
-    QCOMPARE(Text("Text1"), QString("C:\\out"));
-    QCOMPARE(drives_->CurrentFolder('C'), c / "out");
-
-    // Both lists on drive D, which then goes as a whole (a medium taken out):
-    // each list returns to a drive that is there, C:, at its current folder.
-    for (const char* drive : {"Drive1", "Drive2"}) Control<QComboBox>(drive)->setCurrentIndex(1);
-    QVERIFY(ChooseFolder("Dir1", "data"));
-    QVERIFY(ChooseFolder("Dir2", "data"));
-    QTRY_VERIFY(file1_shows("on-d.txt"));
-    QCOMPARE(drives_->CurrentDrive(), 'D');
-    fs::rename(*temp_ / "d", *temp_ / "d-gone");
-    for (const char* drive : {"Drive1", "Drive2"}) {
-        QTRY_VERIFY2(Control<QComboBox>(drive)->currentText().startsWith("c:"), drive);
-    }
-    QCOMPARE(Text("Text1"), QString("D:\\data"));
-    QCOMPARE(Text("Text2"), QString("D:\\data"));
-    QCOMPARE(drives_->CurrentDrive(), 'C');
-    QTRY_VERIFY(file1_shows("existing.dat"));
-    QVERIFY(!file1_shows("on-d.txt"));
-    for (const char* list : {"Dir1", "Dir2"}) {
-        auto* view = Control<QTreeView>(list);
-        QCOMPARE(view->currentIndex().data().toString(), QString("out"));
-    }
+    fs::create_directories(c / "many" / "e1");
+    fs::create_directories(c / "many" / "e2");
+    fs::remove(c / "many" / "f28");
+    QTRY_VERIFY(FindEntry(dir1, "e1").isValid());
+    QVERIFY(!FindEntry(dir1, "f28").isValid());
+    QCOMPARE(dir1->visualRect(FindEntry(dir1, "f25")).top(), place.top());
+    QCOMPARE(Text("Text1"), QString("C:\\many"));
     QVERIFY(boxes_.shown().empty());
 }
 
+// A row too narrow for its name shows it whole as its tooltip; a name that
+// fits has none.
+void Form1Test::aNameThatDoesNotFitShowsWholeAsItsTooltip() {
+    const QString name = Q(u"東町三丁目地区液状化判定用ボーリング調査第二工区");
+    fs::create_directories(*temp_ / "c" / name.toStdString());
+    auto* dir2 = Control<QListView>("Dir2");
+    QModelIndex row;
+    QTRY_VERIFY((row = FindEntry(dir2, name)).isValid());
+    dir2->verticalScrollBar()->setValue(1);
+    const auto tip_at = [&](const QModelIndex& index) {
+        const QPoint at = dir2->visualRect(index).center();
+        QHelpEvent help(QEvent::ToolTip, at, dir2->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(dir2->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QTRY_COMPARE(tip_at(row), name);
+    QTRY_COMPARE(tip_at(FindEntry(dir2, "out")), QString());
+}
+
+// The list that the keyboard reaches shows it: the folder list and the file
+// list (round its first row, none being highlighted) by a dotted frame, the
+// drive list as its style draws a focused box.
+void Form1Test::theKeyboardFocusIsSeenOnEveryList() {
+    QApplication::setActiveWindow(form_.get());
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    Control<QWidget>("Text1")->setFocus();
+    // Tab goes from the destination box on to these, in this order.
+    for (const char* name : {"Dir1", "Drive1", "File1"}) {
+        QWidget* list = Control<QWidget>(name);
+        const QImage without = list->grab().toImage();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), list);
+        QVERIFY2(list->grab().toImage() != without, name);
+    }
+}
+
 void Form1Test::executeWritesTheJudgementFile() {
+    QVERIFY(ChooseFolder("Dir1", "out"));
     ConvertFixture();
     QCOMPARE(test::ReadBytes(*temp_ / "c" / "out" / "judgement.dat"), FixtureJudgementFile());
+    // The file it wrote is listed at once.
+    QCOMPARE(Entries(Control<QListView>("File1")), QStringList({"existing.dat", "judgement.dat"}));
     // The fixture has no X100.txt: the success text, and under it the notice.
     QCOMPARE(Control<QLabel>("Label3")->text(), kDoneWithNotice);
     QVERIFY(form_->SuccessShowing());
     QVERIFY(boxes_.shown().empty());
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
-}
-
-void Form1Test::listsAreReadAgainAfterExecute() {
-    // Read once the window shows; between reads no row moves under the pointer.
-    QVERIFY(ChooseFolder("Dir1", "out"));
-    fs::create_directories(*temp_ / "c" / "made-later");
-    QTest::qWait(300);
-    QVERIFY(!FindEntry(Control<QTreeView>("Dir1")->model(), {}, "made-later").isValid());
-    ConvertFixture();
-    QVERIFY(ChooseFolder("Dir1", "made-later"));
-    QCOMPARE(Text("Text1"), QString("C:\\made-later"));
 }
 
 void Form1Test::theKeyboardAloneConverts() {
@@ -487,10 +474,6 @@ void Form1Test::theKeyboardAloneConverts() {
     // The window opens with the focus in Dir1; Tab reaches Dir2 past Drive1
     // and File1. Both lists start on c:\ with out, then src, under it.
     QCOMPARE(QApplication::focusWidget()->objectName(), QString("Dir1"));
-    for (const char* list : {"Dir1", "Dir2"}) {
-        auto* view = Control<QTreeView>(list);
-        QTRY_COMPARE(view->indexBelow(view->currentIndex()).data().toString(), QString("out"));
-    }
     press(Qt::Key_Down);  // out
     for (int i = 0; i < 3; ++i) press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QString("Dir2"));
@@ -551,10 +534,8 @@ void Form1Test::aFailedConversionPutsTheWindowBackBeforeItsBox() {
     QApplication::setActiveWindow(form_.get());
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     // X5.txt ends inside its first record; made elsewhere, the folder shows
-    // when the user comes back to the window.
+    // within a second.
     test::WriteBytes(*temp_ / "c" / "bad" / "X5.txt", "1,1.00,0.50,0\r\n");
-    QApplication::setActiveWindow(nullptr);
-    QApplication::setActiveWindow(form_.get());
     QVERIFY(ChooseFolder("Dir2", "bad"));
     auto* text1 = Control<QLineEdit>("Text1");
     text1->setText("C:\\out\\new.dat");
@@ -610,8 +591,7 @@ void Form1Test::dropsMoveTheFolderLists() {
     QVERIFY(Drop(Control<QWidget>("Text1"), *Paths({c / "out" / "existing.dat"})));
     QCOMPARE(Text("Text1"), QString("C:\\out\\existing.dat"));
     QVERIFY(Control<QComboBox>("Drive1")->currentText().startsWith("c:"));
-    auto* file1 = Control<QListView>("File1");
-    QTRY_VERIFY(FindEntry(file1->model(), file1->rootIndex(), "existing.dat").isValid());
+    QCOMPARE(Entries(Control<QListView>("File1")), QStringList({"existing.dat"}));
     QCOMPARE(Text("Text2"), QString("C:\\src"));
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -8,6 +9,7 @@
 #include "platform/drives.h"
 #include "platform/file_system.h"
 #include "platform/folder_paths.h"
+#include "platform/native_path.h"
 #include "platform/posix/mount_table.h"
 
 namespace kj {
@@ -78,14 +80,41 @@ bool IsDriveRootReady(const fs::path& root) {
            (!InMediaFolder(NormalFolder(root)) || MediumMounted(root, ReadMountTable()));
 }
 
-Drives Drives::FromSystem() {
-    std::vector<Drive> table = {{'C', "/"}};
-    char letter = 'D';
-    for (const fs::path& mount_point : MediaMountPoints(ReadMountTable())) {
-        if (letter > 'Z') break;
-        table.push_back({letter++, mount_point});
+std::vector<Drive> DrivesOfMountTable(const std::vector<Drive>& table,
+                                      std::string_view mount_table) {
+    std::vector<Drive> now = {{'C', "/"}};
+    char next = 'D';
+    for (const Drive& drive : table) next = std::max(next, static_cast<char>(drive.letter + 1));
+    for (const fs::path& mount_point : MediaMountPoints(mount_table)) {
+        const auto known = std::find_if(table.begin(), table.end(), [&](const Drive& drive) {
+            return NormalFolder(drive.root) == mount_point;
+        });
+        if (known != table.end()) {
+            now.push_back(*known);
+        } else if (next <= 'Z') {
+            now.push_back({next++, mount_point});
+        }
     }
-    Drives drives(std::move(table));
+    return now;
+}
+
+namespace {
+
+std::vector<Drive> SystemDrivesNow(const std::vector<Drive>& table) {
+    return DrivesOfMountTable(table, ReadMountTable());
+}
+
+}  // namespace
+
+std::u16string DriveLabel(const Drive& drive) {
+    const fs::path root = drive.root.lexically_normal();
+    fs::path name = root.has_filename() ? root.filename() : root.parent_path().filename();
+    if (name.empty()) name = root.root_path();
+    return PathText(name);
+}
+
+Drives Drives::FromSystem() {
+    Drives drives(SystemDrivesNow({}), SystemDrivesNow);
     std::error_code error;
     const fs::path working = fs::current_path(error);
     if (!error) drives.StartIn(working);

@@ -3,6 +3,7 @@
 
 #include "platform/drives.h"
 #include "platform/file_system.h"
+#include "platform/native_path.h"
 #include "platform/win32/windows_support.h"
 
 namespace kj {
@@ -27,6 +28,20 @@ fs::path KeptFolder(wchar_t letter) {
     return fs::path(folder);
 }
 
+// Every letter the system has a root for now; the table is not needed, the
+// letters being the system's own.
+std::vector<Drive> SystemDrivesNow(const std::vector<Drive>&) {
+    std::vector<Drive> now;
+    const DWORD letters = ::GetLogicalDrives();
+    for (int i = 0; i < 26; ++i) {
+        if (!(letters & (DWORD{1} << i))) continue;
+        const wchar_t root[] = {static_cast<wchar_t>(L'A' + i), L':', L'\\', L'\0'};
+        if (::GetDriveTypeW(root) == DRIVE_NO_ROOT_DIR) continue;
+        now.push_back({static_cast<char>('A' + i), fs::path(root)});
+    }
+    return now;
+}
+
 }  // namespace
 
 bool IsDriveRootReady(const fs::path& root) {
@@ -34,16 +49,19 @@ bool IsDriveRootReady(const fs::path& root) {
     return CanListFolder(root);
 }
 
-Drives Drives::FromSystem() {
-    std::vector<Drive> table;
-    const DWORD letters = ::GetLogicalDrives();
-    for (int i = 0; i < 26; ++i) {
-        if (!(letters & (DWORD{1} << i))) continue;
-        const wchar_t root[] = {static_cast<wchar_t>(L'A' + i), L':', L'\\', L'\0'};
-        if (::GetDriveTypeW(root) == DRIVE_NO_ROOT_DIR) continue;
-        table.push_back({static_cast<char>('A' + i), fs::path(root)});
+std::u16string DriveLabel(const Drive& drive) {
+    wchar_t label[MAX_PATH + 1] = {};
+    // A drive without a medium fails at once rather than asking for one.
+    win32::QuietDriveErrors quiet;
+    if (!::GetVolumeInformationW(drive.root.c_str(), label, MAX_PATH + 1, nullptr, nullptr, nullptr,
+                                 nullptr, 0)) {
+        return {};
     }
-    Drives drives(std::move(table));
+    return PathText(fs::path(label));
+}
+
+Drives Drives::FromSystem() {
+    Drives drives(SystemDrivesNow({}), SystemDrivesNow);
     // Each drive starts in the folder Windows kept for it, as a command prompt
     // that moved around on several drives left them; the working directory's
     // drive comes last, so that it is the current one.

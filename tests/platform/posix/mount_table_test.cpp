@@ -47,5 +47,21 @@ TEST(MediumMounted, OnlyWhileTheTableHoldsTheMountPoint) {
     }
 }
 
+// A medium keeps its letter while it is mounted, another one mounted later
+// takes a letter of its own rather than one that moves the others.
+TEST(DrivesOfMountTable, KnownMediaKeepTheirLettersAndNewOnesTakeTheNext) {
+    const std::vector<Drive> table = {{'C', "/"}, {'D', "/media/u/A"}, {'E', "/media/u/C"}};
+    const char* mounted =
+        "/dev/vda / ext4 rw 0 0\n"
+        "/dev/sdb1 /media/u/A vfat rw 0 0\n"
+        "/dev/sdd1 /media/u/B vfat rw 0 0\n";
+    const std::vector<Drive> now = DrivesOfMountTable(table, mounted);
+    std::vector<std::pair<char, fs::path>> drives;
+    for (const Drive& drive : now) drives.emplace_back(drive.letter, drive.root);
+    EXPECT_EQ(drives, (std::vector<std::pair<char, fs::path>>{
+                          {'C', "/"}, {'D', "/media/u/A"}, {'F', "/media/u/B"}}));
+    EXPECT_EQ(DrivesOfMountTable({}, mounted).size(), 3u);
+}
+
 }  // namespace
 }  // namespace kj

@@ -11,4 +11,11 @@ std::filesystem::path WriteHiddenFile(const std::filesystem::path& folder,
     return file;
 }
 
+std::filesystem::path MakeHiddenFolder(const std::filesystem::path& folder,
+                                       const std::string& name) {
+    const std::filesystem::path hidden = folder / ("." + name);
+    std::filesystem::create_directories(hidden);
+    return hidden;
+}
+
 }  // namespace kj::test
