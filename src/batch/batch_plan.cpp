@@ -222,6 +222,11 @@ Result<BatchPlan> PlanBatch(const fs::path& parent, const fs::path& destination_
     return PlanDestinations(std::move(folders.value()), destination_folder);
 }
 
+bool HoldsSources(const fs::path& folder) {
+    const Result<SourceFiles> files = FindSourceFiles(folder);
+    return !files.ok() || HasAny(files.value());
+}
+
 std::vector<std::size_t> FoldersToConvert(const std::vector<BatchFolder>& folders) {
     std::vector<std::size_t> work;
     for (std::size_t i = 0; i < folders.size(); ++i) {

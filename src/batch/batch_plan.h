@@ -77,6 +77,11 @@ BatchPlan PlanDestinations(std::vector<BatchFolder> folders,
 Result<BatchPlan> PlanBatch(const std::filesystem::path& parent,
                             const std::filesystem::path& destination_folder);
 
+// Whether the folder holds a file the conversion reads, found as the
+// conversion finds them; also when what it holds cannot be told, since its
+// conversion then fails saying why.
+bool HoldsSources(const std::filesystem::path& folder);
+
 // The indexes of the folders whose sources were found, in order: the
 // conversions a batch runs.
 std::vector<std::size_t> FoldersToConvert(const std::vector<BatchFolder>& folders);

@@ -6,7 +6,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "batch/batch_plan.h"
 #include "execute/message_boxes.h"
 #include "output/existing_destination.h"
 #include "platform/drives.h"
@@ -40,9 +42,31 @@ struct Converted {
     std::filesystem::path destination;
 };
 
-// Runs the Execute command once. What was converted when a judgement file was
-// written and the success text is showing; nothing otherwise.
-std::optional<Converted> ExecuteCommand(ExecuteView& view, MessageBoxes& boxes, Drives& drives,
-                                        const DestinationExaminer& examine = ExamineDestination);
+// Many folders to convert at once, as the user agreed: the subfolders of a
+// chosen folder that held no source file itself, or folders chosen
+// together; into the folder the destination box names, which exists now.
+// `source_folder` is where they are, to be kept for the next start.
+struct BatchWanted {
+    std::vector<BatchFolder> folders;
+    std::filesystem::path source_folder;
+    std::filesystem::path destination_folder;
+};
+
+// What one press of Execute came to: a judgement file written, with the
+// success text showing; a batch for the form to run; or neither.
+struct ExecuteOutcome {
+    std::optional<Converted> converted;
+    std::optional<BatchWanted> batch;
+};
+
+// Folders chosen together (dropped on the source side): asks whether to
+// convert them at once, as Execute asks for a project's folder, and on Yes
+// checks the destination box's folder as Execute does.
+ExecuteOutcome OfferFolders(ExecuteView& view, MessageBoxes& boxes, Drives& drives,
+                            const std::vector<std::filesystem::path>& folders);
+
+// Runs the Execute command once.
+ExecuteOutcome ExecuteCommand(ExecuteView& view, MessageBoxes& boxes, Drives& drives,
+                              const DestinationExaminer& examine = ExamineDestination);
 
 }  // namespace kj

@@ -184,4 +184,9 @@ std::u16string BatchDialogModel::Summary() const {
     return ended_ ? BatchSummaryText(tally_) : std::u16string();
 }
 
+std::u16string BatchDialogModel::StatusLine() const {
+    if (ended_) return Summary();
+    return stopping_ ? std::u16string(kBatchStopping) : std::u16string();
+}
+
 }  // namespace kj::form

@@ -91,6 +91,9 @@ class BatchDialogModel {
     bool HasFailures() const { return tally_.failed > 0; }
     // convert-all's closing count, once the batch has ended; empty before.
     std::u16string Summary() const;
+    // The line under the count: the summary at the end, while stopping that
+    // it stops, else nothing.
+    std::u16string StatusLine() const;
     const BatchTally& Tally() const { return tally_; }
 
   private:

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "form/batch_start.h"
 #include "paths/path_checks.h"
 #include "platform/file_system.h"
 #include "wording/form_texts.h"
@@ -124,6 +125,12 @@ void FormModel::LookAtLists() {
 }
 
 void FormModel::Drop(Side side, const DroppedPath& drop) {
+    if (!drop.folders.empty()) {
+        ExecuteAdapter adapter(*this);
+        ExecuteOutcome outcome = OfferFolders(adapter, boxes_, drives_, drop.folders);
+        if (outcome.batch) RunBatch(std::move(*outcome.batch));
+        return;
+    }
     // A drop is a choice even of the folder the list already shows, which
     // raises no Change event: the folder is chosen here once.
     {
@@ -142,13 +149,42 @@ void FormModel::BackgroundCrossed() {
 
 void FormModel::Execute() {
     ExecuteAdapter adapter(*this);
-    const std::optional<Converted> converted = ExecuteCommand(adapter, boxes_, drives_, examine_);
-    success_showing_ = converted.has_value();
-    if (converted && keeper_ != nullptr) {
-        keeper_->Write({converted->source_folder, converted->destination.parent_path()});
+    ExecuteOutcome outcome = ExecuteCommand(adapter, boxes_, drives_, examine_);
+    success_showing_ = outcome.converted.has_value();
+    if (outcome.converted && keeper_ != nullptr) {
+        keeper_->Write(
+            {outcome.converted->source_folder, outcome.converted->destination.parent_path()});
+    }
+    if (outcome.batch) {
+        RunBatch(std::move(*outcome.batch));
+        return;
     }
     // The judgement file, and any folder made for it, show at once.
     LookAtLists();
+}
+
+void FormModel::RunBatch(BatchWanted wanted) {
+    const std::unique_ptr<BatchDialogModel> batch = PrepareBatch(
+        std::move(wanted.folders), wanted.destination_folder, boxes_, PathsAsShown(drives_));
+    if (!batch) return;
+    batch_ = batch.get();
+    view_.ShowBatch(*batch);
+    batch_ = nullptr;
+    if (batch->Tally().converted > 0 && keeper_ != nullptr) {
+        keeper_->Write({wanted.source_folder, wanted.destination_folder});
+    }
+    // The closing count stays on the status line as a success text does.
+    view_.SetStatusText(batch->Summary());
+    success_showing_ = true;
+    LookAtLists();
+    if (std::exchange(close_after_batch_, false)) view_.CloseForm();
+}
+
+bool FormModel::CloseRequested() {
+    if (batch_ == nullptr) return true;
+    close_after_batch_ = true;
+    batch_->CloseRequested();
+    return false;
 }
 
 }  // namespace kj::form

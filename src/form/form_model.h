@@ -12,6 +12,7 @@
 
 #include "execute/execute_command.h"
 #include "execute/message_boxes.h"
+#include "form/batch_dialog.h"
 #include "form/file_list_model.h"
 #include "form/form_events.h"
 #include "form/form_view.h"
@@ -50,6 +51,14 @@ class FormModel {
     // The pointer crossed the bare background.
     void BackgroundCrossed();
     void Execute();
+    // Converts many folders at once, the user having agreed: checked first
+    // (PrepareBatch), then shown in the batch dialog. Where they are and
+    // where they went are kept for the next start when something was
+    // converted.
+    void RunBatch(BatchWanted batch);
+    // The form's close control: true when the form may close now. During a
+    // batch the batch stops, and the form closes once it has ended.
+    bool CloseRequested();
 
     bool SuccessShowing() const { return success_showing_; }
     // The source folder the user chose, as its box shows it.
@@ -86,6 +95,8 @@ class FormModel {
     std::filesystem::path refused_;
     bool success_showing_ = false;
     int quiet_moves_ = 0;
+    BatchDialogModel* batch_ = nullptr;  // while the batch dialog shows
+    bool close_after_batch_ = false;
 };
 
 }  // namespace kj::form

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "execute/execute_command.h"
+#include "form/batch_dialog.h"
 
 namespace kj::form {
 
@@ -30,6 +31,11 @@ class FormView {
     virtual void SetStatusText(const std::u16string& text) = 0;
     virtual void SetFocus(FormFocus focus) = 0;
     virtual void SetPointer(Pointer pointer) = 0;
+    // Shows the batch dialog over the form, modal, starts the batch and
+    // returns once the dialog has closed.
+    virtual void ShowBatch(BatchDialogModel& batch) = 0;
+    // Closes the form: the program ends.
+    virtual void CloseForm() = 0;
 };
 
 }  // namespace kj::form

@@ -34,6 +34,9 @@ class Form1 : public QWidget, private form::FormView {
     // The success text is showing, until the pointer crosses the background.
     bool SuccessShowing() const { return model_.SuccessShowing(); }
 
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     void CreateControls();
     void SetTabOrder();
@@ -47,6 +50,8 @@ class Form1 : public QWidget, private form::FormView {
     void SetStatusText(const std::u16string& text) override;
     void SetFocus(form::FormFocus focus) override;
     void SetPointer(Pointer pointer) override;
+    void ShowBatch(form::BatchDialogModel& batch) override;
+    void CloseForm() override;
 
     Drives& drives_;
     form::FormModel model_;

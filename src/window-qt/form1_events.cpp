@@ -1,6 +1,7 @@
 // Form1's events go to the form model; what the model tells the window is
 // drawn here.
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QTimer>
 
 #include "window-qt/background_panel.h"
+#include "window-qt/batch_dialog.h"
 #include "window-qt/form1.h"
 #include "window-qt/path_drop.h"
 #include "window-qt/row_list_view.h"
@@ -42,6 +44,15 @@ void Form1::AcceptDrops() {
         new PathDrop(target, drives_, DropSide::Destination,
                      [this](const DroppedPath& drop) { model_.Drop(Side::Destination, drop); });
     }
+}
+
+// During a batch the form closes once the batch has stopped.
+void Form1::closeEvent(QCloseEvent* event) {
+    if (!model_.CloseRequested()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 // FormView.
@@ -83,6 +94,15 @@ void Form1::SetPointer(Pointer pointer) {
     } else {
         QGuiApplication::restoreOverrideCursor();
     }
+}
+
+void Form1::ShowBatch(form::BatchDialogModel& batch) {
+    BatchDialog dialog(batch, this);
+    dialog.Run();
+}
+
+void Form1::CloseForm() {
+    close();
 }
 
 }  // namespace kj

@@ -67,6 +67,8 @@ class Form1 : private form::FormView {
     void SetStatusText(const std::u16string& text) override;
     void SetFocus(form::FormFocus focus) override;
     void SetPointer(Pointer pointer) override;
+    void ShowBatch(form::BatchDialogModel& batch) override;
+    void CloseForm() override;
 
     RowListView& ListOf(int id);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/file_system.h"
+#include "window-win32/batch_dialog.h"
 #include "window-win32/container.h"
 #include "window-win32/control_ids.h"
 #include "window-win32/form1.h"
@@ -120,7 +121,8 @@ LRESULT Form1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
             return 0;
         }
         case WM_CLOSE:
-            ::DestroyWindow(window_);
+            // During a batch the form closes once the batch has stopped.
+            if (model_.CloseRequested()) ::DestroyWindow(window_);
             return 0;
         case WM_DESTROY:
             ::PostQuitMessage(0);
@@ -153,7 +155,7 @@ void Form1::OnCommand(int id, int code) {
             if (code == BN_CLICKED) model_.Execute();
             break;
         case kCommand2:
-            if (code == BN_CLICKED) ::DestroyWindow(window_);
+            if (code == BN_CLICKED && model_.CloseRequested()) ::DestroyWindow(window_);
             break;
         case kDrive1:
             destination_drive_list_->Notified(code);
@@ -238,6 +240,15 @@ void Form1::SetPointer(Pointer pointer) {
     if (busy == busy_pointer_) return;
     busy_pointer_ = busy;
     ::SetCursor(::LoadCursorW(nullptr, busy ? IDC_WAIT : IDC_ARROW));
+}
+
+void Form1::ShowBatch(form::BatchDialogModel& batch) {
+    BatchDialog dialog(window_, batch, font_face_);
+    dialog.Run();
+}
+
+void Form1::CloseForm() {
+    ::DestroyWindow(window_);
 }
 
 }  // namespace kj::win32

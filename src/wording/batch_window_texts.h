@@ -26,6 +26,9 @@ std::u16string OtherFilesQuestion(std::size_t files);
 // tenth, how many more there are; then that nothing was written.
 std::u16string ClashesRefusalText(const std::vector<std::u16string>& clashes);
 
+// The batch dialog's title.
+inline constexpr char16_t kBatchDialogTitle[] = u"まとめて変換";
+
 // Above the rows: where the files go.
 std::u16string BatchHeadingText(const std::u16string& destination_folder);
 
@@ -40,6 +43,10 @@ inline constexpr char16_t kRowSkipped[] = u"スキップ";
 inline constexpr char16_t kSkippedOtherFile[] =
     u"変換先が液状化判定ﾌｧｲﾙでないため、上書きせずに飛ばしました。";
 inline constexpr char16_t kSkippedStopped[] = u"中止したため変換していません。";
+
+// While the batch stops, until the sites in hand have ended.
+inline constexpr char16_t kBatchStopping[] =
+    u"中止しています。変換中のフォルダが終わるまでお待ちください。";
 
 // "12 / 40": the conversions ended of those to run.
 std::u16string BatchCountText(std::size_t done, std::size_t total);

@@ -94,13 +94,20 @@ std::u16string Clash(const std::u16string& text) {
     return text + u"\n" + kClashRefusal;
 }
 
+// A path in the long form, by which Windows reaches a name it keeps for a
+// device as an ordinary name; the path itself elsewhere.
+fs::path ReachingReservedNames(const fs::path& path) {
+    if (!IsReservedName(path.filename())) return path;
+    return PathFromText(u"\\\\?\\" + PathText(path));
+}
+
 // A folder of a name Windows keeps for a device, made as each system lets
 // it be made: on Windows only by the name's long form. False when it cannot.
 bool MakeFolderNamed(const fs::path& parent, const std::u16string& name) {
     const fs::path folder = parent / PathFromText(name);
     std::error_code error;
     if (IsReservedName(PathFromText(name))) {
-        fs::create_directory(PathFromText(u"\\\\?\\" + PathText(folder)), error);
+        fs::create_directory(ReachingReservedNames(folder), error);
     } else {
         fs::create_directory(folder, error);
     }
@@ -232,7 +239,11 @@ TEST(BatchDialog, ChecksThePlanThenConvertsEachFolderIntoARow) {
          [](const Project&) { return std::u16string(); },
          {{u8"aux", RowState::Failed, kReservedFolderRow}, {u8"b", RowState::Done, kExampleCounts}},
          u"変換 1 件、失敗 1 件、スキップ 0 件（変換元ファイルのないフォルダ）。",
-         [](const Project& p) { EXPECT_FALSE(fs::exists(p.out / "aux.dat")); }},
+         [](const Project& p) {
+             EXPECT_FALSE(fs::exists(ReachingReservedNames(p.out / "aux.dat")));
+             // Removed by its long form: by its name, Windows would open a device.
+             fs::remove_all(ReachingReservedNames(p.sites / "aux"));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -19,6 +19,7 @@ class DialogDriver : public form::BatchView {
     // look, for the user's clicks. The user presses 閉じる at the end.
     void Run(form::BatchDialogModel& batch,
              const std::function<void(form::BatchDialogModel&)>& each_tick = {}) {
+        closed = false;
         batch.Start(*this);
         while (!closed) {
             batch.Poll();

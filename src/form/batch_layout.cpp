@@ -1,0 +1,67 @@
+#include "form/batch_layout.h"
+
+#include <array>
+
+namespace kj::form {
+namespace {
+
+using enum BatchControl;
+
+constexpr std::array<BatchControlLayout, 8> kLayout = {{
+    {Heading, "BatchHeading", {240, 180, 9120, 315}, u""},
+    {Rows, "BatchRows", {240, 600, 9120, 4200}, u""},
+    {ProgressBar, "BatchProgress", {240, 4980, 7500, 300}, u""},
+    {Count, "BatchCount", {7860, 4980, 1500, 315}, u""},
+    {Summary, "BatchSummary", {240, 5400, 9120, 315}, u""},
+    {CopyButton, "BatchCopy", {240, 5850, 2400, 555}, u"失敗をコピー"},
+    {StopButton, "BatchStop", {5280, 5850, 1935, 555}, u"中  止"},
+    {CloseButton, "BatchClose", {7425, 5850, 1935, 555}, u"閉じる"},
+}};
+
+constexpr std::array<BatchColumn, 4> kColumns = {{
+    {u"フォルダ", 1800},
+    {u"変換先ファイル", 2100},
+    {u"状態", 900},
+    {u"結果", 6000},
+}};
+
+}  // namespace
+
+std::span<const BatchControlLayout> BatchLayout() {
+    return kLayout;
+}
+
+const BatchControlLayout& BatchLayoutOf(BatchControl role) {
+    for (const BatchControlLayout& control : kLayout) {
+        if (control.role == role) return control;
+    }
+    return kLayout.front();
+}
+
+std::span<const BatchColumn> BatchColumns() {
+    return kColumns;
+}
+
+std::u16string BatchCellText(const BatchRow& row, std::size_t column) {
+    switch (column) {
+        case 0:
+            return row.folder;
+        case 1:
+            return row.destination;
+        case 2:
+            return RowStateText(row.state);
+        default: {
+            std::u16string text = row.result;
+            for (const std::u16string& line : row.notice) text += u"　" + line;
+            return text;
+        }
+    }
+}
+
+std::u16string BatchRowDetail(const BatchRow& row) {
+    std::u16string text = row.result;
+    for (const std::u16string& line : row.notice) text += u"\n" + line;
+    return text;
+}
+
+}  // namespace kj::form
