@@ -1,5 +1,6 @@
 #include "bench_site.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -51,6 +52,19 @@ std::uintmax_t WriteLongLayerFile(const fs::path& file, int records, std::size_t
     }
     out.close();
     return fs::file_size(file);
+}
+
+void WriteLongItemFile(const fs::path& file, std::string_view before, char byte,
+                       std::uintmax_t count, std::string_view after) {
+    std::ofstream out(file, std::ios::binary);
+    out << before;
+    const std::string piece(1024 * 1024, byte);
+    for (std::uintmax_t left = count; left > 0;) {
+        const std::uintmax_t now = std::min<std::uintmax_t>(left, piece.size());
+        out.write(piece.data(), static_cast<std::streamsize>(now));
+        left -= now;
+    }
+    out << after;
 }
 
 }  // namespace kj::bench

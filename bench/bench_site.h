@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 
 namespace kj::bench {
 
@@ -27,5 +28,10 @@ std::uintmax_t WriteSite(const std::filesystem::path& folder, const SiteSize& si
 // drops, is `filler_bytes` digits long: a legal file of any size.
 std::uintmax_t WriteLongLayerFile(const std::filesystem::path& file, int records,
                                   std::size_t filler_bytes);
+
+// A file of `before`, `count` copies of `byte` and `after`: one item as long
+// as wanted, written a piece at a time.
+void WriteLongItemFile(const std::filesystem::path& file, std::string_view before, char byte,
+                       std::uintmax_t count, std::string_view after);
 
 }  // namespace kj::bench

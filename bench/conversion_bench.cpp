@@ -13,7 +13,7 @@
 
 #include "bench_site.h"
 #include "conversion/run_conversion.h"
-#include "source/item_stream.h"
+#include "source/record_reader.h"
 #include "source/source_file.h"
 
 namespace {
@@ -101,16 +101,16 @@ void ReadFilesBenchmark(benchmark::State& state, const SiteSize& size) {
     state.counters["source_MB"] = site.bytes() / 1e6;
 }
 
-// A second floor: one pass of the chunked item reader over the four files,
-// passing over every item, as a conversion passes over most of them.
+// A second floor: one pass of the chunked record reader over the four files,
+// counting records of one item, as a conversion passes over most items.
 void PassItemsBenchmark(benchmark::State& state, const SiteSize& size) {
     const Site site(size);
     for (auto _ : state) {
         for (const char* name : {"titl01.txt", "X1.txt", "X5.txt", "X100.txt"}) {
             kj::FileSource source;
             if (source.Open(site.folder() / name)) state.SkipWithError("cannot open");
-            kj::ItemStream stream(source);
-            benchmark::DoNotOptimize(stream.Skip(std::numeric_limits<int>::max()));
+            kj::RecordReader records(source, name, {1, std::numeric_limits<int>::max()});
+            benchmark::DoNotOptimize(records.Count());
         }
     }
     state.SetBytesProcessed(state.iterations() * site.bytes());

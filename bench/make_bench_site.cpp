@@ -12,6 +12,9 @@
 //   long-number  an X1 depth of 1 MB of digits, which fails as beyond a double
 //   many         COUNT typical folders (default 1,000), site0001, site0002, ...,
 //                as one convert-all run takes them
+//   x5-depth     an X5.txt whose one record's depth is COUNT MB of digits (it
+//                fails as beyond a double)
+//   x1-depth     an X1.txt whose one record's depth is COUNT MB of letters
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,7 +33,8 @@ namespace fs = std::filesystem;
 int Usage() {
     std::cerr << "usage: make_bench_site "
                  "largest|typical|long|commas|records|garbage|long-lines|long-number FOLDER\n"
-                 "       make_bench_site many FOLDER [COUNT]\n";
+                 "       make_bench_site many FOLDER [COUNT]\n"
+                 "       make_bench_site x5-depth|x1-depth FOLDER MB\n";
     return 2;
 }
 
@@ -51,6 +55,16 @@ int main(int argc, char** argv) {
     if (argc < 3) return Usage();
     const std::string_view kind = argv[1];
     if (kind == "many") return WriteMany(argv[2], argc > 3 ? std::atoi(argv[3]) : 1000);
+    if (kind == "x5-depth" || kind == "x1-depth") {
+        if (argc != 4 || std::atoi(argv[3]) < 1) return Usage();
+        const std::uintmax_t bytes = std::uintmax_t{1000 * 1000} * std::stoul(argv[3]);
+        fs::create_directories(argv[2]);
+        const bool x5 = kind == "x5-depth";
+        kj::bench::WriteLongItemFile(fs::path(argv[2]) / (x5 ? "X5.txt" : "X1.txt"), "1,",
+                                     x5 ? '9' : 'a', bytes,
+                                     x5 ? ",3,4,5,6,7,8,9,10,11\r\n" : ",3,4\r\n");
+        return 0;
+    }
     if (argc != 3) return Usage();
     const fs::path folder = argv[2];
     fs::create_directories(folder);

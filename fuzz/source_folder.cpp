@@ -5,12 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
 #include "conversion/run_conversion.h"
+#include "folder_input.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 #include "fuzz_temp.h"
@@ -21,33 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The four files and the file separator of the input.
-constexpr const char* kNames[] = {"titl01.txt", "X1.txt", "X5.txt", "X100.txt"};
-constexpr const char* kOtherCaseNames[] = {"TITL01.TXT", "x1.txt", "x5.TXT", "x100.Txt"};
-constexpr std::string_view kSeparator = "@@@";
-
 const kj::fuzz::ScratchFolder& Scratch() {
     static const kj::fuzz::ScratchFolder scratch("source-folder");
     return scratch;
-}
-
-void WriteAll(const fs::path& file, std::string_view bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    FUZZ_CHECK(out.good());
-}
-
-std::vector<std::string_view> SplitFiles(std::string_view bytes) {
-    std::vector<std::string_view> files;
-    while (files.size() < 3) {
-        const std::size_t cut = bytes.find(kSeparator);
-        if (cut == std::string_view::npos) break;
-        files.push_back(bytes.substr(0, cut));
-        bytes.remove_prefix(cut + kSeparator.size());
-    }
-    files.push_back(bytes);
-    files.resize(4);
-    return files;
 }
 
 unsigned char ByteAt(std::string_view bytes, std::size_t offset) {
@@ -96,12 +70,7 @@ void CheckWritten(const fs::path& destination, const kj::ConversionSummary& summ
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    // First byte: bits 0-3 say which of the four files are present, bit 4
-    // names them in another letter case, bit 5 gives the folder with a
-    // trailing "/". The rest holds the files' bytes, cut at the separator.
-    const unsigned flags = data[0];
-    const std::vector<std::string_view> contents =
-        SplitFiles(kj::fuzz::AsBytes(data + 1, size - 1));
+    const kj::fuzz::FolderInput input = kj::fuzz::ReadFolderInput(kj::fuzz::AsBytes(data, size));
 
     const fs::path source = Scratch().path() / "source";
     const fs::path target = Scratch().path() / "target";
@@ -109,16 +78,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fs::remove_all(target);
     fs::create_directories(source);
     fs::create_directories(target);
-
+    FUZZ_CHECK(kj::fuzz::WriteFolder(input, source));
     bool present[4];
-    for (int i = 0; i < 4; ++i) {
-        present[i] = (flags >> i) & 1;
-        const char* name = (flags & 0x10) ? kOtherCaseNames[i] : kNames[i];
-        if (present[i]) WriteAll(source / name, contents[i]);
-    }
+    for (std::size_t i = 0; i < 4; ++i) present[i] = input.present(i);
 
     const fs::path destination = target / "judge.dat";
-    const fs::path folder = (flags & 0x20) ? source / "" : source;
+    const fs::path folder = input.trailing_separator() ? source / "" : source;
     const kj::Result<kj::ConversionSummary> result = kj::RunConversion(folder, destination);
     if (result.ok()) {
         CheckWritten(destination, result.value(), present);

@@ -24,3 +24,15 @@ configure_and_build() {
 project_version() {
   awk '/^project.kalvor-judge VERSION/ { print $3 }' "$root/CMakeLists.txt"
 }
+
+# site_leaving_out_four_things FOLDER: the bundled example, changed so that
+# its conversion leaves out one thing of each kind the window warns of: 73
+# layers (the file holds 50), the first too deep for its field, no X100.txt,
+# a title longer than its 40 bytes.
+site_leaving_out_four_things() {
+  cp -r "$root/examples/sample-site" "$1"
+  for n in $(seq 13 73); do printf '%s,%s.00,"",1\r\n' "$n" "$n"; done >>"$1/X1.txt"
+  LC_ALL=C sed -i '1s/^1,1\.20,/1,12345678,/' "$1/X1.txt"
+  rm "$1/X100.txt"
+  printf '"現場 No.7 大規模造成地 液状化判定 第二次調査"\r\n' | iconv -f UTF-8 -t CP932 >"$1/titl01.txt"
+}

@@ -30,20 +30,21 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                 err << '\n' << ToUtf8(request.usage);
                 return kExitUsage;
             } else if constexpr (std::is_same_v<Request, ConvertRequest>) {
-                return ConvertCommand(PathFromUtf8(request.source_folder),
-                                      PathFromUtf8(request.destination), request.force, out, err);
+                return ConvertCommand(PathFromArgument(request.source_folder),
+                                      PathFromArgument(request.destination), request.force, out,
+                                      err);
             } else if constexpr (std::is_same_v<Request, ConvertAllRequest>) {
                 ConvertAllOptions options{request.jobs, progress_line, request.force};
-                return ConvertAllCommand(PathFromUtf8(request.parent_folder),
-                                         PathFromUtf8(request.destination_folder), options, out,
+                return ConvertAllCommand(PathFromArgument(request.parent_folder),
+                                         PathFromArgument(request.destination_folder), options, out,
                                          err);
             } else if constexpr (std::is_same_v<Request, ShowRequest>) {
                 ShowOutput output{std::nullopt, request.force};
-                if (request.output) output.file = PathFromUtf8(*request.output);
+                if (request.output) output.file = PathFromArgument(*request.output);
                 const ShowForm form = request.csv    ? ShowForm::Csv
                                       : request.html ? ShowForm::Html
                                                      : ShowForm::Table;
-                return ShowCommand(PathFromUtf8(request.file), form, output, out, err);
+                return ShowCommand(PathFromArgument(request.file), form, output, out, err);
             } else {
                 return kExitUsage;
             }

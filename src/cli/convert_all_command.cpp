@@ -13,6 +13,7 @@
 #include "platform/native_path.h"
 #include "platform/utf8.h"
 #include "wording/batch_texts.h"
+#include "wording/conversion_notice.h"
 #include "wording/failure_messages.h"
 #include "wording/written_counts.h"
 
@@ -143,7 +144,8 @@ Tally RunBatch(const BatchPlan& plan, const std::vector<std::size_t>& to_convert
         const BatchFolder& folder = plan.folders[index];
         if (result.ok()) {
             printer.Line(out, PathText(folder.name) + u": " + PathText(folder.destination) + u": " +
-                                  DescribeWrittenCounts(result.value()));
+                                  DescribeWrittenTotals(result.value()) +
+                                  ShortNotice(result.value()));
             ++tally.converted;
         } else {
             printer.Line(err, PathText(folder.name) + u": " + DescribeFailure(result.failure()));

@@ -29,17 +29,21 @@ std::vector<std::string> MissingFiles(const SourceFiles& files) {
     return missing;
 }
 
-// X5.txt is read whole first, keeping a number for each depth; X100.txt is
-// then merged into it record by record as it is read.
+// The title as written when its field left out more than blanks.
+std::optional<std::u16string> TitleCut(const std::u16string& title) {
+    std::u16string written = TitleAsWritten(title);
+    if (title.find_first_not_of(u' ', written.size()) == std::u16string::npos) return std::nullopt;
+    return written;
+}
+
 Result<MergedPoints> ReadAndMergePoints(const SourceFiles& files, std::size_t chunk_bytes) {
-    const Result<X5Table> x5 = ReadX5Table({files.x5, chunk_bytes});
+    const Result<DepthTable> x5 = ReadX5Table({files.x5, chunk_bytes});
     if (!x5.ok()) return x5.failure();
-    DepthMerge merge(x5.value());
-    const Result<int> x100_count = ReadX100Table({files.x100, chunk_bytes}, merge);
-    if (!x100_count.ok()) return x100_count.failure();
-    const int rows = x5.value().count + x100_count.value();
+    const Result<DepthTable> x100 = ReadX100Table({files.x100, chunk_bytes});
+    if (!x100.ok()) return x100.failure();
+    const int rows = x5.value().count + x100.value().count;
     if (rows > kMaxRecords) return Failure{FailureKind::TooManyPoints, {}, rows};
-    return merge.Merged();
+    return MergeByDepth(x5.value(), x100.value());
 }
 
 // Reads the source files found and writes the judgement file.
@@ -66,6 +70,7 @@ Result<ConversionSummary> ReadAndWrite(const CheckedPaths& paths, std::size_t re
     summary.missing_files = MissingFiles(files);
     summary.lost_digits = FindLostDigits(layers.value().count, layers.value().depths,
                                          points.value().count, points.value().rows);
+    summary.title_written = TitleCut(title.value());
     return summary;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@ namespace kj {
 // What a conversion wrote, and what it read: the file holds at most 50
 // records of each section, so a front end can tell the user what was left
 // out when a count read is above the count written; which source files were
-// not there; and which values lost integer digits in their fields.
+// not there; which values lost integer digits in their fields; and whether
+// the title was cut to its field.
 struct ConversionSummary {
     int layer_records = 0;  // LAYER records written (at most 50)
     int point_records = 0;  // POINT records written (at most 50)
@@ -24,6 +26,9 @@ struct ConversionSummary {
     // X100.txt; a folder with none of them still gives a judgement file.
     std::vector<std::string> missing_files{};
     std::vector<LostDigits> lost_digits{};  // in the order they stand in the file
+    // The title as its field holds it, when the title read was longer: the
+    // rest is not in the file.
+    std::optional<std::u16string> title_written{};
 };
 
 // One conversion: checks the source folder, the destination's names and that

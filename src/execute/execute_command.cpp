@@ -19,9 +19,9 @@
 #include "platform/native_path.h"
 #include "platform/utf8.h"
 #include "text/delimited.h"
+#include "text/middle_cut.h"
 #include "text/trim.h"
 #include "wording/batch_window_texts.h"
-#include "wording/conversion_notice.h"
 #include "wording/execute_messages.h"
 #include "wording/failure_messages.h"
 #include "wording/form_texts.h"
@@ -426,13 +426,6 @@ bool MayReplace(const Run& run, const ProbedFile& probed) {
     return false;
 }
 
-// The status line after success: the success text, and under it what the
-// conversion left out, when it left something out.
-std::u16string DoneText(const ConversionSummary& summary, const std::u16string& source) {
-    const std::u16string notice = WindowNotice(summary, source);
-    return notice.empty() ? std::u16string(kStatusDone) : kStatusDone + (u"\n" + notice);
-}
-
 ExecuteOutcome OfferSteps(const Run& run, const std::vector<fs::path>& chosen) {
     run.view.SetStatusText(kStatusConverting);
     EndingBoxes check_boxes(run);
@@ -505,10 +498,15 @@ ExecuteOutcome RunSteps(const Run& run) {
     run.guard.ShowHourglass();
     const std::optional<ConversionSummary> summary = Convert(run, paths.value());
     if (!summary) return {};
-    run.view.SetStatusText(DoneText(*summary, trimmed_source));
+    const FitsLine fits = [&run](std::u16string_view line) {
+        return run.view.FitsStatusLine(line);
+    };
+    run.view.SetStatusText(
+        DoneStatusText(ShownPath(run.drives, paths.value().destination()), *summary, fits));
     run.view.SetPointer(Pointer::Default);
     run.guard.Finish();
-    return {Converted{paths.value().source_folder(), paths.value().destination()}, std::nullopt};
+    return {Converted{paths.value().source_folder(), paths.value().destination(), *summary},
+            std::nullopt};
 }
 
 // Nothing may escape into the window's event loop: whatever was thrown is

@@ -6,9 +6,11 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "batch/batch_plan.h"
+#include "conversion/run_conversion.h"
 #include "execute/message_boxes.h"
 #include "output/existing_destination.h"
 #include "platform/drives.h"
@@ -25,6 +27,8 @@ class ExecuteView {
     virtual std::u16string DestinationText() const = 0;  // the destination box
     virtual std::u16string SourceText() const = 0;       // the source folder the user chose
     virtual void SetStatusText(const std::u16string& text) = 0;
+    // Whether a line of the status text fits the status line's width.
+    virtual bool FitsStatusLine(std::u16string_view line) const = 0;
     // The destination box takes the focus with its whole text selected.
     virtual void FocusDestinationWithAllSelected() = 0;
     // The source folder list takes the focus (the source box is disabled).
@@ -36,10 +40,12 @@ class ExecuteView {
 // their own answer.
 using DestinationExaminer = std::function<ExaminedDestination(const std::filesystem::path&)>;
 
-// What a finished conversion read and wrote, as native paths.
+// What a finished conversion read and wrote, as native paths, and what it
+// left out.
 struct Converted {
     std::filesystem::path source_folder;
     std::filesystem::path destination;
+    ConversionSummary summary;
 };
 
 // Many folders to convert at once, as the user agreed: the subfolders of a
@@ -53,7 +59,8 @@ struct BatchWanted {
 };
 
 // What one press of Execute came to: a judgement file written, with the
-// success text showing; a batch for the form to run; or neither.
+// success text showing and the file written under it; a batch for the form
+// to run; or neither.
 struct ExecuteOutcome {
     std::optional<Converted> converted;
     std::optional<BatchWanted> batch;

@@ -6,6 +6,7 @@
 #include "batch/batch_messages.h"
 #include "platform/native_path.h"
 #include "wording/batch_texts.h"
+#include "wording/conversion_notice.h"
 #include "wording/written_counts.h"
 
 namespace kj::form {
@@ -126,7 +127,10 @@ void BatchDialogModel::Converted(std::size_t folder, const Result<ConversionSumm
     BatchRow& row = rows_[folder];
     if (result.ok()) {
         row.state = RowState::Done;
-        row.result = DescribeWrittenCounts(result.value());
+        row.result = DescribeWrittenTotals(result.value());
+        if (std::u16string notice = ShortNotice(result.value()); !notice.empty()) {
+            row.notice.push_back(std::move(notice));
+        }
         ++tally_.converted;
     } else {
         row.state = RowState::Failed;

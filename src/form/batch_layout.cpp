@@ -52,7 +52,8 @@ std::u16string BatchCellText(const BatchRow& row, std::size_t column) {
             return RowStateText(row.state);
         default: {
             std::u16string text = row.result;
-            for (const std::u16string& line : row.notice) text += u"　" + line;
+            // After the counts as on convert-all's line.
+            for (const std::u16string& line : row.notice) text += line;
             return text;
         }
     }

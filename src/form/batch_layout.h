@@ -46,7 +46,7 @@ struct BatchColumn {
 std::span<const BatchColumn> BatchColumns();
 
 // What a row shows in a column: the folder, its file, its state, its result
-// with the notice after it on the same line.
+// with the notice after it on the same line, as convert-all's line has them.
 std::u16string BatchCellText(const BatchRow& row, std::size_t column);
 // The whole of a row's result and notice, a line each, for its tooltip.
 std::u16string BatchRowDetail(const BatchRow& row);

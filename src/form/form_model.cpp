@@ -5,6 +5,8 @@
 #include "form/batch_start.h"
 #include "paths/path_checks.h"
 #include "platform/file_system.h"
+#include "text/trim.h"
+#include "wording/conversion_notice.h"
 #include "wording/form_texts.h"
 
 namespace kj::form {
@@ -20,6 +22,9 @@ class FormModel::ExecuteAdapter final : public ExecuteView {
     std::u16string DestinationText() const override { return model_.view_.DestinationBoxText(); }
     std::u16string SourceText() const override { return model_.source_text_; }
     void SetStatusText(const std::u16string& text) override { model_.view_.SetStatusText(text); }
+    bool FitsStatusLine(std::u16string_view line) const override {
+        return model_.view_.FitsStatusLine(line);
+    }
     void FocusDestinationWithAllSelected() override {
         model_.view_.SetFocus(FormFocus::DestinationBoxAllSelected);
     }
@@ -67,6 +72,10 @@ void FormModel::Load(const StartFolders& start) {
     files_.SetFolder(destination);
     success_showing_ = false;
     view_.SetBoxText(Side::Destination, FolderBoxText(drives_, destination));
+    // The folder the destination list shows is current, as choosing it would
+    // make it: a name typed after the drive alone ("C:rel.dat") goes there,
+    // wherever the program was started.
+    drives_.SetCurrentFolder(destination);
     source_text_ = FolderBoxText(drives_, source_.folder_list.Folder());
     view_.SetBoxText(Side::Source, source_text_);
     view_.SetFocus(FormFocus::DestinationFolderList);
@@ -161,6 +170,15 @@ void FormModel::Execute() {
     }
     // The judgement file, and any folder made for it, show at once.
     LookAtLists();
+    if (outcome.converted) WarnOfWhatWasLeftOut(*outcome.converted);
+}
+
+void FormModel::WarnOfWhatWasLeftOut(const Converted& converted) {
+    // The success text and the file written stay in sight behind the box.
+    const std::vector<std::u16string> notice = NoticeLines(converted.summary, Trim(source_text_));
+    if (notice.empty()) return;
+    boxes_.Show(NoticeBoxText(drives_.ShowFolder(converted.destination), notice), kStyleExclamation,
+                kApplicationTitle);
 }
 
 void FormModel::RunBatch(BatchWanted wanted) {

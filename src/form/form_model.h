@@ -81,6 +81,8 @@ class FormModel {
     void FolderGone(Side side);
     void LookAtLists();
     bool RefuseBackslashName(const std::filesystem::path& folder);
+    // After a success that left something out: one warning box saying what.
+    void WarnOfWhatWasLeftOut(const Converted& converted);
 
     FormView& view_;
     Drives& drives_;

@@ -6,6 +6,7 @@
 // tell it when what they show has changed.
 
 #include <string>
+#include <string_view>
 
 #include "execute/execute_command.h"
 #include "form/batch_dialog.h"
@@ -29,6 +30,8 @@ class FormView {
     virtual void SetBoxText(Side side, const std::u16string& text) = 0;
     // One or two lines, separated by "\n".
     virtual void SetStatusText(const std::u16string& text) = 0;
+    // Whether one line fits the status line's width in its font.
+    virtual bool FitsStatusLine(std::u16string_view line) const = 0;
     virtual void SetFocus(FormFocus focus) = 0;
     virtual void SetPointer(Pointer pointer) = 0;
     // Shows the batch dialog over the form, modal, starts the batch and

@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "failures/failure.h"
@@ -19,6 +20,10 @@ struct PointRow {
     SourceText depth;
     std::array<SourceText, kPointValues> values;
 };
+
+// The part of a title its field holds: its first whole characters whose code
+// page 932 form fits the field's 40 bytes.
+std::u16string TitleAsWritten(std::u16string_view title);
 
 // Writes the whole file: TITLE, LAYER section, POINT section. Each header
 // holds its count cut to 50, and that many records follow: the rows of the

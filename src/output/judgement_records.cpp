@@ -20,16 +20,8 @@ size_t CharacterLength(std::u16string_view text, size_t at) {
 // The title's first bytes that fill its field, whole characters only, padded
 // with spaces.
 std::string TitleField(std::u16string_view title) {
-    constexpr size_t kFieldBytes = kTitleField.width();
-    std::string field;
-    for (size_t at = 0; at < title.size();) {
-        const size_t length = CharacterLength(title, at);
-        const std::string bytes = EncodeCp932(title.substr(at, length));
-        if (field.size() + bytes.size() > kFieldBytes) break;
-        field += bytes;
-        at += length;
-    }
-    field.resize(kFieldBytes, ' ');
+    std::string field = EncodeCp932(TitleAsWritten(title));
+    field.resize(kTitleField.width(), ' ');
     return field;
 }
 
@@ -94,6 +86,20 @@ const Row& RowOf(const std::vector<Row>& table, int k) {
 }
 
 }  // namespace
+
+std::u16string TitleAsWritten(std::u16string_view title) {
+    constexpr size_t kFieldBytes = kTitleField.width();
+    size_t bytes = 0;
+    size_t at = 0;
+    while (at < title.size()) {
+        const size_t length = CharacterLength(title, at);
+        const size_t more = EncodeCp932(title.substr(at, length)).size();
+        if (bytes + more > kFieldBytes) break;
+        bytes += more;
+        at += length;
+    }
+    return std::u16string(title.substr(0, at));
+}
 
 std::array<unsigned char, 2> CountToBytes(int count) {
     return {static_cast<unsigned char>((count >> 8) & 0xFF),

@@ -18,6 +18,12 @@ std::u16string PathText(const std::filesystem::path& path);
 // the path as they are, UTF-8 or not.
 std::filesystem::path PathFromUtf8(std::string_view utf8);
 
+// A path given as a program argument. On Windows a yen sign (U+00A5) is read
+// as "\", as the window reads its path boxes: a Japanese font shows the
+// separator as one, and so a user types or pastes it. On POSIX, where it is
+// an ordinary letter of a name, as PathFromUtf8.
+std::filesystem::path PathFromArgument(std::string_view utf8);
+
 // Whether a path text names a place without any drive: on POSIX one that
 // begins with "/", on Windows a network path ("\\server\share").
 bool IsNativeAbsolute(std::u16string_view text);

@@ -9,7 +9,7 @@
 
 #include "failures/failure.h"
 #include "platform/file_reading.h"
-#include "source/item_stream.h"
+#include "source/record_reader.h"
 
 namespace kj {
 
@@ -34,7 +34,7 @@ struct SourceFiles {
 
 Result<SourceFiles> FindSourceFiles(const std::filesystem::path& folder);
 
-// An open file as the bytes an ItemStream reads.
+// An open file as the bytes a RecordReader reads.
 class FileSource final : public ByteSource {
   public:
     [[nodiscard]] std::error_code Open(const std::filesystem::path& file) {

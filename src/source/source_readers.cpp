@@ -1,34 +1,26 @@
 #include "source/source_readers.h"
 
 #include <algorithm>
-#include <limits>
 #include <span>
 
 #include "platform/cp932.h"
-#include "source/record_walk.h"
 #include "source/source_file.h"
 
 namespace kj {
 namespace {
 
-using Texts = std::span<const KeptText>;
-using KeptItems = std::span<const KeptItem>;
-
-// Opens the file and walks its records with `reader`; an absent file has
-// none.
-template <class Reader>
-Result<int> ReadRecords(const SourceReading& reading, int items_per_record, Reader& reader) {
-    if (!reading.file) {
-        reader.Finish(0);
-        return 0;
-    }
-    const std::filesystem::path name = reading.file->filename();
+// Hands the records of the file to `read`, then counts them; an absent file
+// has none.
+template <class Read>
+Result<int> ReadRecords(const SourceReading& reading, RecordLayout layout, Read read) {
+    if (!reading.file) return 0;
     FileSource source;
     if (std::error_code error = source.Open(*reading.file)) {
-        return Failure{FailureKind::SourceUnreadable, name, 0, {}, {}, error};
+        return Failure{FailureKind::SourceUnreadable, reading.file->filename(), 0, {}, {}, error};
     }
-    ItemStream stream(source, reading.chunk_bytes);
-    return WalkRecords(stream, name, items_per_record, reader);
+    RecordReader records(source, reading.file->filename(), layout, reading.chunk_bytes);
+    read(records);
+    return records.Count();
 }
 
 // An item as the conversion keeps it; one too long to keep whole carries
@@ -54,172 +46,98 @@ NumberReading DepthNumber(const KeptText& kept) {
     return ReadNumber(DecodeCp932(kept.bytes()));
 }
 
-// Records of rows beyond what exists are the blank tail of the file: gone.
+// Rows beyond the records that exist were the blank end of the file.
 template <class Rows>
 void KeepRows(Rows& rows, int records) {
     rows.resize(std::min(rows.size(), static_cast<std::size_t>(records)));
 }
 
-class TitleReader {
-  public:
-    explicit TitleReader(std::filesystem::path name) : name_(std::move(name)) {}
-
-    KeptItems Keep(int record) const { return record == 1 ? KeptItems(kTitle) : KeptItems(); }
-    [[nodiscard]] MaybeFailure Take(int record, Texts texts, bool) {
-        if (record > kMaxTitleItems) {
-            return Failure{FailureKind::TooManyTitleItems, name_, record};
-        }
-        if (record == 1) title_ = DecodeCp932(texts[0].bytes());
-        return std::nullopt;
-    }
-    int Passable(int) const { return 0; }
-    void TakePassed(int) {}
-    void Finish(int records) {
-        if (records == 0) title_.clear();
-    }
-    std::u16string& title() { return title_; }
-
-  private:
-    static constexpr KeptItem kTitle[] = {{1, kTitleBytesKept}};
-    std::filesystem::path name_;
-    std::u16string title_;
+// Where X5.txt and X100.txt keep their depth and their values.
+struct DepthLayout {
+    const char* file;
+    int items;
+    std::span<const KeptItem> kept;  // the depth, then the values
+    std::size_t first_column;        // of the values in a point row
 };
 
-class LayerReader {
-  public:
-    KeptItems Keep(int record) const {
-        return record <= kRowsKept ? KeptItems(kDepth) : KeptItems();
-    }
-    [[nodiscard]] MaybeFailure Take(int record, Texts texts, bool) {
-        if (record <= kRowsKept) {
-            table_.depths.push_back(Decoded(texts[0], kLayerFile, record, kLayerDepthItem));
-        }
-        return std::nullopt;
-    }
-    // Beyond the 50th, records are only counted.
-    int Passable(int record) const {
-        return record > kRowsKept ? std::numeric_limits<int>::max() : 0;
-    }
-    void TakePassed(int) {}
-    void Finish(int records) {
-        table_.count = records;
-        KeepRows(table_.depths, records);
-    }
-    LayerTable& table() { return table_; }
+constexpr KeptItem kX5Kept[] = {{kX5DepthItem}, {kX5ValueItem}};
+constexpr KeptItem kX100Kept[] = {{kX100DepthItem},     {kX100ValueItems[0]}, {kX100ValueItems[1]},
+                                  {kX100ValueItems[2]}, {kX100ValueItems[3]}, {kX100ValueItems[4]}};
 
-  private:
-    static constexpr KeptItem kDepth[] = {{kLayerDepthItem}};
-    LayerTable table_;
-};
-
-class X5Reader {
-  public:
-    KeptItems Keep(int record) const {
-        return record <= kRowsKept ? KeptItems(kDepthAndValue) : KeptItems(kDepth);
-    }
-    [[nodiscard]] MaybeFailure Take(int record, Texts texts, bool) {
-        if (record <= kRowsKept) {
-            table_.rows.push_back({Decoded(texts[0], kX5File, record, kX5DepthItem),
-                                   Decoded(texts[1], kX5File, record, kX5ValueItem)});
-        }
-        // The merge fails at the first depth beyond a double it compares, so
-        // none after it is needed.
-        if (table_.depth_beyond_double.place.record == 0) {
-            const NumberReading number = DepthNumber(texts[0]);
+Result<DepthTable> ReadDepthTable(const SourceReading& reading, const DepthLayout& layout) {
+    DepthTable table;
+    auto read = [&](RecordReader& records) {
+        // Beyond the rows kept, only the depth.
+        auto kept = [&] {
+            return table.rows.size() < kRowsKept ? layout.kept : layout.kept.first(1);
+        };
+        for (Record record; records.Next(kept(), record);) {
+            const KeptText& depth = record.items[0];
+            const int item = layout.kept[0].item;
+            if (table.rows.size() < kRowsKept) {
+                PointRow& row = table.rows.emplace_back();
+                row.depth = Decoded(depth, layout.file, record.number, item);
+                for (std::size_t v = 1; v < layout.kept.size(); ++v) {
+                    row.values[layout.first_column + v - 1] =
+                        Decoded(record.items[v], layout.file, record.number, layout.kept[v].item);
+                }
+            }
+            // The merge fails at the first depth beyond a double it compares,
+            // so none after it is needed.
+            if (table.beyond_double.place.record != 0) continue;
+            const NumberReading number = DepthNumber(depth);
             if (number.overflow) {
-                table_.depth_beyond_double = Decoded(texts[0], kX5File, record, kX5DepthItem);
+                table.beyond_double = Decoded(depth, layout.file, record.number, item);
             } else {
-                table_.depth_values.push_back(number.value);
+                table.depths.push_back(number.value);
             }
         }
-        return std::nullopt;
-    }
-    int Passable(int) const { return 0; }
-    void TakePassed(int) {}
-    void Finish(int records) {
-        table_.count = records;
-        KeepRows(table_.rows, records);
-        KeepRows(table_.depth_values, records);
-        if (table_.depth_beyond_double.place.record > records) table_.depth_beyond_double = {};
-    }
-    X5Table& table() { return table_; }
-
-  private:
-    static constexpr KeptItem kDepth[] = {{kX5DepthItem}};
-    static constexpr KeptItem kDepthAndValue[] = {{kX5DepthItem}, {kX5ValueItem}};
-    X5Table table_;
-};
-
-class X100Reader {
-  public:
-    explicit X100Reader(X100Rows& rows) : rows_(rows) {}
-
-    KeptItems Keep(int record) const {
-        if (record <= kRowsKept) return kDepthAndValues;
-        return rows_.WantsDepths() ? KeptItems(kDepth) : KeptItems();
-    }
-    [[nodiscard]] MaybeFailure Take(int record, Texts texts, bool settled) {
-        row_.record = record;
-        row_.depth_number = texts.empty() ? NumberReading{} : DepthNumber(texts[0]);
-        // The text of a depth is written for the first 50 records, and named
-        // by the failure of one beyond a double.
-        const bool depth_text =
-            !texts.empty() && (record <= kRowsKept || row_.depth_number.overflow);
-        row_.depth =
-            depth_text ? Decoded(texts[0], kX100File, record, kX100DepthItem) : SourceText{};
-        if (record <= kRowsKept) {
-            for (std::size_t c = 0; c < kX100ValueItems.size(); ++c) {
-                row_.values[c] = Decoded(texts[c + 1], kX100File, record, kX100ValueItems[c]);
-            }
-        } else if (record == kRowsKept + 1) {
-            row_.values = {};
-        }
-        rows_.Take(row_, settled);
-        return std::nullopt;
-    }
-    // Beyond the 50th, once the merge compares no more, records are only
-    // counted.
-    int Passable(int record) const {
-        return record > kRowsKept && !rows_.WantsDepths() ? std::numeric_limits<int>::max() : 0;
-    }
-    void TakePassed(int records) { rows_.TakePassed(records); }
-    void Finish(int records) { rows_.Finish(records); }
-
-  private:
-    static constexpr KeptItem kDepth[] = {{kX100DepthItem}};
-    static constexpr KeptItem kDepthAndValues[] = {{kX100DepthItem},     {kX100ValueItems[0]},
-                                                   {kX100ValueItems[1]}, {kX100ValueItems[2]},
-                                                   {kX100ValueItems[3]}, {kX100ValueItems[4]}};
-    X100Rows& rows_;
-    X100Row row_;  // one for all records, so that its texts keep their room
-};
+    };
+    const Result<int> count = ReadRecords(reading, {layout.items}, read);
+    if (!count.ok()) return count.failure();
+    table.count = count.value();
+    KeepRows(table.rows, table.count);
+    KeepRows(table.depths, table.count);
+    return table;
+}
 
 }  // namespace
 
 Result<std::u16string> ReadTitle(const SourceReading& reading) {
-    TitleReader reader(reading.file ? reading.file->filename() : std::filesystem::path());
-    const Result<int> records = ReadRecords(reading, 1, reader);
-    if (!records.ok()) return records.failure();
-    return std::move(reader.title());
+    static constexpr KeptItem kTitle[] = {{1, kTitleBytesKept}};
+    std::u16string title;
+    const Result<int> count = ReadRecords(
+        reading, {1, kMaxTitleItems, FailureKind::TooManyTitleItems}, [&](RecordReader& records) {
+            if (Record record; records.Next(kTitle, record)) {
+                title = DecodeCp932(record.items[0].bytes());
+            }
+        });
+    if (!count.ok()) return count.failure();
+    if (count.value() == 0) title.clear();  // the first item was the blank end of the file
+    return title;
 }
 
 Result<LayerTable> ReadLayerDepths(const SourceReading& reading) {
-    LayerReader reader;
-    const Result<int> records = ReadRecords(reading, kLayerItems, reader);
-    if (!records.ok()) return records.failure();
-    return std::move(reader.table());
+    static constexpr KeptItem kDepth[] = {{kLayerDepthItem}};
+    LayerTable table;
+    const Result<int> count = ReadRecords(reading, {kLayerItems}, [&](RecordReader& records) {
+        for (Record record; table.depths.size() < kRowsKept && records.Next(kDepth, record);) {
+            table.depths.push_back(
+                Decoded(record.items[0], kLayerFile, record.number, kLayerDepthItem));
+        }
+    });
+    if (!count.ok()) return count.failure();
+    table.count = count.value();
+    KeepRows(table.depths, table.count);
+    return table;
 }
 
-Result<X5Table> ReadX5Table(const SourceReading& reading) {
-    X5Reader reader;
-    const Result<int> records = ReadRecords(reading, kX5Items, reader);
-    if (!records.ok()) return records.failure();
-    return std::move(reader.table());
+Result<DepthTable> ReadX5Table(const SourceReading& reading) {
+    return ReadDepthTable(reading, {kX5File, kX5Items, kX5Kept, 0});
 }
 
-Result<int> ReadX100Table(const SourceReading& reading, X100Rows& rows) {
-    X100Reader reader(rows);
-    return ReadRecords(reading, kX100Items, reader);
+Result<DepthTable> ReadX100Table(const SourceReading& reading) {
+    return ReadDepthTable(reading, {kX100File, kX100Items, kX100Kept, 1});
 }
 
 }  // namespace kj

@@ -1,17 +1,16 @@
 #pragma once
 
 // The four source files, their records, and what the readers keep of them:
-// only what can reach the judgement file, whose sections hold 50 records,
-// and what the depth merge compares.
+// what can reach the judgement file, whose sections hold 50 records, and
+// what the depth merge compares.
 
 #include <array>
 #include <cstddef>
-#include <deque>
-#include <string>
 #include <vector>
 
 #include "failures/source_place.h"
-#include "text/number_reading.h"
+#include "output/judgement_file.h"
+#include "source/record_reader.h"
 
 namespace kj {
 
@@ -20,7 +19,6 @@ inline constexpr char kLayerFile[] = "X1.txt";
 inline constexpr char kX5File[] = "X5.txt";
 inline constexpr char kX100File[] = "X100.txt";
 
-inline constexpr int kMaxRecords = 32767;  // more is a failure of the run
 inline constexpr int kRowsKept = 50;       // rows of a table that can be written
 inline constexpr int kMaxTitleItems = 50;  // more is a failure of the run
 
@@ -44,32 +42,15 @@ struct LayerTable {
     std::vector<SourceText> depths;  // record r at index r - 1
 };
 
-// X5.txt: the number of records, the depths and values of the first 50, and
-// the numeric value of every depth that the merge may compare, up to the
-// first beyond the range of a double.
-struct X5Row {
-    SourceText depth;
-    SourceText value;
-};
-
-struct X5Table {
+// X5.txt or X100.txt: the number of records; the first 50 as rows of the
+// point table, their depth and the values in the columns of their file (X5
+// column 0, X100 columns 1 to 5); and the number of every depth up to the
+// first beyond the range of a double, the last the merge can compare.
+struct DepthTable {
     int count = 0;
-    std::vector<X5Row> rows;  // record r at index r - 1
-    // Record r at index r - 1, up to the first beyond a double; in small
-    // blocks from the heap, which grow without moving and are given back
-    // without unmapping pages.
-    std::deque<double> depth_values;
-    SourceText depth_beyond_double;  // that depth; no record when there is none
-};
-
-// One record of X100.txt as it is read: its depth's number (when asked for),
-// and the depth's text for the first 50 records and for a depth beyond a
-// double; the five values of the point table for the first 50 records.
-struct X100Row {
-    int record = 0;
-    NumberReading depth_number;
-    SourceText depth;
-    std::array<SourceText, 5> values;
+    std::vector<PointRow> rows;  // record r at index r - 1
+    std::vector<double> depths;  // record r at index r - 1
+    SourceText beyond_double;    // that depth; no record when there is none
 };
 
 }  // namespace kj

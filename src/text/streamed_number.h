@@ -31,7 +31,6 @@ class StreamedNumber {
     enum class Stage { Sign, Mantissa, Marker, ExponentSign, Exponent, Done };
 
     void FeedByte(char c);
-    const char* PassDigits(const char* at, const char* end);
     void Digit(char c);
 
     Stage stage_ = Stage::Sign;
@@ -44,8 +43,7 @@ class StreamedNumber {
     std::int64_t integer_digits_ = 0;  // significant digits before the point
     std::int64_t leading_fraction_zeros_ = 0;  // zeros after the point before the first significant
     bool exponent_negative_ = false;
-    bool exponent_has_digit_ = false;
-    std::int64_t exponent_ = 0;  // saturated as ReadNumber does
+    std::int64_t exponent_ = 0;  // saturated as ReadNumber does; 0 without digits
 };
 
 }  // namespace kj

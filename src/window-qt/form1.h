@@ -48,6 +48,7 @@ class Form1 : public QWidget, private form::FormView {
     std::u16string DestinationBoxText() const override;
     void SetBoxText(form::Side side, const std::u16string& text) override;
     void SetStatusText(const std::u16string& text) override;
+    bool FitsStatusLine(std::u16string_view line) const override;
     void SetFocus(form::FormFocus focus) override;
     void SetPointer(Pointer pointer) override;
     void ShowBatch(form::BatchDialogModel& batch) override;

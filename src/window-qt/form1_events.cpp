@@ -70,6 +70,12 @@ void Form1::SetStatusText(const std::u16string& text) {
     status_line_->setText(QString::fromStdU16String(text));
 }
 
+bool Form1::FitsStatusLine(std::u16string_view line) const {
+    const QString text = QString::fromUtf16(line.data(), static_cast<qsizetype>(line.size()));
+    return status_line_->fontMetrics().horizontalAdvance(text) <=
+           status_line_->contentsRect().width();
+}
+
 void Form1::SetFocus(FormFocus focus) {
     switch (focus) {
         case FormFocus::DestinationFolderList:

@@ -33,7 +33,7 @@ int main(int argc, char* argv[]) {
         // Read after Qt has taken its own options (-platform and the like) out.
         std::vector<std::filesystem::path> arguments;
         for (const std::string& argument : kj::CommandLineArguments(argc, argv)) {
-            arguments.push_back(kj::PathFromUtf8(argument));
+            arguments.push_back(kj::PathFromArgument(argument));
         }
         kj::SettingsFolderKeeper keeper;
         const kj::form::StartFolders start = kj::form::StartUp(arguments, keeper);

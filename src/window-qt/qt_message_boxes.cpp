@@ -1,6 +1,10 @@
 #include "window-qt/qt_message_boxes.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QShortcut>
 
 namespace kj {
 namespace {
@@ -41,6 +45,14 @@ void SetUpBox(QMessageBox& box, const std::u16string& text, int style,
     }
     // Words only, as on the desktop the boxes come from; some styles add icons.
     for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
+    // Ctrl+C copies the text, as the system's boxes on Windows copy theirs: a
+    // warning can be sent on as it stands. The box is modal, so a shortcut of
+    // the whole program reaches it alone, also where the desktop has not made
+    // it the active window.
+    auto* copy = new QShortcut(QKeySequence::Copy, &box);
+    copy->setContext(Qt::ApplicationShortcut);
+    QObject::connect(copy, &QShortcut::activated, &box,
+                     [&box] { QGuiApplication::clipboard()->setText(box.text()); });
 }
 
 MessageBoxAnswer QtMessageBoxes::Show(const std::u16string& text, int style,

@@ -219,6 +219,20 @@ void Form1::SetStatusText(const std::u16string& text) {
     ::UpdateWindow(status_line_);
 }
 
+bool Form1::FitsStatusLine(std::u16string_view line) const {
+    RECT room{};
+    ::GetClientRect(status_line_, &room);
+    HDC dc = ::GetDC(status_line_);
+    const auto font = reinterpret_cast<HFONT>(::SendMessageW(status_line_, WM_GETFONT, 0, 0));
+    HGDIOBJ was = ::SelectObject(dc, font);
+    SIZE size{};
+    const std::wstring text = Wide(line);
+    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    ::SelectObject(dc, was);
+    ::ReleaseDC(status_line_, dc);
+    return size.cx <= room.right - room.left;
+}
+
 void Form1::SetFocus(FormFocus focus) {
     switch (focus) {
         case FormFocus::DestinationFolderList:

@@ -26,7 +26,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
         // sent to it from Explorer.
         std::vector<std::filesystem::path> arguments;
         for (const std::string& argument : kj::CommandLineArguments(0, nullptr)) {
-            arguments.push_back(kj::PathFromUtf8(argument));
+            arguments.push_back(kj::PathFromArgument(argument));
         }
         kj::win32::RegistryFolderKeeper keeper;
         const kj::form::StartFolders start = kj::form::StartUp(arguments, keeper);

@@ -1,7 +1,7 @@
 #include "wording/conversion_notice.h"
 
 #include <cstddef>
-#include <string_view>
+#include <cstdint>
 
 #include "output/judgement_layout.h"
 #include "wording/message_format.h"
@@ -13,6 +13,13 @@ namespace {
 // counted.
 constexpr std::size_t kLostDigitsNamed = 5;
 
+// A warning box shows this many of the notice's lines; the rest are counted.
+constexpr std::size_t kBoxLines = 12;
+
+std::u16string Count(std::size_t count) {
+    return Number(static_cast<std::int64_t>(count));
+}
+
 std::u16string Names(const std::vector<std::string>& files) {
     std::u16string names;
     for (const std::string& file : files) {
@@ -22,20 +29,36 @@ std::u16string Names(const std::vector<std::string>& files) {
     return names;
 }
 
-// Every source file missing: the folder gave only the bare judgement file.
-bool NoneFound(const ConversionSummary& summary) {
-    return summary.missing_files.size() == 4;
+std::u16string PlaceOf(const LostDigits& lost) {
+    const std::string_view file = lost.place.file ? lost.place.file : "";
+    return SourcePlaceText(std::u16string(file.begin(), file.end()), lost.place.record,
+                           lost.place.item);
 }
 
-std::u16string MissingLine(const ConversionSummary& summary, std::u16string_view folder) {
-    const std::u16string where = u"変換元フォルダ" + Quoted(folder) + u"に ";
-    if (NoneFound(summary)) return where + Names(summary.missing_files) + u" のどれもありません。";
-    return where + Names(summary.missing_files) + u" がありません。";
+bool DigitsLost(const ConversionSummary& summary) {
+    return !summary.lost_digits.empty();
 }
 
-std::u16string ShortMissingLine(const ConversionSummary& summary) {
-    if (NoneFound(summary)) return Names(summary.missing_files) + u" のどれもありません。";
-    return Names(summary.missing_files) + u" がありません。";
+void AddLostDigitsLines(const ConversionSummary& summary, std::u16string_view,
+                        std::vector<std::u16string>& lines) {
+    const std::vector<LostDigits>& lost = summary.lost_digits;
+    for (std::size_t i = 0; i < lost.size() && i < kLostDigitsNamed; ++i) {
+        lines.push_back(PlaceOf(lost[i]) + u"の値" + Quoted(lost[i].value) +
+                        u"は整数部が欄に入りきらず、上の桁を書き出していません。");
+    }
+    if (lost.size() > kLostDigitsNamed) {
+        lines.push_back(u"ほか " + Count(lost.size() - kLostDigitsNamed) +
+                        u" 件の値も整数部が欄に入りきりません。");
+    }
+}
+
+std::u16string ShortLostDigits(const ConversionSummary& summary) {
+    const std::vector<LostDigits>& lost = summary.lost_digits;
+    if (lost.size() == 1) return PlaceOf(lost.front()) + u"は整数部が欄に入りません。";
+    const SourcePlace& first = lost.front().place;
+    const std::string_view file = first.file ? first.file : "";
+    return u"整数部が欄に入らない値 " + Count(lost.size()) + u" 件（" +
+           SourcePlaceText(std::u16string(file.begin(), file.end()), first.record, 0) + u"から）。";
 }
 
 bool LayersCut(const ConversionSummary& summary) {
@@ -46,7 +69,12 @@ bool PointsCut(const ConversionSummary& summary) {
     return summary.points_merged > summary.point_records;
 }
 
-std::u16string CutLine(const ConversionSummary& summary) {
+bool SectionsCut(const ConversionSummary& summary) {
+    return LayersCut(summary) || PointsCut(summary);
+}
+
+void AddCutLine(const ConversionSummary& summary, std::u16string_view,
+                std::vector<std::u16string>& lines) {
     std::u16string parts;
     if (LayersCut(summary)) {
         parts = u"X1.txt の " + Number(summary.layers_read) + u" 件のうち先頭 " +
@@ -57,11 +85,11 @@ std::u16string CutLine(const ConversionSummary& summary) {
         parts += u"X5 と X100 を合わせた " + Number(summary.points_merged) + u" 件のうち先頭 " +
                  Number(summary.point_records) + u" 件";
     }
-    return u"ファイルに入るのは各 " + Number(kMaxSectionRecords) + u" 件までのため、" + parts +
-           u"を書き出しました。";
+    lines.push_back(u"ファイルに入るのは各 " + Number(kMaxSectionRecords) + u" 件までのため、" +
+                    parts + u"を書き出しました。");
 }
 
-std::u16string ShortCutLine(const ConversionSummary& summary) {
+std::u16string ShortCut(const ConversionSummary& summary) {
     const std::u16string head = u"先頭 " + Number(kMaxSectionRecords) + u" 件だけ書き出しました";
     if (LayersCut(summary) && PointsCut(summary)) {
         return head + u"（X1.txt " + Number(summary.layers_read) + u" 件、X5 と X100 " +
@@ -72,58 +100,83 @@ std::u16string ShortCutLine(const ConversionSummary& summary) {
     return u"X5 と X100 " + Number(summary.points_merged) + u" 件のうち" + head + u"。";
 }
 
-std::u16string PlaceOf(const LostDigits& lost) {
-    const std::string_view file = lost.place.file ? lost.place.file : "";
-    return SourcePlaceText(std::u16string(file.begin(), file.end()), lost.place.record,
-                           lost.place.item);
+bool TitleCut(const ConversionSummary& summary) {
+    return summary.title_written.has_value();
 }
 
-void AddLostDigitsLines(const ConversionSummary& summary, std::vector<std::u16string>& lines) {
-    const std::vector<LostDigits>& lost = summary.lost_digits;
-    for (std::size_t i = 0; i < lost.size() && i < kLostDigitsNamed; ++i) {
-        lines.push_back(PlaceOf(lost[i]) + u"の値" + Quoted(lost[i].value) +
-                        u"は整数部が欄に入りきらず、上の桁を書き出していません。");
-    }
-    if (lost.size() > kLostDigitsNamed) {
-        lines.push_back(u"ほか " +
-                        Number(static_cast<std::int64_t>(lost.size() - kLostDigitsNamed)) +
-                        u" 件の値も整数部が欄に入りきりません。");
-    }
+void AddTitleLine(const ConversionSummary& summary, std::u16string_view,
+                  std::vector<std::u16string>& lines) {
+    lines.push_back(u"タイトルの欄に入るのは " + Count(kTitleField.width()) +
+                    u" バイトまでのため、先頭の" + Quoted(*summary.title_written) +
+                    u"だけを書き出しました。");
 }
 
-std::u16string ShortLostDigitsLine(const ConversionSummary& summary) {
-    const std::vector<LostDigits>& lost = summary.lost_digits;
-    if (lost.size() == 1) return PlaceOf(lost.front()) + u"は整数部が欄に入りません。";
-    const SourcePlace& first = lost.front().place;
-    const std::string_view file = first.file ? first.file : "";
-    return u"整数部が欄に入らない値 " + Number(static_cast<std::int64_t>(lost.size())) + u" 件（" +
-           SourcePlaceText(std::u16string(file.begin(), file.end()), first.record, 0) + u"から）。";
+std::u16string ShortTitle(const ConversionSummary&) {
+    return u"タイトルは先頭 " + Count(kTitleField.width()) + u" バイトだけ書き出しました。";
 }
+
+bool FilesMissing(const ConversionSummary& summary) {
+    return !summary.missing_files.empty();
+}
+
+// Every source file missing: the folder gave only the bare judgement file.
+bool NoneFound(const ConversionSummary& summary) {
+    return summary.missing_files.size() == 4;
+}
+
+std::u16string ShortMissing(const ConversionSummary& summary) {
+    if (NoneFound(summary)) return Names(summary.missing_files) + u" のどれもありません。";
+    return Names(summary.missing_files) + u" がありません。";
+}
+
+void AddMissingLine(const ConversionSummary& summary, std::u16string_view folder,
+                    std::vector<std::u16string>& lines) {
+    lines.push_back(u"変換元フォルダ" + Quoted(folder) + u"に " + ShortMissing(summary));
+}
+
+// One kind of thing the notice tells: whether this conversion has it to
+// tell, its lines, and its few words for a line of its own.
+struct NoticePart {
+    bool (*tells)(const ConversionSummary&);
+    void (*add_lines)(const ConversionSummary&, std::u16string_view folder,
+                      std::vector<std::u16string>& lines);
+    std::u16string (*in_short)(const ConversionSummary&);
+};
+
+// The notice's order: what makes values in the file wrong before what is
+// merely not there.
+constexpr NoticePart kNoticeParts[] = {
+    {DigitsLost, AddLostDigitsLines, ShortLostDigits},
+    {SectionsCut, AddCutLine, ShortCut},
+    {TitleCut, AddTitleLine, ShortTitle},
+    {FilesMissing, AddMissingLine, ShortMissing},
+};
 
 }  // namespace
 
 std::vector<std::u16string> NoticeLines(const ConversionSummary& summary,
                                         const std::u16string& source_folder) {
     std::vector<std::u16string> lines;
-    if (!summary.missing_files.empty()) lines.push_back(MissingLine(summary, source_folder));
-    if (LayersCut(summary) || PointsCut(summary)) lines.push_back(CutLine(summary));
-    AddLostDigitsLines(summary, lines);
+    for (const NoticePart& part : kNoticeParts) {
+        if (part.tells(summary)) part.add_lines(summary, source_folder, lines);
+    }
     return lines;
 }
 
-std::u16string WindowNotice(const ConversionSummary& summary, const std::u16string&) {
-    // The status line has room for two lines under the success text: the
-    // two most important things, each short enough to read at a glance.
-    std::vector<std::u16string> lines;
-    if (!summary.missing_files.empty()) lines.push_back(ShortMissingLine(summary));
-    if (LayersCut(summary) || PointsCut(summary)) lines.push_back(ShortCutLine(summary));
-    if (!summary.lost_digits.empty()) lines.push_back(ShortLostDigitsLine(summary));
+std::u16string ShortNotice(const ConversionSummary& summary) {
     std::u16string notice;
-    for (std::size_t i = 0; i < lines.size() && i < 2; ++i) {
-        if (i > 0) notice += u"\n";
-        notice += lines[i];
+    for (const NoticePart& part : kNoticeParts) {
+        if (part.tells(summary)) notice += part.in_short(summary);
     }
     return notice;
+}
+
+std::u16string NoticeBoxText(std::u16string_view written_file,
+                             const std::vector<std::u16string>& lines) {
+    std::u16string text = Quoted(written_file) + u"を書き出しました。次の点に注意してください。\n";
+    for (std::size_t i = 0; i < lines.size() && i < kBoxLines; ++i) text += u"\n" + lines[i];
+    if (lines.size() > kBoxLines) text += u"\nほか " + Count(lines.size() - kBoxLines) + u" 件";
+    return text;
 }
 
 }  // namespace kj

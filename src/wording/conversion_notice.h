@@ -1,25 +1,34 @@
 #pragma once
 
 // What a successful conversion tells its user besides the success itself:
-// source files that were not found, records cut to the file's 50, values
-// that lost integer digits. One wording for both windows and the command
-// line.
+// values that lost integer digits, records cut to the file's 50, a title cut
+// to its field, source files that were not found. One notice, in one order,
+// worded once for both windows and the command line.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "conversion/run_conversion.h"
 
 namespace kj {
 
-// Every line of the notice, most important first (missing files, then the
-// cut, then the lost digits); empty when there is nothing to tell.
-// `source_folder` names the source folder as the user sees it.
+// Every line of the notice, wrong values first: the values that lost
+// integer digits, the records cut, the title cut, the files missing; empty
+// when there is nothing to tell. `source_folder` names the source folder as
+// the user sees it.
 std::vector<std::u16string> NoticeLines(const ConversionSummary& summary,
                                         const std::u16string& source_folder);
 
-// The notice as a window's status line shows it under the success text: at
-// most two short lines, joined by "\n"; empty when there is nothing to tell.
-std::u16string WindowNotice(const ConversionSummary& summary, const std::u16string& source_folder);
+// The notice in few words on one line, in the same order, for a line that
+// says more than this one conversion (a batch's line for a folder); empty
+// when there is nothing to tell.
+std::u16string ShortNotice(const ConversionSummary& summary);
+
+// The warning a window shows when the notice is not empty: the file written,
+// as the destination box shows it, then the notice's lines; past the
+// twelfth, how many more there are.
+std::u16string NoticeBoxText(std::u16string_view written_file,
+                             const std::vector<std::u16string>& lines);
 
 }  // namespace kj

@@ -124,8 +124,9 @@ TEST(Cli, ConvertSaysWhatWasCut) {
         for (const auto& [file, bytes] : c.files) WriteBytes(dir / "site" / file, bytes);
         const CliRun run = RunCli({"convert", Utf8(dir / "site"), Utf8(dir / "out.dat")});
         ASSERT_EQ(run.exit_code, 0) << run.err;
-        EXPECT_EQ(run.out, Utf8(dir / "out.dat") + ": " + U8(c.counts) + U8(u8"変換元フォルダ「") +
-                               Utf8(dir / "site") + U8(u8"」に ") + U8(c.missing) + U8(c.cut));
+        EXPECT_EQ(run.out, Utf8(dir / "out.dat") + ": " + U8(c.counts) + U8(c.cut) +
+                               U8(u8"変換元フォルダ「") + Utf8(dir / "site") + U8(u8"」に ") +
+                               U8(c.missing));
     }
 }
 
@@ -848,6 +849,56 @@ TEST(Cli, ConvertAllConvertsEveryFolderAndGoesOnAfterAFailure) {
         EXPECT_EQ(ReadBytes(out / "good.dat"), expected);
         EXPECT_EQ(ReadBytes(out / u8"現場1.dat"), expected);
     }
+}
+
+// A site that left out one thing of each kind: 73 layers, the first too
+// deep for its field, no X100.txt, a title longer than its 40 bytes.
+std::vector<std::pair<std::string, std::string>> SiteLeavingOutFourThings() {
+    return {{"titl01.txt", Sjis(u"現場 No.7 大規模造成地 液状化判定 第二次調査\r\n")},
+            {"X1.txt", SourceRecords(73, 4,
+                                     [](int record, int item) {
+                                         if (item != 2) return std::string("0");
+                                         return record == 1 ? std::string("12345678")
+                                                            : std::to_string(record);
+                                     })},
+            {"X5.txt", X5Records(1)}};
+}
+
+// convert says the whole notice, wrong values first; convert-all says the
+// same in few words on each folder's one line.
+TEST(Cli, ConvertAndConvertAllTellTheNoticeInOrder) {
+    SiteTree tree;
+    tree.Good(u8"a");
+    tree.Files(u8"No.7", SiteLeavingOutFourThings());
+    const fs::path site = tree.parent / "No.7";
+    const fs::path out = tree.dir / "out";
+
+    const CliRun one = RunCli({"convert", Utf8(site), Utf8(tree.dir / "one.dat")});
+    ASSERT_EQ(one.exit_code, 0) << one.err;
+    EXPECT_EQ(one.out,
+              Utf8(tree.dir / "one.dat") +
+                  U8(u8": LAYER 50 件、POINT 1 件を書き出しました。\n"
+                     u8"X1.txt の 1 番目のレコード、2 番目の項目の値「12345678」は整数部が欄に"
+                     u8"入りきらず、上の桁を書き出していません。\n"
+                     u8"ファイルに入るのは各 50 件までのため、X1.txt の 73 件のうち先頭 50 "
+                     u8"件を書き出しました。\n"
+                     u8"タイトルの欄に入るのは 40 バイトまでのため、先頭の「現場 No.7 "
+                     u8"大規模造成地 液状化判定 第二次」だけを書き出しました。\n"
+                     u8"変換元フォルダ「") +
+                  Utf8(site) + U8(u8"」に X100.txt がありません。\n"));
+
+    const CliRun all = RunCli({"convert-all", Utf8(tree.parent), Utf8(out)});
+    ASSERT_EQ(all.exit_code, 0) << all.err;
+    EXPECT_EQ(all.out,
+              "a: " + Utf8(out / "a.dat") +
+                  U8(u8": LAYER 12 件、POINT 17 件を書き出しました。\nNo.7: ") +
+                  Utf8(out / "No.7.dat") +
+                  U8(u8": LAYER 50 件、POINT 1 件を書き出しました。"
+                     u8"X1.txt の 1 番目のレコード、2 番目の項目は整数部が欄に入りません。"
+                     u8"X1.txt 73 件のうち先頭 50 件だけ書き出しました。"
+                     u8"タイトルは先頭 40 バイトだけ書き出しました。X100.txt がありません。\n"
+                     u8"変換 2 件、失敗 0 件、スキップ 0 件（変換元ファイルのないフォルダ）。\n"));
+    EXPECT_EQ(ReadBytes(out / "No.7.dat"), ReadBytes(tree.dir / "one.dat"));
 }
 
 TEST(Cli, ConvertAllWithoutFailuresExitsZero) {

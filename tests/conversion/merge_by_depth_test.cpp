@@ -31,41 +31,41 @@ void PrintTo(const MergedRow& row, std::ostream* os) {
         << std::string(row.x100.begin(), row.x100.end()) << "}";
 }
 
-// The X5 table as the reader gives it, and the X100 rows as they come.
+// The X5 and X100 tables as the readers give them.
 struct Tables {
-    X5Table x5;
-    std::vector<X100Row> x100;
+    DepthTable x5;
+    DepthTable x100;
 
     Tables(const std::vector<SourceRow>& x5_rows, const std::vector<SourceRow>& x100_rows) {
         for (const SourceRow& row : x5_rows) {
-            const int record = ++x5.count;
-            x5.rows.push_back({{row.depth, {kX5File, record, 2}}, {row.tag, {kX5File, record, 3}}});
-            const NumberReading number = ReadNumber(row.depth);
-            if (x5.depth_beyond_double.place.record != 0) continue;
-            if (number.overflow) {
-                x5.depth_beyond_double = x5.rows.back().depth;
-            } else {
-                x5.depth_values.push_back(number.value);
-            }
+            PointRow point;
+            point.values[0] = {row.tag, {kX5File, x5.count + 1, 3}};
+            Add(x5, kX5File, 2, row.depth, point);
         }
         for (const SourceRow& row : x100_rows) {
-            X100Row x100_row;
-            x100_row.record = static_cast<int>(x100.size()) + 1;
-            x100_row.depth = {row.depth, {kX100File, x100_row.record, 3}};
-            x100_row.depth_number = ReadNumber(row.depth);
-            for (int c = 0; c < 5; ++c) {
-                x100_row.values[c] = {row.tag + static_cast<char16_t>(u'1' + c), {}};
+            PointRow point;
+            for (int c = 1; c <= 5; ++c) {
+                point.values[c] = {row.tag + static_cast<char16_t>(u'0' + c), {}};
             }
-            x100.push_back(x100_row);
+            Add(x100, kX100File, 3, row.depth, point);
         }
     }
 
-    Result<MergedPoints> Merge() const {
-        DepthMerge merge(x5);
-        for (const X100Row& row : x100) merge.Take(row, true);
-        merge.Finish(static_cast<int>(x100.size()));
-        return merge.Merged();
+    static void Add(DepthTable& table, const char* file, int item, const std::u16string& depth,
+                    PointRow row) {
+        const int record = ++table.count;
+        row.depth = {depth, {file, record, item}};
+        if (table.rows.size() < kRowsKept) table.rows.push_back(row);
+        const NumberReading number = ReadNumber(depth);
+        if (table.beyond_double.place.record != 0) return;
+        if (number.overflow) {
+            table.beyond_double = row.depth;
+        } else {
+            table.depths.push_back(number.value);
+        }
     }
+
+    Result<MergedPoints> Merge() const { return MergeByDepth(x5, x100); }
 
     // The merged rows, checking that the five X100 columns came from one row.
     static std::vector<MergedRow> Rows(const MergedPoints& merged) {
@@ -190,20 +190,18 @@ TEST(MergeByDepth, ComparedDepthBeyondDoubleFailsNamingIt) {
     }
 }
 
-// Once X5 has run out, X100 rows beyond the 50th may come only as a number.
-TEST(MergeByDepth, RowsPassedAfterX5HasRunOutAreCounted) {
+// Rows beyond the 50th of a table are only counted, and so are the merged
+// rows they make.
+TEST(MergeByDepth, RowsBeyondTheFiftiethAreCounted) {
     std::vector<SourceRow> x100;
     for (int i = 1; i <= 60; ++i) x100.push_back({Text(std::to_string(i)), u"q"});
-    const Tables tables({{u"0.5", u"a"}}, x100);
-    DepthMerge merge(tables.x5);
-    for (int j = 0; j < 55; ++j) merge.Take(tables.x100[j], true);
-    EXPECT_FALSE(merge.WantsDepths());
-    merge.TakePassed(5);
-    merge.Finish(60);
-    const Result<MergedPoints> merged = merge.Merged();
+    const Tables tables({{u"0.5", u"a"}, {u"70", u"b"}}, x100);
+    ASSERT_EQ(tables.x100.rows.size(), 50u);
+    const Result<MergedPoints> merged = tables.Merge();
     ASSERT_TRUE(merged.ok());
-    EXPECT_EQ(merged.value().count, 61);
-    EXPECT_EQ(merged.value().rows.size(), 50u);
+    EXPECT_EQ(merged.value().count, 62);
+    ASSERT_EQ(merged.value().rows.size(), 50u);
+    EXPECT_EQ(merged.value().rows[49].depth.text, u"49");
 }
 
 // Depths are compared only while both tables have rows left.
@@ -214,30 +212,6 @@ TEST(MergeByDepth, DepthsNoLongerComparedCannotFail) {
         {{{u"1e400", u"a"}}, {}},
     };
     for (const auto& [x5, x100] : cases) EXPECT_TRUE(Tables(x5, x100).Merge().ok());
-}
-
-// Records that turn out to be the blank tail of X100.txt are undone, with any
-// failure they led to: here the blank depth of record 2 (0) passes X5's -1,
-// which brings up X5's depth beyond a double.
-TEST(MergeByDepth, UnsettledRowsOfTheBlankTailAreUndone) {
-    const Tables tables({{u"-1", u"a"}, {u"1e400", u"b"}}, {{u"-2", u"q"}, {u"", u""}, {u"", u""}});
-    for (int records : {1, 2, 3}) {
-        DepthMerge merge(tables.x5);
-        merge.Take(tables.x100[0], true);
-        merge.Take(tables.x100[1], records >= 2);
-        merge.Take(tables.x100[2], false);
-        merge.Finish(records);
-        const Result<MergedPoints> merged = merge.Merged();
-        if (records == 1) {
-            ASSERT_TRUE(merged.ok());
-            EXPECT_EQ(Tables::Rows(merged.value()),
-                      (std::vector<MergedRow>{
-                          {u"-2", u"", u"q"}, {u"-1", u"a", u""}, {u"1e400", u"b", u""}}));
-        } else {
-            ASSERT_FALSE(merged.ok()) << records;
-            EXPECT_EQ(merged.failure().record, 2);
-        }
-    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -196,6 +197,36 @@ TEST(RunConversion, TellsWhichValuesLostIntegerDigits) {
     EXPECT_EQ(file.substr(80 * 2 + 10, 10), "2345678.00");
     EXPECT_EQ(file.substr(80 * 3 + 10, 10), "0000012.34");
     EXPECT_EQ(file.substr(80 * 4 + 10, 10), "0000000.00");
+}
+
+// A title longer than its 40-byte field is told with the part the file
+// holds; blanks alone past the field are no cut.
+TEST(RunConversion, TellsWhenTheTitleWasCutToItsField) {
+    const std::u16string forty = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcd";
+    const struct {
+        const char* name;
+        std::u16string title;
+        std::optional<std::u16string> written;
+    } cases[] = {
+        {"exactly forty bytes", forty, std::nullopt},
+        {"one byte more", forty + u"e", forty},
+        {"blanks past the field", forty + u"   ", std::nullopt},
+        {"a double-byte character across the field's end", forty.substr(0, 39) + u"大",
+         forty.substr(0, 39)},
+        {"double-byte words", u"現場 No.7 大規模造成地 液状化判定 第二次調査",
+         u"現場 No.7 大規模造成地 液状化判定 第二次"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        WriteBytes(dir / "site/titl01.txt", test::Sjis(c.title + u"\r\n"));
+        const Result<ConversionSummary> result = RunConversion(dir / "site", dir / "out.dat");
+        ASSERT_TRUE(result.ok());
+        EXPECT_EQ(result.value().title_written, c.written);
+        const std::string field = ReadBytes(dir / "out.dat").substr(10, 40);
+        EXPECT_EQ(field.substr(0, test::Sjis(c.written.value_or(c.title)).size()),
+                  test::Sjis(c.written.value_or(c.title)).substr(0, 40));
+    }
 }
 
 // Checked paths are read where the check found them: a source file that goes

@@ -18,7 +18,6 @@
 #include "support/scripted_message_boxes.h"
 #include "support/temp_dir.h"
 #include "support/working_directory.h"
-#include "wording/conversion_notice.h"
 #include "wording/failure_messages.h"
 #include "wording/form_texts.h"
 #include "wording/path_check_texts.h"
@@ -121,20 +120,26 @@ struct Case {
 const std::u16string kNotJudgementQuestion = NotJudgementFileQuestion(u"C:\\OUT\\X1.txt");
 constexpr int kNotJudgementStyle = kStyleExclamation + kStyleYesNo + kStyleDefaultSecond;
 
+// The status line after a success: the file written, as the window shows
+// it, with the counts of the source folder's two layers and three points.
+std::u16string Done(const std::u16string& file) {
+    return kStatusDone + (u"\n" + file + u"（LAYER 2 件、POINT 3 件）");
+}
+
 const std::vector<Case>& Cases() {
     const std::u16string app = kApplicationTitle;
     static const std::vector<Case> cases = {
         {.name = "folder present, no question, the walk looks up C:\\OUT (n = 3)",
          .destination = u"C:\\OUT\\r.dat",
          .folders = {"OUT"},
-         .status = kStatusDone,
+         .status = Done(u"C:\\OUT\\r.dat"),
          .pointers = {Pointer::Busy, Pointer::Default},
          .done = 1,
          .disk = {{"OUT/r.dat", OnDisk::JudgementFile}}},
         {.name = "file at the root with blanks around it, the walk looks up nothing (n = 2)",
          .destination = u"  C:\\r.dat  ",
          .source = u" C:\\SRC\\ ",
-         .status = kStatusDone,
+         .status = Done(u"C:\\r.dat"),
          .pointers = {Pointer::Busy, Pointer::Default},
          .done = 1,
          .disk = {{"r.dat", OnDisk::JudgementFile}}},
@@ -183,7 +188,7 @@ const std::vector<Case>& Cases() {
          .current_folder = "CUR",
          .answers = {kAnswerYes},
          .boxes = {{kCreateFolderQuestion, kStyleQuestion + kStyleYesNo, app}},
-         .status = kStatusDone,
+         .status = Done(u"C:\\CUR\\OUT2\\SUB\\r.dat"),
          .pointers = {Pointer::Busy, Pointer::Default},
          .done = 1,
          .disk = {{"OUT2/SUB", OnDisk::Folder},
@@ -236,7 +241,7 @@ const std::vector<Case>& Cases() {
         {.name = "a yen sign in the destination box is a backslash",
          .destination = u"C:\u00A5OUT\u00A5r.dat",
          .folders = {"OUT"},
-         .status = kStatusDone,
+         .status = Done(u"C:\\OUT\\r.dat"),
          .pointers = {Pointer::Busy, Pointer::Default},
          .done = 1,
          .disk = {{"OUT/r.dat", OnDisk::JudgementFile}}},
@@ -252,21 +257,21 @@ const std::vector<Case>& Cases() {
          .other_files = {"OUT/X1.txt"},
          .answers = {kAnswerYes},
          .boxes = {{kNotJudgementQuestion, kNotJudgementStyle, app}},
-         .status = kStatusDone,
+         .status = Done(u"C:\\OUT\\X1.txt"),
          .pointers = {Pointer::Busy, Pointer::Default},
          .done = 1,
          .disk = {{"OUT/X1.txt", OnDisk::JudgementFile}}},
         {.name = "an empty file and a judgement file are replaced without a question",
          .destination = u"C:\\r.dat",
          .files = {"r.dat"},
-         .status = kStatusDone,
+         .status = Done(u"C:\\r.dat"),
          .pointers = {Pointer::Busy, Pointer::Default},
          .done = 1,
          .disk = {{"r.dat", OnDisk::JudgementFile}}},
         {.name = "255 backslashes fit the piece table",
          .destination = DeepDestination(253),
          .folders = {DeepFolder(253)},
-         .status = kStatusDone,
+         .status = Done(DeepDestination(253)),
          .pointers = {Pointer::Busy, Pointer::Default},
          .done = 1,
          .disk = {{DeepFolder(253) + "/r.dat", OnDisk::JudgementFile}}},
@@ -407,31 +412,6 @@ TEST(ExecuteCommand, FollowsEachPathToItsEnd) {
         EXPECT_EQ(done, row.done);
         for (const auto& entry : row.disk) machine.ExpectOnDisk(entry);
     }
-}
-
-// A site with more layers than the file holds: the status line says so under
-// the success text, in the notice both windows and the command line share.
-TEST(ExecuteCommand, SaysUnderTheSuccessWhatTheCutLeftOut) {
-    WorkingDirectoryKeeper keeper;
-    test::TempDir temp;
-    WriteSourceFolder(temp / "SRC");
-    std::string layers;
-    for (int layer = 1; layer <= 73; ++layer) layers += std::to_string(layer) + ",1.00,0,0\r\n";
-    test::WriteBytes(temp / "SRC" / "X1.txt", layers);
-    const auto summary = RunConversion(temp / "SRC", temp / "reference.dat");
-    ASSERT_TRUE(summary.ok());
-    ASSERT_EQ(summary.value().layers_read, 73);
-    Drives drives({{'C', temp.path()}});
-    ScriptedView view;
-    view.source = u"C:\\SRC";
-    view.destination = u"C:\\r.dat";
-    ScriptedMessageBoxes boxes;
-
-    EXPECT_TRUE(ExecuteCommand(view, boxes, drives).converted);
-
-    const std::u16string notice = WindowNotice(summary.value(), u"C:\\SRC");
-    EXPECT_EQ(view.status(), notice.empty() ? kStatusDone : kStatusDone + (u"\n" + notice));
-    EXPECT_TRUE(boxes.shown().empty());
 }
 
 // A view that fails while the command is under way.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "execute/execute_command.h"
@@ -23,6 +24,7 @@ class ScriptedView : public ExecuteView {
     std::u16string DestinationText() const override { return destination; }
     std::u16string SourceText() const override { return source; }
     void SetStatusText(const std::u16string& text) override { statuses.push_back(text); }
+    bool FitsStatusLine(std::u16string_view) const override { return true; }
     void FocusDestinationWithAllSelected() override {
         focus_changes.push_back(Focus::DestinationAllSelected);
     }

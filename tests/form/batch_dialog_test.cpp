@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "batch/batch_plan.h"
+#include "form/batch_layout.h"
 #include "form/batch_start.h"
 #include "platform/drives.h"
 #include "platform/file_system.h"
@@ -145,7 +146,8 @@ TEST(BatchDialog, ChecksThePlanThenConvertsEachFolderIntoARow) {
          {{u8"bad", RowState::Failed,
            u"X5.txt の 2 番目のレコードの途中でファイルが終わっています。"},
           {u8"cut", RowState::Done,
-           u"LAYER 50 件（X1.txt の 73 件のうち先頭 50 件）、POINT 17 件を書き出しました。"},
+           u"LAYER 50 件、POINT 17 件を書き出しました。X1.txt 73 件のうち先頭 50 "
+           u"件だけ書き出しました。"},
           {u8"empty", RowState::Skipped, kSkippedNoSources},
           {u8"現場1", RowState::Done, kExampleCounts}},
          u"変換 2 件、失敗 1 件、スキップ 1 件（変換元ファイルのないフォルダ）。",
@@ -290,8 +292,9 @@ TEST(BatchDialog, ChecksThePlanThenConvertsEachFolderIntoARow) {
             const std::u16string result = c.rows[i].result == kReservedFolderRow
                                               ? ReservedFolderFailure(project)
                                               : c.rows[i].result;
-            EXPECT_EQ(row.result, result) << ToUtf8(row.folder);
-            if (row.state == RowState::Failed) failures.push_back(row.folder + u": " + row.result);
+            // The result as convert-all's line has it after the file's name.
+            EXPECT_EQ(BatchCellText(row, 3), result) << ToUtf8(row.folder);
+            if (row.state == RowState::Failed) failures.push_back(row.folder + u": " + result);
         }
         EXPECT_EQ(batch->Summary(), c.summary);
         EXPECT_EQ(batch->CountText(), BatchCountText(batch->Total(), batch->Total()));

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "form/form_layout.h"
@@ -20,6 +23,7 @@
 #include "support/file_bytes.h"
 #include "support/memory_folder_keeper.h"
 #include "support/scripted_message_boxes.h"
+#include "support/source_records.h"
 #include "support/temp_dir.h"
 #include "support/working_directory.h"
 #include "wording/batch_window_texts.h"
@@ -40,6 +44,9 @@ class RecordingView : public FormView {
         (side == Side::Source ? source_box : destination_box) = text;
     }
     void SetStatusText(const std::u16string& text) override { statuses.push_back(text); }
+    bool FitsStatusLine(std::u16string_view line) const override {
+        return line.size() <= status_characters;
+    }
     void SetFocus(FormFocus to) override { focus = to; }
     void SetPointer(Pointer to) override { pointer = to; }
     void ShowBatch(BatchDialogModel& batch) override {
@@ -51,6 +58,7 @@ class RecordingView : public FormView {
     std::u16string destination_box;
     std::u16string source_box;
     std::vector<std::u16string> statuses;
+    std::size_t status_characters = 1000;  // the status line's width, in characters
     FormFocus focus = FormFocus::SourceFolderList;
     Pointer pointer = Pointer::Default;
     test::DialogDriver dialog;
@@ -71,9 +79,16 @@ class FormModelTest : public ::testing::Test {
         form_.Load(start);
     }
 
+    // A site with all four source files: one layer, two points.
     static void WriteSite(const fs::path& folder) {
         test::WriteBytes(folder / "titl01.txt", "SITE\r\n");
         test::WriteBytes(folder / "X1.txt", "1,2.50,0,0\r\n");
+        test::WriteBytes(folder / "X5.txt", test::SourceRecords(1, 11, Depth("1.00")));
+        test::WriteBytes(folder / "X100.txt", test::SourceRecords(1, 44, Depth("2.00")));
+    }
+    static test::ItemOf Depth(const std::string& depth) {
+        return test::DepthItems([](int item) { return item == 2 || item == 3; },
+                                [depth](int) { return depth; });
     }
     FolderListModel& FolderList(Side side) { return form_.Lists(side).folder_list; }
     fs::path Folder(Side side) { return FolderList(side).Folder(); }
@@ -124,6 +139,79 @@ TEST_F(FormModelTest, ConvertsTheChosenFolderAndClearsTheSuccessTextOnceWhenCros
     EXPECT_EQ(view_.statuses.back(), u"");
     EXPECT_EQ(view_.statuses.size(), 3u);  // converting, done, cleared once
     EXPECT_FALSE(form_.SuccessShowing());
+}
+
+// After a success the status line names the file written, with its folder
+// and counts, shortened in its middle where the line is too narrow; when the
+// conversion left anything out, one warning box says all of it, the success
+// text showing behind it, the pointer back, the new file listed.
+TEST_F(FormModelTest, AfterASuccessTheStatusNamesTheFileAndOneBoxTellsWhatWasLeftOut) {
+    // No.7: 73 layers, the first too deep for its field, no X100.txt, a
+    // title longer than its 40 bytes.
+    const fs::path no7 = c_ / "No.7";
+    test::WriteBytes(no7 / "titl01.txt",
+                     test::Sjis(u"現場 No.7 大規模造成地 液状化判定 第二次調査\r\n"));
+    test::WriteBytes(no7 / "X1.txt", test::SourceRecords(73, 4, [](int record, int item) {
+                         if (item != 2) return std::string("0");
+                         return record == 1 ? std::string("12345678") : std::to_string(record);
+                     }));
+    test::WriteBytes(no7 / "X5.txt", test::SourceRecords(1, 11, Depth("1.00")));
+    fs::create_directories(c_ / "out" / "a folder with a long name");
+    const std::u16string no7_box =
+        u"「C:\\out\\No.7.dat」を書き出しました。次の点に注意してください。\n\n"
+        u"X1.txt の 1 番目のレコード、2 番目の項目の値「12345678」は整数部が欄に入りきらず、"
+        u"上の桁を書き出していません。\n"
+        u"ファイルに入るのは各 50 件までのため、X1.txt の 73 件のうち先頭 50 件を書き出しました。\n"
+        u"タイトルの欄に入るのは 40 バイトまでのため、先頭の「現場 No.7 大規模造成地 液状化判定 "
+        u"第二次」だけを書き出しました。\n"
+        u"変換元フォルダ「C:\\No.7」に X100.txt がありません。";
+    const struct {
+        const char* name;
+        fs::path source;
+        std::u16string destination;
+        std::size_t status_characters;
+        std::u16string written;  // the status line's second line
+        std::u16string box;      // none when empty
+    } cases[] = {
+        {"a whole site: no box", c_ / "site", u"C:\\out\\r.dat", 1000,
+         u"C:\\out\\r.dat（LAYER 1 件、POINT 2 件）", u""},
+        {"the site that left out four things", no7, u"C:\\out\\No.7.dat", 1000,
+         u"C:\\out\\No.7.dat（LAYER 50 件、POINT 1 件）", no7_box},
+        {"a path too long for the line", c_ / "site", u"C:\\out\\a folder with a long name\\r.dat",
+         40, u"C:\\out\\a fol…\\r.dat（LAYER 1 件、POINT 2 件）", u""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(Side::Source, c_);
+        Choose(Side::Source, c.source);
+        view_.destination_box = c.destination;
+        view_.status_characters = c.status_characters;
+        const std::u16string done = kStatusDone + (u"\n" + c.written);
+        const std::u16string file = c.destination.substr(c.destination.rfind(u'\\') + 1);
+        boxes_.WhileOpen([&](const test::ShownBox&) {
+            EXPECT_EQ(ToUtf8(view_.statuses.back()), ToUtf8(done));
+            EXPECT_EQ(view_.pointer, Pointer::Default);
+            EXPECT_TRUE(form_.SuccessShowing());
+            const auto& rows = form_.Files().Rows();
+            EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
+                                    [&](const auto& row) { return row.name == file; }));
+        });
+        const std::size_t boxes_before = boxes_.shown().size();
+
+        form_.Execute();
+
+        EXPECT_EQ(ToUtf8(view_.statuses.back()), ToUtf8(done));
+        EXPECT_TRUE(form_.SuccessShowing());
+        if (c.box.empty()) {
+            EXPECT_EQ(boxes_.shown().size(), boxes_before);
+            continue;
+        }
+        ASSERT_EQ(boxes_.shown().size(), boxes_before + 1);
+        const test::ShownBox& box = boxes_.shown().back();
+        EXPECT_EQ(ToUtf8(box.text), ToUtf8(c.box));
+        EXPECT_EQ(box.style, kStyleExclamation + kStyleOkOnly);
+        EXPECT_EQ(box.title, kApplicationTitle);
+    }
 }
 
 // The chosen source folder goes away (renamed from outside): the list may
@@ -272,6 +360,42 @@ TEST_F(FormModelTest, AFileThatCannotBeReadIsKeptAndTheBoxSaysWhy) {
     EXPECT_FALSE(form.SuccessShowing());
 }
 
+// However the window starts, the destination list's folder is current, as
+// choosing it would make it: a name typed after the drive alone
+// ("C:rel.dat") lands in the folder the window shows, never in the one the
+// program was started in.
+TEST_F(FormModelTest, TheDestinationListsFolderIsCurrentFromTheStart) {
+    fs::create_directories(c_ / "started-in");
+    WriteSite(c_ / "given");
+    fs::create_directories(c_ / "kept");
+    const struct {
+        const char* name;
+        StartFolders start;
+        fs::path destination;
+    } cases[] = {
+        {"as always: the folder started in", {}, c_ / "started-in"},
+        {"a folder given as the argument", {c_ / "given", c_ / "given", {}}, c_ / "given"},
+        {"the kept folders", {c_ / "site", c_ / "kept", {}}, c_ / "kept"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(c_ / "started-in" / "rel.dat");
+        ASSERT_TRUE(drives_.SetCurrentFolder(c_ / "started-in"));
+        FormModel form(view_, drives_, boxes_);
+        form.Load(c.start);
+        EXPECT_EQ(AbsoluteNormalFolder(drives_.CurrentFolder('C')),
+                  AbsoluteNormalFolder(c.destination));
+
+        view_.destination_box = u"C:rel.dat";
+        form.Execute();
+        EXPECT_TRUE(form.SuccessShowing());
+        EXPECT_TRUE(fs::is_regular_file(c.destination / "rel.dat"));
+        if (c.destination != c_ / "started-in") {
+            EXPECT_FALSE(fs::exists(c_ / "started-in" / "rel.dat"));
+        }
+    }
+}
+
 // The folders a successful conversion read and wrote are kept for the next
 // start; a conversion that did not finish keeps nothing.
 TEST_F(FormModelTest, KeepsTheFoldersOfASuccessfulConversionOnly) {
@@ -383,11 +507,19 @@ TEST_F(FormModelTest, ExecuteOnAProjectFolderAsksToConvertItsSitesAtOnce) {
         view_.batches = 0;
         form.Execute();
 
+        // After a No, the folder itself converts, and the warning that it held
+        // none of the files follows.
         std::vector<std::u16string> shown;
         for (const test::ShownBox& box : boxes.shown()) shown.push_back(box.text);
+        if (c.written == std::string("r.dat")) {
+            ASSERT_EQ(shown.size(), c.shown.size() + 1);
+            shown.pop_back();
+        }
         EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(boxes.shown()[0].style, kStyleQuestion + kStyleYesNo);
-        for (const std::u16string& status : statuses_at_boxes) EXPECT_EQ(status, kStatusConverting);
+        for (std::size_t i = 0; i < c.shown.size(); ++i) {
+            EXPECT_EQ(statuses_at_boxes[i], kStatusConverting);
+        }
         std::set<std::string> files;
         for (const auto& entry : fs::directory_iterator(c_ / c.into)) {
             if (entry.is_regular_file()) files.insert(entry.path().filename().string());

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -19,16 +18,6 @@ using test::FoundFiles;
 using test::Records;
 using test::SourceFolder;
 
-// Takes the X100 rows as they come, as the merge would, wanting every depth.
-class RecordedRows final : public X100Rows {
-  public:
-    bool WantsDepths() const override { return true; }
-    void Take(const X100Row& row, bool) override { rows.push_back(row); }
-    void TakePassed(int records) override { rows.resize(rows.size() + records); }
-    void Finish(int records) override { rows.resize(static_cast<std::size_t>(records)); }
-    std::vector<X100Row> rows;
-};
-
 using FindSourceFileTest = SourceFolder;
 
 TEST_F(FindSourceFileTest, FolderWithOrWithoutTrailingSeparatorReachesTheSameFiles) {
@@ -37,7 +26,7 @@ TEST_F(FindSourceFileTest, FolderWithOrWithoutTrailingSeparatorReachesTheSameFil
     const SourceFiles files = FoundFiles(with_separator);
     ASSERT_TRUE(files.x5);
     EXPECT_FALSE(files.x100);
-    const Result<X5Table> x5 = ReadX5Table({files.x5});
+    const Result<DepthTable> x5 = ReadX5Table({files.x5});
     ASSERT_TRUE(x5.ok());
     EXPECT_EQ(x5.value().count, 2);
 }
@@ -97,53 +86,65 @@ TEST_F(ReadersTest, X5RecordsOverTwoLinesReadAsOneLineEach) {
           "2.1,2.2,2.3\r\n2.4,2.5,2.6,2.7,2.8,2.9,2.10,2.11\r\n"
           "3.1,3.2,3.3,3.4,3.5,3.6,3.7,3.8,3.9,3.10\r\n3.11\r\n");
     for (const char* sub : {"one", "two"}) {
-        const Result<X5Table> x5 = ReadX5Table({FoundFile(folder() / sub, "X5.txt"), 5});
+        const Result<DepthTable> x5 = ReadX5Table({FoundFile(folder() / sub, "X5.txt"), 5});
         ASSERT_TRUE(x5.ok()) << sub;
         ASSERT_EQ(x5.value().count, 3) << sub;
         ASSERT_EQ(x5.value().rows.size(), 3u);
         EXPECT_EQ(x5.value().rows[2].depth.text, u"3.2");
-        EXPECT_EQ(x5.value().rows[2].value.text, u"3.3");
-        EXPECT_EQ(x5.value().rows[2].value.place, (SourcePlace{"X5.txt", 3, 3}));
-        EXPECT_EQ(x5.value().depth_values, (std::deque<double>{1.2, 2.2, 3.2}));
+        EXPECT_EQ(x5.value().rows[2].values[0].text, u"3.3");
+        EXPECT_EQ(x5.value().rows[2].values[0].place, (SourcePlace{"X5.txt", 3, 3}));
+        EXPECT_EQ(x5.value().rows[2].values[1].text, u"") << "X100's columns stay empty";
+        EXPECT_EQ(x5.value().depths, (std::vector<double>{1.2, 2.2, 3.2}));
     }
 }
 
-// Every depth gets its value up to the first beyond a double, which is kept
+// Every depth gets its number up to the first beyond a double, which is kept
 // for the merge to fail on if it comes to compare it; beyond the 50th record
 // only depths are kept.
-TEST_F(ReadersTest, X5KeepsDepthValuesUpToTheFirstBeyondADouble) {
+TEST_F(ReadersTest, DepthTablesKeepNumbersUpToTheFirstBeyondADouble) {
     std::string bytes = Records(60, 11);
     bytes += "61,1e400,3,4,5,6,7,8,9,10,11\r\n62,2e400,3,4,5,6,7,8,9,10,11\r\n";
     Write("X5.txt", bytes);
-    const Result<X5Table> x5 = ReadX5Table({Found("X5.txt")});
+    const Result<DepthTable> x5 = ReadX5Table({Found("X5.txt")});
     ASSERT_TRUE(x5.ok());
     EXPECT_EQ(x5.value().count, 62);
     EXPECT_EQ(x5.value().rows.size(), 50u);
-    EXPECT_EQ(x5.value().depth_values.size(), 60u);
-    EXPECT_EQ(x5.value().depth_values[59], 60.2);
-    EXPECT_EQ(x5.value().depth_beyond_double.text, u"1e400");
-    EXPECT_EQ(x5.value().depth_beyond_double.place, (SourcePlace{"X5.txt", 61, 2}));
+    EXPECT_EQ(x5.value().depths.size(), 60u);
+    EXPECT_EQ(x5.value().depths[59], 60.2);
+    EXPECT_EQ(x5.value().beyond_double.text, u"1e400");
+    EXPECT_EQ(x5.value().beyond_double.place, (SourcePlace{"X5.txt", 61, 2}));
 }
 
 TEST_F(ReadersTest, X100KeepsItemThreeAndFiveValueColumns) {
     Write("X100.txt", Records(52, 44));
-    RecordedRows rows;
-    const Result<int> count = ReadX100Table({Found("X100.txt"), 33}, rows);
-    ASSERT_TRUE(count.ok());
-    EXPECT_EQ(count.value(), 52);
-    ASSERT_EQ(rows.rows.size(), 52u);
-    const X100Row& second = rows.rows[1];
-    EXPECT_EQ(second.record, 2);
+    const Result<DepthTable> x100 = ReadX100Table({Found("X100.txt"), 33});
+    ASSERT_TRUE(x100.ok());
+    EXPECT_EQ(x100.value().count, 52);
+    ASSERT_EQ(x100.value().rows.size(), 50u);
+    const PointRow& second = x100.value().rows[1];
     EXPECT_EQ(second.depth.text, u"2.3");
     EXPECT_EQ(second.depth.place, (SourcePlace{"X100.txt", 2, 3}));
+    EXPECT_EQ(second.values[0].text, u"") << "X5's column stays empty";
     const std::u16string values[] = {u"2.15", u"2.18", u"2.19", u"2.22", u"2.35"};
-    for (std::size_t c = 0; c < 5; ++c) EXPECT_EQ(second.values[c].text, values[c]);
-    EXPECT_EQ(second.values[4].place, (SourcePlace{"X100.txt", 2, 35}));
-    EXPECT_EQ(second.depth_number.value, 2.3);
+    for (std::size_t c = 0; c < 5; ++c) EXPECT_EQ(second.values[c + 1].text, values[c]);
+    EXPECT_EQ(second.values[5].place, (SourcePlace{"X100.txt", 2, 35}));
     // Beyond the 50th record only the depth's number is kept.
-    EXPECT_EQ(rows.rows[51].depth_number.value, 52.3);
-    EXPECT_EQ(rows.rows[51].depth.text, u"");
-    EXPECT_EQ(rows.rows[51].values[0].text, u"");
+    ASSERT_EQ(x100.value().depths.size(), 52u);
+    EXPECT_EQ(x100.value().depths[1], 2.3);
+    EXPECT_EQ(x100.value().depths[51], 52.3);
+}
+
+// Records of blanks at the end of a depth file are none: they are neither
+// counted nor merged.
+TEST_F(ReadersTest, DepthTablesEndBeforeTheBlankEnd) {
+    Write("X100.txt", Records(2, 44) + std::string(43, '\n') + "\t\r\n" + std::string(50, '\n'));
+    for (std::size_t chunk : kChunkSizes) {
+        const Result<DepthTable> x100 = ReadX100Table({Found("X100.txt"), chunk});
+        ASSERT_TRUE(x100.ok());
+        EXPECT_EQ(x100.value().count, 2);
+        EXPECT_EQ(x100.value().rows.size(), 2u);
+        EXPECT_EQ(x100.value().depths, (std::vector<double>{1.3, 2.3}));
+    }
 }
 
 TEST_F(ReadersTest, AbsentFilesReadAsEmpty) {
@@ -151,8 +152,7 @@ TEST_F(ReadersTest, AbsentFilesReadAsEmpty) {
     EXPECT_EQ(ReadTitle({files.title}).value(), u"");
     EXPECT_EQ(ReadLayerDepths({files.layers}).value().count, 0);
     EXPECT_EQ(ReadX5Table({files.x5}).value().count, 0);
-    RecordedRows rows;
-    EXPECT_EQ(ReadX100Table({files.x100}, rows).value(), 0);
+    EXPECT_EQ(ReadX100Table({files.x100}).value().count, 0);
 }
 
 TEST_F(ReadersTest, TitleIsTheFirstItemDecodedFromCodePage932) {
@@ -203,7 +203,7 @@ TEST_F(ReadersTest, FileEndingInsideARecordFailsNamingFileAndRecord) {
     };
     for (const Case& c : cases) {
         Write("x5.txt", c.bytes);
-        const Result<X5Table> x5 = ReadX5Table({Found("X5.txt")});
+        const Result<DepthTable> x5 = ReadX5Table({Found("X5.txt")});
         ASSERT_FALSE(x5.ok());
         EXPECT_EQ(x5.failure().kind, FailureKind::TruncatedRecord);
         EXPECT_EQ(x5.failure().file, "x5.txt");

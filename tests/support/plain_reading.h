@@ -14,8 +14,7 @@
 #include <system_error>
 #include <vector>
 
-#include "source/item_stream.h"
-#include "source/source_tables.h"
+#include "source/record_reader.h"
 
 namespace kj::test {
 

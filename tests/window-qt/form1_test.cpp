@@ -28,6 +28,7 @@
 #include "support/temp_dir.h"
 #include "wording/batch_texts.h"
 #include "wording/batch_window_texts.h"
+#include "wording/conversion_notice.h"
 #include "wording/status_texts.h"
 
 namespace kj {
@@ -39,8 +40,16 @@ QString Q(std::u16string_view text) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// What the status line shows after converting the fixture, which has no X100.txt.
-const QString kDoneWithNotice = Q(kStatusDone) + "\n" + Q(u"X100.txt がありません。");
+// What the status line shows after converting the fixture into
+// C:\out\judgement.dat: the success text and the file written.
+const QString kDone =
+    Q(kStatusDone) + "\n" + Q(u"C:\\out\\judgement.dat（LAYER 1 件、POINT 1 件）");
+
+// The box that follows, since the fixture has no X100.txt.
+const test::ShownBox kNoticeBox{
+    NoticeBoxText(u"C:\\out\\judgement.dat",
+                  {u"変換元フォルダ「C:\\src」に X100.txt がありません。"}),
+    kStyleExclamation, kApplicationTitle};
 
 // The row of a folder list or file list whose text is `name`.
 QModelIndex FindEntry(const QListView* list, const QString& name) {
@@ -463,14 +472,23 @@ void Form1Test::theKeyboardFocusIsSeenOnEveryList() {
 
 void Form1Test::executeWritesTheJudgementFile() {
     QVERIFY(ChooseFolder("Dir1", "out"));
+    // The fixture has no X100.txt: one box says so, with the success text
+    // and the file written showing behind it, the file listed and the
+    // pointer back.
+    bool looked = false;
+    boxes_.WhileOpen([&](const test::ShownBox&) {
+        looked = true;
+        QCOMPARE(Control<QLabel>("Label3")->text(), kDone);
+        QCOMPARE(Entries(Control<QListView>("File1")),
+                 QStringList({"existing.dat", "judgement.dat"}));
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    });
     ConvertFixture();
+    QVERIFY(looked);
     QCOMPARE(test::ReadBytes(*temp_ / "c" / "out" / "judgement.dat"), FixtureJudgementFile());
-    // The file it wrote is listed at once.
-    QCOMPARE(Entries(Control<QListView>("File1")), QStringList({"existing.dat", "judgement.dat"}));
-    // The fixture has no X100.txt: the success text, and under it the notice.
-    QCOMPARE(Control<QLabel>("Label3")->text(), kDoneWithNotice);
+    QCOMPARE(Control<QLabel>("Label3")->text(), kDone);
     QVERIFY(form_->SuccessShowing());
-    QVERIFY(boxes_.shown().empty());
+    QCOMPARE(boxes_.shown(), std::vector<test::ShownBox>{kNoticeBox});
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
@@ -502,8 +520,8 @@ void Form1Test::theKeyboardAloneConverts() {
     QCOMPARE(QApplication::focusWidget()->objectName(), QString("Command1"));
     press(Qt::Key_Return);
     QCOMPARE(test::ReadBytes(*temp_ / "c" / "out" / "judgement.dat"), FixtureJudgementFile());
-    QCOMPARE(Control<QLabel>("Label3")->text(), kDoneWithNotice);
-    QVERIFY(boxes_.shown().empty());
+    QCOMPARE(Control<QLabel>("Label3")->text(), kDone);
+    QCOMPARE(boxes_.shown(), std::vector<test::ShownBox>{kNoticeBox});
     // Enter on Exit closes the window.
     press(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QString("Command2"));
@@ -575,7 +593,7 @@ void Form1Test::onlyTheBareBackgroundClearsTheSuccessText() {
         QWidget* control = Control<QWidget>(name);
         MoveMouseTo(control, QPoint(3, control->height() - 3));
         MoveMouseTo(control, control->rect().center());
-        QVERIFY2(Control<QLabel>("Label3")->text() == kDoneWithNotice, name);
+        QVERIFY2(Control<QLabel>("Label3")->text() == kDone, name);
     }
     QVERIFY(form_->SuccessShowing());
     auto* picture = Control<QWidget>("Picture1");
@@ -584,7 +602,7 @@ void Form1Test::onlyTheBareBackgroundClearsTheSuccessText() {
     QVERIFY(!form_->SuccessShowing());
     // A second conversion shows the text again.
     QTest::mouseClick(Control<QPushButton>("Command1"), Qt::LeftButton);
-    QCOMPARE(Control<QLabel>("Label3")->text(), kDoneWithNotice);
+    QCOMPARE(Control<QLabel>("Label3")->text(), kDone);
     MoveMouseTo(picture, QPoint(8, 420));
     QCOMPARE(Control<QLabel>("Label3")->text(), QString());
 }
@@ -693,11 +711,12 @@ void Form1Test::aProjectFolderConvertsInTheBatchDialog() {
     QCOMPARE(boxes_.shown().size(), std::size_t{1});
     QCOMPARE(boxes_.shown()[0].text, BatchQuestion(u"C:\\", 3, u"C:\\out"));
     const QString failure = Q(u"X5.txt の 1 番目のレコードの途中でファイルが終わっています。");
-    QCOMPARE(rows,
-             QStringList({Q(u"bad | bad.dat | 失敗 | ") + failure,
-                          Q(u"out | out.dat | スキップ | ") + Q(kSkippedNoSources),
-                          Q(u"site2 | site2.dat | 完了 | LAYER 1 件、POINT 1 件を書き出しました。"),
-                          Q(u"src | src.dat | 完了 | LAYER 1 件、POINT 1 件を書き出しました。")}));
+    // The fixture has no X100.txt: the short notice follows the counts.
+    const QString written = Q(u"LAYER 1 件、POINT 1 件を書き出しました。X100.txt がありません。");
+    QCOMPARE(rows, QStringList({Q(u"bad | bad.dat | 失敗 | ") + failure,
+                                Q(u"out | out.dat | スキップ | ") + Q(kSkippedNoSources),
+                                Q(u"site2 | site2.dat | 完了 | ") + written,
+                                Q(u"src | src.dat | 完了 | ") + written}));
     const QString closing =
         Q(u"変換 2 件、失敗 1 件、スキップ 1 件（変換元ファイルのないフォルダ）。");
     QCOMPARE(summary, closing);

@@ -2,6 +2,7 @@
 // text and the answer, for each style the system uses; answers by key.
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -53,6 +54,7 @@ class MessageBoxesTest : public QObject {
     void anEmptyTitleShowsEmpty();
     void keysAnswerTheBox_data();
     void keysAnswerTheBox();
+    void ctrlCCopiesTheText();
 };
 
 void MessageBoxesTest::initTestCase() {
@@ -171,6 +173,24 @@ void MessageBoxesTest::keysAnswerTheBox() {
     });
     QtMessageBoxes boxes;
     QCOMPARE(int(boxes.Show(u"question", style, std::u16string(kApplicationTitle))), answer);
+}
+
+// The warning after a success holds what the user may need to send on: its
+// text copies with Ctrl+C, as the system's boxes on Windows copy theirs.
+void MessageBoxesTest::ctrlCCopiesTheText() {
+    const std::u16string text =
+        u"「C:\\OUT\\No.7.dat」を書き出しました。\n\nX100.txt がありません。";
+    QGuiApplication::clipboard()->clear();
+    QString copied;
+    AnswerNextBox(kAnswerOk, [&](QMessageBox& box) {
+        QApplication::setActiveWindow(&box);
+        QTest::keyClick(box.focusWidget() != nullptr ? box.focusWidget() : &box, Qt::Key_C,
+                        Qt::ControlModifier);
+        copied = QGuiApplication::clipboard()->text();
+    });
+    QtMessageBoxes boxes;
+    boxes.Show(text, kStyleExclamation, kApplicationTitle);
+    QCOMPARE(copied, QString::fromStdU16String(text));
 }
 
 }  // namespace kj

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/cp932.h"
 #include "platform/utf8.h"
 
 namespace kj {
@@ -36,15 +35,27 @@ ConversionSummary Lost(int count, ConversionSummary summary = {}) {
     return summary;
 }
 
+ConversionSummary TitleCut(std::u16string written, ConversionSummary summary = {}) {
+    summary.title_written = std::move(written);
+    return summary;
+}
+
+std::u16string LostLine(int record) {
+    return u"X100.txt の " + FromUtf8(std::to_string(record)) +
+           u" 番目のレコード、35 番目の項目の値「1234567」は整数部が欄に入りきらず、"
+           u"上の桁を書き出していません。";
+}
+
 struct NoticeCase {
     const char* name;
     ConversionSummary summary;
     std::vector<std::u16string> lines;
-    std::u16string window;
+    std::u16string in_short;
 };
 
-// The command line gets every line, the window at most two short ones, in
-// the order: missing files, the cut, the values that lost digits.
+// Every line for the command line and the warning box, the same parts in
+// few words for a batch's line; wrong values first, then the cut, the title,
+// the files missing.
 TEST(ConversionNotice, SaysWhatTheUserShouldKnowInOrder) {
     const NoticeCase cases[] = {
         {"nothing to tell", Written(12, 17), {}, u""},
@@ -74,65 +85,60 @@ TEST(ConversionNotice, SaysWhatTheUserShouldKnowInOrder) {
          u"X5 と X100 51 件のうち先頭 50 件だけ書き出しました。"},
         {"one value lost digits",
          Lost(1),
-         {u"X100.txt の 10 番目のレコード、35 番目の項目の値「1234567」は整数部が欄に入りきらず、"
-          u"上の桁を書き出していません。"},
+         {LostLine(10)},
          u"X100.txt の 10 番目のレコード、35 番目の項目は整数部が欄に入りません。"},
         {"seven values: five named, then the rest counted",
          Lost(7),
-         {u"X100.txt の 10 番目のレコード、35 番目の項目の値「1234567」は整数部が欄に入りきらず、"
-          u"上の桁を書き出していません。",
-          u"X100.txt の 20 番目のレコード、35 番目の項目の値「1234567」は整数部が欄に入りきらず、"
-          u"上の桁を書き出していません。",
-          u"X100.txt の 30 番目のレコード、35 番目の項目の値「1234567」は整数部が欄に入りきらず、"
-          u"上の桁を書き出していません。",
-          u"X100.txt の 40 番目のレコード、35 番目の項目の値「1234567」は整数部が欄に入りきらず、"
-          u"上の桁を書き出していません。",
-          u"X100.txt の 50 番目のレコード、35 番目の項目の値「1234567」は整数部が欄に入りきらず、"
-          u"上の桁を書き出していません。",
+         {LostLine(10), LostLine(20), LostLine(30), LostLine(40), LostLine(50),
           u"ほか 2 件の値も整数部が欄に入りきりません。"},
          u"整数部が欄に入らない値 7 件（X100.txt の 10 番目のレコードから）。"},
-        {"all three: the window keeps the first two",
-         Lost(1, Missing({"titl01.txt"}, Written(60, 0))),
-         {u"変換元フォルダ「/data/site」に titl01.txt がありません。",
-          u"ファイルに入るのは各 50 件までのため、X1.txt の 60 件のうち先頭 50 "
+        {"the title cut",
+         TitleCut(u"現場 No.7 大規模造成地 液状化判定 第二次"),
+         {u"タイトルの欄に入るのは 40 バイトまでのため、先頭の「現場 No.7 大規模造成地 "
+          u"液状化判定 第二次」だけを書き出しました。"},
+         u"タイトルは先頭 40 バイトだけ書き出しました。"},
+        {"a site of 73 layers, X100.txt missing, a value too wide and a long title",
+         TitleCut(u"現場 No.7 大規", Lost(1, Missing({"X100.txt"}, Written(73, 40)))),
+         {LostLine(10),
+          u"ファイルに入るのは各 50 件までのため、X1.txt の 73 件のうち先頭 50 "
           u"件を書き出しました。",
-          u"X100.txt の 10 番目のレコード、35 番目の項目の値「1234567」は整数部が欄に入りきらず、"
-          u"上の桁を書き出していません。"},
-         u"titl01.txt がありません。\nX1.txt 60 件のうち先頭 50 件だけ書き出しました。"},
+          u"タイトルの欄に入るのは 40 バイトまでのため、先頭の「現場 No.7 "
+          u"大規」だけを書き出しました。",
+          u"変換元フォルダ「/data/site」に X100.txt がありません。"},
+         u"X100.txt の 10 番目のレコード、35 番目の項目は整数部が欄に入りません。"
+         u"X1.txt 73 件のうち先頭 50 件だけ書き出しました。"
+         u"タイトルは先頭 40 バイトだけ書き出しました。X100.txt がありません。"},
     };
     for (const NoticeCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(NoticeLines(c.summary, u"/data/site"), c.lines);
-        EXPECT_EQ(ToUtf8(WindowNotice(c.summary, u"/data/site")), ToUtf8(c.window));
+        EXPECT_EQ(ToUtf8(ShortNotice(c.summary)), ToUtf8(c.in_short));
     }
 }
 
-// The status line is about 8,000 twips wide: each line of the window's
-// notice fits it in the form's font (a half-width character a column, a
-// full-width one two), whatever the counts and places.
-TEST(ConversionNotice, WindowLinesFitTheStatusLine) {
-    constexpr std::size_t kStatusColumns = 80;
-    ConversionSummary far_one = Lost(1);
-    far_one.lost_digits.front().place = {"X100.txt", 32767, 44};
-    ConversionSummary far_many = Lost(400);
-    far_many.lost_digits.front().place = {"X100.txt", 32767, 44};
-    const ConversionSummary summaries[] = {
-        Missing({"titl01.txt", "X1.txt", "X5.txt"}, Written(32767, 65534)),
-        Missing(kAllMissing),
-        Lost(1, Written(32767, 0)),
-        Written(32767, 65534),
-        far_one,
-        far_many};
-    for (const ConversionSummary& summary : summaries) {
-        std::u16string notice = WindowNotice(summary, u"/a/folder/with/a/very/long/name/indeed");
-        ASSERT_FALSE(notice.empty());
-        EXPECT_LE(std::count(notice.begin(), notice.end(), u'\n'), 1);
-        for (std::size_t start = 0; start <= notice.size();) {
-            const std::size_t end = std::min(notice.find(u'\n', start), notice.size());
-            const std::u16string line = notice.substr(start, end - start);
-            EXPECT_LE(EncodeCp932(line).size(), kStatusColumns) << ToUtf8(line);
-            start = end + 1;
-        }
+// The box names the file written, then holds the lines as they are, up to
+// twelve; beyond, it counts the rest.
+TEST(ConversionNotice, TheBoxNamesTheFileAndCountsLinesPastTheTwelfth) {
+    const std::u16string head =
+        u"「C:\\OUT\\No.7.dat」を書き出しました。次の点に注意してください。\n";
+    std::vector<std::u16string> lines;
+    std::u16string twelve;
+    for (int i = 1; i <= 15; ++i) {
+        lines.push_back(u"line " + FromUtf8(std::to_string(i)));
+        if (i <= 12) twelve += u"\nline " + FromUtf8(std::to_string(i));
+    }
+    const struct {
+        const char* name;
+        std::vector<std::u16string> lines;
+        std::u16string text;
+    } cases[] = {
+        {"two lines", {u"one", u"two"}, head + u"\none\ntwo"},
+        {"twelve lines, all shown", {lines.begin(), lines.begin() + 12}, head + twelve},
+        {"fifteen lines", lines, head + twelve + u"\nほか 3 件"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ToUtf8(NoticeBoxText(u"C:\\OUT\\No.7.dat", c.lines)), ToUtf8(c.text));
     }
 }
 

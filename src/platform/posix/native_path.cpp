@@ -16,6 +16,10 @@ std::filesystem::path PathFromUtf8(std::string_view utf8) {
     return std::filesystem::path(utf8);
 }
 
+std::filesystem::path PathFromArgument(std::string_view utf8) {
+    return PathFromUtf8(utf8);
+}
+
 bool IsNativeAbsolute(std::u16string_view text) {
     return !text.empty() && text.front() == u'/';
 }

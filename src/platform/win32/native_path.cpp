@@ -1,5 +1,7 @@
 #include "platform/native_path.h"
 
+#include <algorithm>
+
 #include "platform/utf8.h"
 #include "platform/win32/windows_support.h"
 
@@ -18,6 +20,12 @@ std::u16string PathText(const std::filesystem::path& path) {
 
 std::filesystem::path PathFromUtf8(std::string_view utf8) {
     return PathFromText(FromUtf8(utf8));
+}
+
+std::filesystem::path PathFromArgument(std::string_view utf8) {
+    std::u16string text = FromUtf8(utf8);
+    std::replace(text.begin(), text.end(), u'\u00A5', u'\\');
+    return PathFromText(text);
 }
 
 bool IsNativeAbsolute(std::u16string_view text) {

@@ -59,7 +59,7 @@ TEST_F(ReadersTest, PresentFileThatCannotBeReadFailsWithTheReason) {
     if (!fs::exists("/proc/self/mem")) GTEST_SKIP() << "needs /proc/self/mem";
     // An ordinary file whose first bytes cannot be read, even by root.
     fs::create_symlink("/proc/self/mem", folder() / "X5.txt");
-    const Result<X5Table> x5 = ReadX5Table({Found("X5.txt")});
+    const Result<DepthTable> x5 = ReadX5Table({Found("X5.txt")});
     ASSERT_FALSE(x5.ok());
     EXPECT_EQ(x5.failure().kind, FailureKind::SourceUnreadable);
     EXPECT_EQ(x5.failure().file, "X5.txt");

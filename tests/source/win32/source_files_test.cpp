@@ -38,7 +38,7 @@ TEST_F(ReadersTest, PresentFileThatCannotBeReadFailsWithTheReason) {
     const HANDLE locked = ::CreateFileW((folder() / "X5.txt").c_str(), GENERIC_READ, 0, nullptr,
                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(locked, INVALID_HANDLE_VALUE);
-    const Result<X5Table> x5 = ReadX5Table({x5_file});
+    const Result<DepthTable> x5 = ReadX5Table({x5_file});
     ::CloseHandle(locked);
 
     ASSERT_FALSE(x5.ok());
