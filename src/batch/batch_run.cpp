@@ -143,6 +143,9 @@ std::size_t ConvertFolders(const std::vector<BatchFolder>& folders,
                 ++reported;
             }
         }
+        // The last conversions may have ended between the count and the
+        // taking of their results: the count then ends where they did.
+        if (reports.progress && done != reported) reports.progress(reported);
     }
     return reported;
 }
