@@ -328,9 +328,15 @@ BatchOffer AskForBatch(const Run& run, EndingBoxes& check_boxes,
 // with the folder itself.
 BatchOffer OfferBatch(const Run& run, EndingBoxes& check_boxes, const CheckedSourceFolder& source,
                       const std::u16string& source_text, std::optional<BatchWanted>& wanted) {
-    if (HoldsSources(source.path())) return BatchOffer::Declined;
-    Result<std::vector<BatchFolder>> folders = FindSiteFolders(source.path());
-    if (!folders.ok()) return BatchOffer::Declined;
+    // A project's folder may hold a thousand sites, each looked into, while
+    // the status line asks the user to wait.
+    bool holds_sources = false;
+    Result<std::vector<BatchFolder>> folders = std::vector<BatchFolder>{};
+    run.view.WaitFor([&] {
+        holds_sources = HoldsSources(source.path());
+        if (!holds_sources) folders = FindSiteFolders(source.path());
+    });
+    if (holds_sources || !folders.ok()) return BatchOffer::Declined;
     const auto sites = static_cast<std::size_t>(
         std::count_if(folders.value().begin(), folders.value().end(),
                       [](const BatchFolder& f) { return f.has_sources || f.unfit_for_windows; }));

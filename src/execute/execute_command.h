@@ -34,6 +34,11 @@ class ExecuteView {
     // The source folder list takes the focus (the source box is disabled).
     virtual void FocusSourceFolderList() = 0;
     virtual void SetPointer(Pointer pointer) = 0;
+    // Runs `work` off the window's thread and returns once it has ended,
+    // the window painting meanwhile and taking no input, so that a long look
+    // at the disk keeps no event waiting. What `work` throws is thrown here.
+    // A view that cannot wait so runs it at once.
+    virtual void WaitFor(const std::function<void()>& work) { work(); }
 };
 
 // How the command learns what stands at the destination; tests hand in

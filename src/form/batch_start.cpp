@@ -17,11 +17,10 @@ ShowPath PathsAsShown(const Drives& drives) {
     };
 }
 
-std::unique_ptr<BatchDialogModel> PrepareBatch(std::vector<BatchFolder> folders,
+std::unique_ptr<BatchDialogModel> PrepareBatch(BatchPlan plan,
                                                const std::filesystem::path& destination_folder,
                                                MessageBoxes& boxes, const ShowPath& show_path,
                                                unsigned jobs) {
-    BatchPlan plan = PlanDestinations(std::move(folders), destination_folder);
     if (!plan.clashes.empty()) {
         std::vector<std::u16string> clashes;
         for (const BatchClash& clash : plan.clashes) {

@@ -17,12 +17,13 @@ namespace kj::form {
 // it is.
 ShowPath PathsAsShown(const Drives& drives);
 
-// Plans the folders' destinations in `destination_folder` and checks them
-// as convert-all does: destinations that clash are told in one box and
-// nothing runs; files of other programs at the destinations are asked about
-// once for all, No the default (kept, their folders skipped), Yes replacing
-// them. The dialog's model when the batch may run; nothing otherwise.
-std::unique_ptr<BatchDialogModel> PrepareBatch(std::vector<BatchFolder> folders,
+// Checks the plan (PlanDestinations) of the folders into
+// `destination_folder` as convert-all does: destinations that clash are told
+// in one box and nothing runs; files of other programs at the destinations
+// are asked about once for all, No the default (kept, their folders
+// skipped), Yes replacing them. The dialog's model when the batch may run;
+// nothing otherwise.
+std::unique_ptr<BatchDialogModel> PrepareBatch(BatchPlan plan,
                                                const std::filesystem::path& destination_folder,
                                                MessageBoxes& boxes, const ShowPath& show_path,
                                                unsigned jobs = 0);

@@ -30,6 +30,7 @@ class FormModel::ExecuteAdapter final : public ExecuteView {
     }
     void FocusSourceFolderList() override { model_.view_.SetFocus(FormFocus::SourceFolderList); }
     void SetPointer(Pointer pointer) override { model_.view_.SetPointer(pointer); }
+    void WaitFor(const std::function<void()>& work) override { model_.view_.WaitFor(work); }
 
   private:
     FormModel& model_;
@@ -114,9 +115,28 @@ void FormModel::FolderGone(Side side) {
     form::FolderGone(drives_, Lists(side));
 }
 
+// Nor while a command runs: its boxes and its batch show over lists that
+// stay as the command found them, and a batch's thousand files are listed
+// once, when it has ended.
 void FormModel::Look(bool mouse_button_held) {
-    if (!mouse_button_held) LookAtLists();
+    if (!mouse_button_held && busy_ == 0) LookAtLists();
 }
+
+// A command under way: the form closes only once the outermost has ended.
+class FormModel::Busy {
+  public:
+    explicit Busy(FormModel& model) : model_(model) { ++model_.busy_; }
+    ~Busy() {
+        if (--model_.busy_ == 0 && std::exchange(model_.close_pending_, false)) {
+            model_.view_.CloseForm();
+        }
+    }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+  private:
+    FormModel& model_;
+};
 
 void FormModel::LookAtLists() {
     const std::vector<char> there = drives_.DrivesThere();
@@ -135,6 +155,7 @@ void FormModel::LookAtLists() {
 
 void FormModel::Drop(Side side, const DroppedPath& drop) {
     if (!drop.folders.empty()) {
+        const Busy busy(*this);
         ExecuteAdapter adapter(*this);
         ExecuteOutcome outcome = OfferFolders(adapter, boxes_, drives_, drop.folders);
         if (outcome.batch) RunBatch(std::move(*outcome.batch));
@@ -157,6 +178,7 @@ void FormModel::BackgroundCrossed() {
 }
 
 void FormModel::Execute() {
+    const Busy busy(*this);
     ExecuteAdapter adapter(*this);
     ExecuteOutcome outcome = ExecuteCommand(adapter, boxes_, drives_, examine_);
     success_showing_ = outcome.converted.has_value();
@@ -182,8 +204,13 @@ void FormModel::WarnOfWhatWasLeftOut(const Converted& converted) {
 }
 
 void FormModel::RunBatch(BatchWanted wanted) {
-    const std::unique_ptr<BatchDialogModel> batch = PrepareBatch(
-        std::move(wanted.folders), wanted.destination_folder, boxes_, PathsAsShown(drives_));
+    const Busy busy(*this);
+    // Each destination is looked at: a thousand of them on a slow disk.
+    BatchPlan plan;
+    view_.WaitFor(
+        [&] { plan = PlanDestinations(std::move(wanted.folders), wanted.destination_folder); });
+    const std::unique_ptr<BatchDialogModel> batch =
+        PrepareBatch(std::move(plan), wanted.destination_folder, boxes_, PathsAsShown(drives_));
     if (!batch) return;
     batch_ = batch.get();
     view_.ShowBatch(*batch);
@@ -195,13 +222,12 @@ void FormModel::RunBatch(BatchWanted wanted) {
     view_.SetStatusText(batch->Summary());
     success_showing_ = true;
     LookAtLists();
-    if (std::exchange(close_after_batch_, false)) view_.CloseForm();
 }
 
 bool FormModel::CloseRequested() {
-    if (batch_ == nullptr) return true;
-    close_after_batch_ = true;
-    batch_->CloseRequested();
+    if (busy_ == 0) return true;
+    close_pending_ = true;
+    if (batch_ != nullptr) batch_->CloseRequested();
     return false;
 }
 

@@ -5,6 +5,7 @@
 // the model. The lists a window draws from the model's list models, which
 // tell it when what they show has changed.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,8 @@ class FormView {
     virtual bool FitsStatusLine(std::u16string_view line) const = 0;
     virtual void SetFocus(FormFocus focus) = 0;
     virtual void SetPointer(Pointer pointer) = 0;
+    // As ExecuteView::WaitFor.
+    virtual void WaitFor(const std::function<void()>& work) = 0;
     // Shows the batch dialog over the form, modal, starts the batch and
     // returns once the dialog has closed.
     virtual void ShowBatch(BatchDialogModel& batch) = 0;

@@ -2,12 +2,16 @@
 // drawn here.
 
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <atomic>
+#include <exception>
+#include <thread>
 
 #include "window-qt/background_panel.h"
 #include "window-qt/batch_dialog.h"
@@ -100,6 +104,29 @@ void Form1::SetPointer(Pointer pointer) {
     } else {
         QGuiApplication::restoreOverrideCursor();
     }
+}
+
+void Form1::WaitFor(const std::function<void()>& work) {
+    std::atomic<bool> done{false};
+    std::exception_ptr failure;
+    std::thread worker([&] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        done = true;
+    });
+    // The window paints and its timers run; keys and clicks wait.
+    QEventLoop loop;
+    QTimer look;
+    connect(&look, &QTimer::timeout, &loop, [&] {
+        if (done) loop.quit();
+    });
+    look.start(10);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker.join();
+    if (failure) std::rethrow_exception(failure);
 }
 
 void Form1::ShowBatch(form::BatchDialogModel& batch) {

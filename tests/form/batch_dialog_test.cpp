@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -74,6 +75,13 @@ struct Project {
     }
     ShowPath Shown() const { return PathsAsShown(drives); }
 };
+
+// The plan into the project's destination folder, checked as the window
+// checks it.
+std::unique_ptr<BatchDialogModel> Prepare(std::vector<BatchFolder> folders, const Project& p,
+                                          MessageBoxes& boxes, unsigned jobs = 0) {
+    return PrepareBatch(PlanDestinations(std::move(folders), p.out), p.out, boxes, p.Shown(), jobs);
+}
 
 struct ExpectedRow {
     const char8_t* folder;
@@ -258,8 +266,7 @@ TEST(BatchDialog, ChecksThePlanThenConvertsEachFolderIntoARow) {
         ASSERT_TRUE(folders.ok());
         test::ScriptedMessageBoxes boxes;
         if (c.answer) boxes.SetNextAnswer(*c.answer);
-        const auto batch =
-            PrepareBatch(std::move(folders.value()), project.out, boxes, project.Shown(), 2);
+        const auto batch = Prepare(std::move(folders.value()), project, boxes, 2);
 
         const std::u16string box = c.box(project);
         if (box.empty()) {
@@ -328,8 +335,7 @@ TEST(BatchDialog, StopEndsTheSitesInHandAndBeginsNoMore) {
     Result<std::vector<BatchFolder>> folders = FindSiteFolders(project.sites);
     ASSERT_TRUE(folders.ok());
     test::ScriptedMessageBoxes boxes;
-    const auto batch =
-        PrepareBatch(std::move(folders.value()), project.out, boxes, project.Shown(), 2);
+    const auto batch = Prepare(std::move(folders.value()), project, boxes, 2);
     ASSERT_NE(batch, nullptr);
 
     test::DialogDriver dialog;
@@ -372,8 +378,7 @@ TEST(BatchDialog, ClosingDuringTheRunStopsItThenCloses) {
     Result<std::vector<BatchFolder>> folders = FindSiteFolders(project.sites);
     ASSERT_TRUE(folders.ok());
     test::ScriptedMessageBoxes boxes;
-    const auto batch =
-        PrepareBatch(std::move(folders.value()), project.out, boxes, project.Shown(), 1);
+    const auto batch = Prepare(std::move(folders.value()), project, boxes, 1);
     ASSERT_NE(batch, nullptr);
 
     test::DialogDriver dialog;
@@ -398,17 +403,15 @@ TEST(BatchDialog, DroppedFoldersOfOneNameFromTwoParentsClash) {
     project.Good("west/No.1");
     project.Good("west/No.2");
     test::ScriptedMessageBoxes boxes;
-    const auto refused =
-        PrepareBatch(SiteFoldersOf({project.sites / "west/No.1", project.sites / "east/No.1"}),
-                     project.out, boxes, project.Shown());
+    const auto refused = Prepare(
+        SiteFoldersOf({project.sites / "west/No.1", project.sites / "east/No.1"}), project, boxes);
     EXPECT_EQ(refused, nullptr);
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_THAT(ToUtf8(boxes.shown()[0].text),
                 testing::HasSubstr("フォルダ 「No.1」「No.1」 の変換先が同じファイル"));
 
-    const auto batch =
-        PrepareBatch(SiteFoldersOf({project.sites / "west/No.2", project.sites / "east/No.1"}),
-                     project.out, boxes, project.Shown());
+    const auto batch = Prepare(
+        SiteFoldersOf({project.sites / "west/No.2", project.sites / "east/No.1"}), project, boxes);
     ASSERT_NE(batch, nullptr);
     test::DialogDriver dialog;
     dialog.Run(*batch);

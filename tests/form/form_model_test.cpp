@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "form/form_layout.h"
@@ -49,6 +50,11 @@ class RecordingView : public FormView {
     }
     void SetFocus(FormFocus to) override { focus = to; }
     void SetPointer(Pointer to) override { pointer = to; }
+    // Off this thread, as the windows do.
+    void WaitFor(const std::function<void()>& work) override {
+        ++waits;
+        std::thread(work).join();
+    }
     void ShowBatch(BatchDialogModel& batch) override {
         ++batches;
         dialog.Run(batch, while_batch);
@@ -64,6 +70,7 @@ class RecordingView : public FormView {
     test::DialogDriver dialog;
     std::function<void(BatchDialogModel&)> while_batch;
     int batches = 0;
+    int waits = 0;
     int form_closes = 0;
 };
 
@@ -528,6 +535,9 @@ TEST_F(FormModelTest, ExecuteOnAProjectFolderAsksToConvertItsSitesAtOnce) {
         for (const std::string& file : files) written += (written.empty() ? "" : " ") + file;
         EXPECT_EQ(written, c.written);
         EXPECT_EQ(view_.batches, std::string(c.written) == "a.dat b.dat" ? 1 : 0);
+        // The subfolders were looked into off the window's thread.
+        EXPECT_GE(view_.waits, 1);
+        view_.waits = 0;
     }
 }
 
@@ -570,6 +580,19 @@ TEST_F(FormModelTest, ClosingTheFormDuringABatchStopsItThenCloses) {
     EXPECT_EQ(view_.dialog.closes, 1);
     EXPECT_EQ(view_.form_closes, 1);
     EXPECT_TRUE(form_.CloseRequested());  // no batch: the form closes at once
+
+    // So too while a question of Execute's is open: here whether to replace
+    // another program's file.
+    test::WriteBytes(c_ / "out/notes.dat", "someone's notes");
+    view_.destination_box = u"C:\\out\\notes.dat";
+    bool box_shown = false;
+    boxes_.WhileOpen([&](const test::ShownBox&) {
+        box_shown = true;
+        EXPECT_FALSE(form_.CloseRequested());
+    });
+    form_.Execute();
+    EXPECT_TRUE(box_shown);
+    EXPECT_EQ(view_.form_closes, 2);
 }
 
 // Every control sits inside its container, and each has its own tab place.

@@ -19,6 +19,7 @@
 #include <QTreeView>
 #include <QtTest>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -663,14 +664,20 @@ void Form1Test::exitClosesTheWindow() {
     QVERIFY(!form_->isVisible());
 }
 
-// The dialog open over the form, once it shows.
-QDialog* OpenBatchDialog() {
-    QDialog* dialog = nullptr;
-    const bool open = QTest::qWaitFor([&] {
-        dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        return dialog != nullptr && dialog->objectName() == "BatchDialog";
+// Runs `act` once on the batch dialog, from a timer, as soon as it shows and
+// `ready` says so: the dialog opens only after the window has looked at the
+// folders, while events go on.
+void OnBatchDialog(QObject* owner, const std::function<bool(QDialog*)>& ready,
+                   const std::function<void(QDialog*)>& act) {
+    auto* look = new QTimer(owner);
+    QObject::connect(look, &QTimer::timeout, owner, [=] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || dialog->objectName() != "BatchDialog" || !ready(dialog)) return;
+        look->stop();
+        look->deleteLater();
+        act(dialog);
     });
-    return open ? dialog : nullptr;
+    look->start(10);
 }
 
 // Execute on C:\, which holds no source file but sites beneath: Yes to the
@@ -686,11 +693,11 @@ void Form1Test::aProjectFolderConvertsInTheBatchDialog() {
     QStringList rows;
     QString summary, count, copied;
     bool stop_enabled_at_end = true;
-    QTimer::singleShot(0, this, [&] {
-        QDialog* dialog = OpenBatchDialog();
-        if (dialog == nullptr) return;
+    const auto ended = [](QDialog* dialog) {
+        return dialog->findChild<QPushButton*>("BatchClose")->isEnabled();
+    };
+    OnBatchDialog(this, ended, [&](QDialog* dialog) {
         auto* close = dialog->findChild<QPushButton*>("BatchClose");
-        if (!QTest::qWaitFor([&] { return close->isEnabled(); })) return;
         auto* list = dialog->findChild<QTreeView*>("BatchRows");
         for (int row = 0; row < list->model()->rowCount(); ++row) {
             QStringList cells;
@@ -738,13 +745,13 @@ void Form1Test::closingTheFormDuringABatchStopsItThenCloses() {
     for (int i = 0; i < 40; ++i) fs::copy(c / "src", c / ("site" + std::to_string(i)));
     QVERIFY(ChooseFolder("Dir1", "out"));
     bool stopping_seen = false;
-    QTimer::singleShot(0, this, [&] {
-        QDialog* dialog = OpenBatchDialog();
-        if (dialog == nullptr) return;
-        form_->close();
-        stopping_seen = !dialog->findChild<QPushButton*>("BatchStop")->isEnabled();
-        QVERIFY(form_->isVisible());
-    });
+    OnBatchDialog(
+        this, [](QDialog*) { return true; },
+        [&](QDialog* dialog) {
+            form_->close();
+            stopping_seen = !dialog->findChild<QPushButton*>("BatchStop")->isEnabled();
+            QVERIFY(form_->isVisible());
+        });
     QTest::mouseClick(Control<QPushButton>("Command1"), Qt::LeftButton);
     QVERIFY(stopping_seen);
     QVERIFY(!form_->isVisible());
