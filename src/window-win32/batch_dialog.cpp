@@ -18,6 +18,10 @@ constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
 // How often the dialog takes what the conversions did, in milliseconds.
 constexpr UINT kPollInterval = 30;
 constexpr UINT_PTR kPollTimer = 1;
+// Shows the dialog once it is made, as an event of its own: making a window
+// and drawing it are each a step, and the window's other events come
+// between them.
+constexpr UINT_PTR kShowTimer = 2;
 
 // The dialog's controls; 1 and 2 are the dialog manager's OK and Cancel.
 enum BatchControlId : int {
@@ -100,7 +104,12 @@ LRESULT CALLBACK BatchDialog::Procedure(HWND window, UINT message, WPARAM wparam
 LRESULT BatchDialog::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     switch (message) {
         case WM_TIMER:
-            batch_.Poll();
+            if (wparam == kShowTimer) {
+                ::KillTimer(window_, kShowTimer);
+                Show();
+            } else {
+                batch_.Poll();
+            }
             return 0;
         case WM_COMMAND:
             if (HIWORD(wparam) == BN_CLICKED) OnCommand(LOWORD(wparam));
@@ -179,11 +188,8 @@ void BatchDialog::Run() {
     if (window_ == nullptr) return;
     // Modal: the form takes no input while the dialog shows, and paints.
     ::EnableWindow(owner_, FALSE);
-    ::ShowWindow(window_, SW_SHOW);
-    ::SetFocus(list_);
-    batch_.Start(*this);
     StateChanged();
-    ::SetTimer(window_, kPollTimer, kPollInterval, nullptr);
+    ::SetTimer(window_, kShowTimer, USER_TIMER_MINIMUM, nullptr);
     MSG message{};
     bool quit = false;
     while (!closed_) {
@@ -208,6 +214,14 @@ void BatchDialog::Run() {
     ::ShowWindow(window_, SW_HIDE);
     ::SetActiveWindow(owner_);
     if (quit) ::PostQuitMessage(static_cast<int>(message.wParam));
+}
+
+void BatchDialog::Show() {
+    ::ShowWindow(window_, SW_SHOW);
+    ::SetFocus(list_);
+    batch_.Start(*this);
+    StateChanged();
+    ::SetTimer(window_, kPollTimer, kPollInterval, nullptr);
 }
 
 void BatchDialog::OnCommand(int id) {

@@ -31,6 +31,8 @@ class BatchDialog final : private form::BatchView {
     LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
     void CreateControls();
     void Layout();
+    // Shows the dialog and starts the batch.
+    void Show();
     void OnCommand(int id);
     LRESULT OnNotify(const NMHDR& header, LPARAM lparam);
 
