@@ -8,21 +8,21 @@ namespace {
 using enum BatchControl;
 
 constexpr std::array<BatchControlLayout, 8> kLayout = {{
-    {Heading, "BatchHeading", {240, 180, 9120, 315}, u""},
-    {Rows, "BatchRows", {240, 600, 9120, 4200}, u""},
-    {ProgressBar, "BatchProgress", {240, 4980, 7500, 300}, u""},
-    {Count, "BatchCount", {7860, 4980, 1500, 315}, u""},
-    {Summary, "BatchSummary", {240, 5400, 9120, 315}, u""},
+    {Heading, "BatchHeading", {240, 180, 11520, 315}, u""},
+    {Rows, "BatchRows", {240, 600, 11520, 4200}, u""},
+    {ProgressBar, "BatchProgress", {240, 4980, 9600, 300}, u""},
+    {Count, "BatchCount", {9960, 4980, 1800, 315}, u""},
+    {Summary, "BatchSummary", {240, 5400, 11520, 315}, u""},
     {CopyButton, "BatchCopy", {240, 5850, 2400, 555}, u"失敗をコピー"},
-    {StopButton, "BatchStop", {5280, 5850, 1935, 555}, u"中  止"},
-    {CloseButton, "BatchClose", {7425, 5850, 1935, 555}, u"閉じる"},
+    {StopButton, "BatchStop", {7680, 5850, 1935, 555}, u"中  止"},
+    {CloseButton, "BatchClose", {9825, 5850, 1935, 555}, u"閉じる"},
 }};
 
 constexpr std::array<BatchColumn, 4> kColumns = {{
     {u"フォルダ", 1800},
-    {u"変換先ファイル", 2100},
-    {u"状態", 900},
-    {u"結果", 6000},
+    {u"変換先ファイル", 2400},
+    {u"状態", 1350},
+    {u"結果", 9000},
 }};
 
 }  // namespace

@@ -31,7 +31,7 @@ struct BatchControlLayout {
 };
 
 // The dialog's client area, in twips.
-inline constexpr int kBatchWidthTwips = 9600;
+inline constexpr int kBatchWidthTwips = 12000;
 inline constexpr int kBatchHeightTwips = 6600;
 
 // Every control, in tab order.

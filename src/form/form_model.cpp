@@ -6,6 +6,7 @@
 #include "paths/path_checks.h"
 #include "platform/file_system.h"
 #include "text/trim.h"
+#include "wording/batch_window_texts.h"
 #include "wording/conversion_notice.h"
 #include "wording/form_texts.h"
 
@@ -218,8 +219,10 @@ void FormModel::RunBatch(BatchWanted wanted) {
     if (batch->Tally().converted > 0 && keeper_ != nullptr) {
         keeper_->Write({wanted.source_folder, wanted.destination_folder});
     }
-    // The closing count stays on the status line as a success text does.
-    view_.SetStatusText(batch->Summary());
+    // The closing count stays on the status line as a success text does;
+    // the reasons for the skipped, should they not fit, are in the dialog.
+    const std::u16string summary = batch->Summary();
+    view_.SetStatusText(view_.FitsStatusLine(summary) ? summary : BatchCountsText(batch->Tally()));
     success_showing_ = true;
     LookAtLists();
 }

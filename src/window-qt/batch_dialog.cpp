@@ -14,6 +14,7 @@
 
 #include "form/batch_layout.h"
 #include "window-qt/twips.h"
+#include "window-qt/window_font.h"
 #include "wording/batch_window_texts.h"
 
 namespace kj {
@@ -83,6 +84,7 @@ BatchDialog::BatchDialog(form::BatchDialogModel& batch, QWidget* parent)
     using enum form::BatchControl;
     setObjectName("BatchDialog");
     setWindowTitle(Text(kBatchDialogTitle));
+    setFont(WindowFont());
     setFixedSize(TwipsToPixels(form::kBatchWidthTwips), TwipsToPixels(form::kBatchHeightTwips));
     setModal(true);
 

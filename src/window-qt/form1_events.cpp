@@ -41,8 +41,15 @@ void Form1::ConnectEvents() {
 }
 
 void Form1::AcceptDrops() {
-    new PathDrop(source_frame_, drives_, DropSide::Source,
-                 [this](const DroppedPath& drop) { model_.Drop(Side::Source, drop); });
+    new PathDrop(source_frame_, drives_, DropSide::Source, [this](const DroppedPath& drop) {
+        // Folders for a batch are asked about once the drop is over: the
+        // program they came from waits until then.
+        if (drop.folders.empty()) {
+            model_.Drop(Side::Source, drop);
+        } else {
+            QTimer::singleShot(0, this, [this, drop] { model_.Drop(Side::Source, drop); });
+        }
+    });
     for (QWidget* target :
          {static_cast<QWidget*>(destination_frame_), static_cast<QWidget*>(destination_box_)}) {
         new PathDrop(target, drives_, DropSide::Destination,

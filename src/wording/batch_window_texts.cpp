@@ -19,6 +19,13 @@ std::u16string AskToConvert(std::u16string what, const std::u16string& destinati
     return what + u"を" + Quoted(destination_folder) + u"へまとめて変換しますか？";
 }
 
+// "変換 2 件、失敗 1 件、スキップ 4 件", every skipped counted.
+std::u16string Counts(const BatchTally& tally) {
+    return u"変換 " + Count(tally.converted) + u" 件、失敗 " + Count(tally.failed) +
+           u" 件、スキップ " + Count(tally.skipped + tally.kept_other_files + tally.stopped) +
+           u" 件";
+}
+
 }  // namespace
 
 std::u16string BatchQuestion(const std::u16string& parent, std::size_t folders,
@@ -54,6 +61,10 @@ std::u16string BatchCountText(std::size_t done, std::size_t total) {
     return Count(done) + u" / " + Count(total);
 }
 
+std::u16string BatchCountsText(const BatchTally& tally) {
+    return Counts(tally) + u"。";
+}
+
 std::u16string BatchSummaryText(const BatchTally& tally) {
     const std::size_t window_skips = tally.kept_other_files + tally.stopped;
     if (window_skips == 0) return BatchSummaryText(tally.converted, tally.failed, tally.skipped);
@@ -66,8 +77,7 @@ std::u16string BatchSummaryText(const BatchTally& tally) {
     add(tally.skipped, u"変換元ファイルのないフォルダ");
     add(tally.kept_other_files, u"上書きしなかった変換先");
     add(tally.stopped, u"中止で変換しなかったフォルダ");
-    return u"変換 " + Count(tally.converted) + u" 件、失敗 " + Count(tally.failed) +
-           u" 件、スキップ " + Count(tally.skipped + window_skips) + u" 件（" + why + u"）。";
+    return Counts(tally) + u"（" + why + u"）。";
 }
 
 }  // namespace kj

@@ -63,5 +63,8 @@ struct BatchTally {
 // convert-all's summary when only folders without sources were skipped; else
 // the skipped counted by why.
 std::u16string BatchSummaryText(const BatchTally& tally);
+// The counts alone, "変換 2 件、失敗 1 件、スキップ 1 件。", for a line too
+// narrow for the summary.
+std::u16string BatchCountsText(const BatchTally& tally);
 
 }  // namespace kj

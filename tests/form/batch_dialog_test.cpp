@@ -421,5 +421,24 @@ TEST(BatchDialog, DroppedFoldersOfOneNameFromTwoParentsClash) {
     EXPECT_EQ(ReadBytes(project.out / "No.2.dat"), ExampleFile());
 }
 
+// Every control of the dialog lies inside it, and none over another.
+TEST(BatchLayout, ControlsFitTheDialogApart) {
+    const auto layout = BatchLayout();
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        const TwipsPlace& a = layout[i].place;
+        SCOPED_TRACE(layout[i].name);
+        EXPECT_GE(a.left, 0);
+        EXPECT_GE(a.top, 0);
+        EXPECT_LE(a.left + a.width, kBatchWidthTwips);
+        EXPECT_LE(a.top + a.height, kBatchHeightTwips);
+        for (std::size_t j = i + 1; j < layout.size(); ++j) {
+            const TwipsPlace& b = layout[j].place;
+            const bool apart = a.left + a.width <= b.left || b.left + b.width <= a.left ||
+                               a.top + a.height <= b.top || b.top + b.height <= a.top;
+            EXPECT_TRUE(apart) << layout[j].name;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kj::form

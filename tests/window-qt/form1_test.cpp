@@ -693,6 +693,8 @@ void Form1Test::aProjectFolderConvertsInTheBatchDialog() {
     QStringList rows;
     QString summary, count, copied;
     bool stop_enabled_at_end = true;
+    bool summary_fits = false;
+    bool captions_fit = true;
     const auto ended = [](QDialog* dialog) {
         return dialog->findChild<QPushButton*>("BatchClose")->isEnabled();
     };
@@ -706,7 +708,16 @@ void Form1Test::aProjectFolderConvertsInTheBatchDialog() {
             }
             rows << cells.join(" | ");
         }
-        summary = dialog->findChild<QLabel*>("BatchSummary")->text();
+        auto* summary_line = dialog->findChild<QLabel*>("BatchSummary");
+        summary = summary_line->text();
+        // At the window's font the closing count and the column captions fit.
+        summary_fits =
+            summary_line->fontMetrics().horizontalAdvance(summary) <= summary_line->width();
+        for (int column = 0; column < 4; ++column) {
+            const QString caption = list->model()->headerData(column, Qt::Horizontal).toString();
+            captions_fit = captions_fit && list->header()->fontMetrics().horizontalAdvance(
+                                               caption) < list->header()->sectionSize(column);
+        }
         count = dialog->findChild<QLabel*>("BatchCount")->text();
         stop_enabled_at_end = dialog->findChild<QPushButton*>("BatchStop")->isEnabled();
         QTest::mouseClick(dialog->findChild<QPushButton*>("BatchCopy"), Qt::LeftButton);
@@ -729,8 +740,11 @@ void Form1Test::aProjectFolderConvertsInTheBatchDialog() {
     QCOMPARE(summary, closing);
     QCOMPARE(count, QString("3 / 3"));
     QVERIFY(!stop_enabled_at_end);
+    QVERIFY(summary_fits);
+    QVERIFY(captions_fit);
     QCOMPARE(copied, "bad: " + failure + "\n");
-    QCOMPARE(Control<QLabel>("Label3")->text(), closing);
+    // The status line is too narrow for the reasons; it keeps the counts.
+    QCOMPARE(Control<QLabel>("Label3")->text(), Q(u"変換 2 件、失敗 1 件、スキップ 1 件。"));
     QCOMPARE(test::ReadBytes(c / "out" / "src.dat"), FixtureJudgementFile());
     QCOMPARE(test::ReadBytes(c / "out" / "site2.dat"), FixtureJudgementFile());
     QVERIFY(!fs::exists(c / "out" / "x.dat"));
