@@ -27,6 +27,13 @@ function(kj_library name)
   kj_warnings(${name})
 endfunction()
 
+# kj_emulated_in_japanese(TEST...): tests that run under the emulator as on a
+# Japanese Windows, in a prefix of their own.
+function(kj_emulated_in_japanese)
+  set_tests_properties(${ARGN} PROPERTIES ENVIRONMENT "${KJ_JAPANESE_EMULATOR_ENVIRONMENT}"
+                                          FIXTURES_REQUIRED emulator_japanese)
+endfunction()
+
 # kj_emulated(TEST...): tests that run under the cross build's emulator
 # (Wine) get its settings and the fixture that prepares it; elsewhere nothing.
 function(kj_emulated)

@@ -1,11 +1,7 @@
-# What is installed beside the programs. On Windows CPack makes the ZIP
-# archive of it (the installer is made by scripts/package-windows); elsewhere
-# the Debian package is built from the source by debian/ (scripts/package).
+# What is installed beside the programs. On Windows the installer and the
+# ZIP archive are made of it; elsewhere the Debian package is built from the
+# source by debian/ (scripts/package).
 include(GNUInstallDirs)
-set(CPACK_PACKAGE_NAME kalvor-judge)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "Converts Kalvor V4 result folders into liquefaction judgement files")
 
 if(WIN32)
   # A folder to unpack anywhere: the program, a Japanese read-me and the
@@ -23,29 +19,25 @@ if(WIN32)
   install(FILES ${PROJECT_BINARY_DIR}/package/README.txt ${PROJECT_BINARY_DIR}/package/LICENSE.txt
           DESTINATION .)
 
-  # The installer holds what the ZIP holds, stripped, staged by this install.
+  # The installer and the ZIP, from the same stripped programs
+  # (cmake/WindowsPackages.cmake; scripts/package-windows makes them again,
+  # signed, when it is given a certificate).
   find_program(KJ_MAKENSIS makensis)
   if(KJ_MAKENSIS)
-    set(KJ_INSTALLER ${PROJECT_BINARY_DIR}/kalvor-judge-${PROJECT_VERSION}-setup.exe)
-    set(stage ${PROJECT_BINARY_DIR}/installer-stage)
-    set(script ${PROJECT_SOURCE_DIR}/data/windows/installer.nsi)
+    set(packages ${PROJECT_BINARY_DIR}/kalvor-judge-${PROJECT_VERSION}-setup.exe
+                 ${PROJECT_BINARY_DIR}/kalvor-judge-${PROJECT_VERSION}-windows-x64.zip)
     add_custom_command(
-      OUTPUT ${KJ_INSTALLER}
-      COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage}
-      COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${stage} --strip
-      COMMAND ${KJ_MAKENSIS} -V2 -INPUTCHARSET UTF8 -DVERSION=${PROJECT_VERSION} -DSTAGE=${stage}
-              -DICON=${PROJECT_SOURCE_DIR}/data/windows/kalvor-judge.ico -DOUTFILE=${KJ_INSTALLER}
-              ${script}
-      DEPENDS kalvor-judge kalvor-judge-cli ${script} ${PROJECT_BINARY_DIR}/package/README.txt
-              ${PROJECT_BINARY_DIR}/package/LICENSE.txt
-      COMMENT "Making the installer kalvor-judge-${PROJECT_VERSION}-setup.exe"
+      OUTPUT ${packages}
+      COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${PROJECT_BINARY_DIR} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+              -DVERSION=${PROJECT_VERSION} -DOUT_DIR=${PROJECT_BINARY_DIR}
+              -P ${PROJECT_SOURCE_DIR}/cmake/WindowsPackages.cmake
+      DEPENDS kalvor-judge kalvor-judge-cli ${PROJECT_SOURCE_DIR}/cmake/WindowsPackages.cmake
+              ${PROJECT_SOURCE_DIR}/data/windows/installer.nsi ${PROJECT_SOURCE_DIR}/data/windows/kalvor-judge.ico
+              ${PROJECT_BINARY_DIR}/package/README.txt ${PROJECT_BINARY_DIR}/package/LICENSE.txt
+      COMMENT "Making kalvor-judge-${PROJECT_VERSION}-setup.exe and the ZIP archive"
       VERBATIM)
-    add_custom_target(kj_installer ALL DEPENDS ${KJ_INSTALLER})
+    add_custom_target(kj_windows_packages ALL DEPENDS ${packages})
   endif()
-
-  set(CPACK_GENERATOR ZIP)
-  set(CPACK_PACKAGE_FILE_NAME kalvor-judge-${PROJECT_VERSION}-windows-x64)
-  set(CPACK_STRIP_FILES ON)
 else()
   # What a desktop expects beside the programs: the menu entry, the icon at
   # every size (the PNGs drawn from the SVG here), the software centre's
@@ -72,15 +64,16 @@ else()
     endforeach()
     add_custom_target(kj_icons ALL DEPENDS ${icons})
   endif()
+  # The metainfo and the manual pages name the release and its date.
+  include(ReleaseDate)
   set(KJ_METAINFO ${PROJECT_BINARY_DIR}/org.kalvor_judge.kalvor_judge.metainfo.xml)
   configure_file(${PROJECT_SOURCE_DIR}/data/kalvor-judge.metainfo.xml.in ${KJ_METAINFO} @ONLY)
   install(FILES ${KJ_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-  foreach(page kalvor-judge.1 kalvor-judge-cli.1)
-    install(FILES ${PROJECT_SOURCE_DIR}/data/man/${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-    install(FILES ${PROJECT_SOURCE_DIR}/data/man/ja/${page}
-            DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man1)
+  foreach(page kalvor-judge.1 kalvor-judge-cli.1 ja/kalvor-judge.1 ja/kalvor-judge-cli.1)
+    configure_file(${PROJECT_SOURCE_DIR}/data/man/${page}.in ${PROJECT_BINARY_DIR}/man/${page} @ONLY)
   endforeach()
-endif()
-if(WIN32)
-  include(CPack)
+  install(FILES ${PROJECT_BINARY_DIR}/man/kalvor-judge.1 ${PROJECT_BINARY_DIR}/man/kalvor-judge-cli.1
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${PROJECT_BINARY_DIR}/man/ja/kalvor-judge.1 ${PROJECT_BINARY_DIR}/man/ja/kalvor-judge-cli.1
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man1)
 endif()

@@ -20,6 +20,14 @@ configure_and_build() {
   fi
 }
 
+# copy_source FOLDER: the source tree as a source package holds it, without
+# version control or build folders, copied into FOLDER.
+copy_source() {
+  mkdir -p "$1"
+  tar -C "$root" --exclude-vcs --exclude='./build*' --exclude='./obj-*' --exclude=./.cache -cf - . |
+    tar -C "$1" -xf -
+}
+
 # The release, as project(VERSION) in CMakeLists.txt names it.
 project_version() {
   awk '/^project.kalvor-judge VERSION/ { print $3 }' "$root/CMakeLists.txt"

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "wording/batch_window_texts.h"
+
 namespace kj::form {
 namespace {
 
@@ -36,6 +38,24 @@ const BatchControlLayout& BatchLayoutOf(BatchControl role) {
         if (control.role == role) return control;
     }
     return kLayout.front();
+}
+
+std::u16string BatchAccessibleName(BatchControl role) {
+    switch (role) {
+        case Rows:
+            return kBatchRowsName;
+        case ProgressBar:
+            return kBatchProgressName;
+        case CopyButton:
+        case StopButton:
+        case CloseButton: {
+            std::u16string name = BatchLayoutOf(role).caption;
+            std::erase(name, u' ');
+            return name;
+        }
+        default:
+            return {};
+    }
 }
 
 std::span<const BatchColumn> BatchColumns() {

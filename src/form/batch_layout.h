@@ -38,6 +38,11 @@ inline constexpr int kBatchHeightTwips = 6600;
 std::span<const BatchControlLayout> BatchLayout();
 const BatchControlLayout& BatchLayoutOf(BatchControl role);
 
+// The name a screen reader says for the control: a button's caption without
+// the blanks that space its letters ("中止"), the list and the progress bar
+// by what they show; none for a label, which is read by what it says.
+std::u16string BatchAccessibleName(BatchControl role);
+
 // The row list's columns.
 struct BatchColumn {
     const char16_t* caption;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "wording/form_texts.h"
+
 namespace kj::form {
 namespace {
 
@@ -39,6 +41,57 @@ const ControlLayout& LayoutOf(Control role) {
         if (control.role == role) return control;
     }
     return kLayout.front();
+}
+
+namespace {
+
+// The control whose caption names `role`.
+Control NamedBy(Control role) {
+    switch (role) {
+        case DestinationBox:
+            return DestinationLabel;
+        case SourceBox:
+            return SourceLabel;
+        case DestinationFolderList:
+        case DestinationDriveList:
+        case DestinationFileList:
+            return DestinationFrame;
+        case SourceFolderList:
+        case SourceDriveList:
+            return SourceFrame;
+        default:
+            return role;
+    }
+}
+
+bool EndsACaption(char16_t letter) {
+    return letter == u' ' || letter == u'\u3000' || letter == u'：' || letter == u':';
+}
+
+}  // namespace
+
+std::u16string AccessibleName(Control role) {
+    // The status line is read by what it says, and told again when that changes.
+    if (role == StatusLine) return {};
+    std::u16string name = LayoutOf(NamedBy(role)).caption;
+    while (!name.empty() && EndsACaption(name.back())) name.pop_back();
+    if (role == ExecuteButton || role == ExitButton) std::erase(name, u' ');
+    return name;
+}
+
+std::u16string AccessibleDescription(Control role) {
+    switch (role) {
+        case DestinationFolderList:
+        case SourceFolderList:
+            return kFolderListKind;
+        case DestinationDriveList:
+        case SourceDriveList:
+            return kDriveListKind;
+        case DestinationFileList:
+            return kFileListKind;
+        default:
+            return {};
+    }
 }
 
 }  // namespace kj::form

@@ -7,6 +7,7 @@
 // code.
 
 #include <span>
+#include <string>
 
 namespace kj::form {
 
@@ -54,5 +55,16 @@ inline constexpr int kFormHeightTwips = 6495;
 // Every control, in tab order (containers before what they hold).
 std::span<const ControlLayout> FormLayout();
 const ControlLayout& LayoutOf(Control role);
+
+// The name a screen reader says for the control: the caption of the label
+// beside it (a path box) or of the frame around it (a list, the status
+// line), or its own, as shown but without the blanks and the "：" that end
+// it, and without the blanks that space a button's letters apart ("終  了"
+// is read "終了"). The background has none, and the status line none of
+// its own: it is read by what it says.
+std::u16string AccessibleName(Control role);
+// What kind of list the control is, where one frame holds several: the
+// folders, the drives or the files; empty for any other control.
+std::u16string AccessibleDescription(Control role);
 
 }  // namespace kj::form

@@ -13,9 +13,11 @@ enum class StreamBytes {
     // As the system's own programs write text: UTF-8 on POSIX; on Windows in
     // the console's output code page (932 on a Japanese system, 65001 where
     // the user chose UTF-8), or the ANSI code page when there is no console,
-    // a character the code page cannot hold written as Windows writes it.
+    // a character the code page cannot hold written as Windows writes it,
+    // and every line ending in CR LF.
     SystemText,
-    // The UTF-8 bytes exactly as written, on every system.
+    // The UTF-8 bytes exactly as written, lines ending as written, on every
+    // system.
     Utf8,
 };
 

@@ -31,10 +31,7 @@ QString Text(const std::u16string& text) {
 template <class Widget>
 Widget* Place(Widget* widget, form::BatchControl role) {
     const form::BatchControlLayout& layout = form::BatchLayoutOf(role);
-    widget->setObjectName(layout.name);
-    widget->setGeometry(
-        TwipsRect(layout.place.left, layout.place.top, layout.place.width, layout.place.height));
-    return widget;
+    return PlaceControl(widget, layout.name, layout.place, form::BatchAccessibleName(role));
 }
 
 QPushButton* Button(QWidget* parent, form::BatchControl role) {

@@ -24,15 +24,13 @@ QString Caption(form::Control role) {
     return QString::fromUtf16(form::LayoutOf(role).caption);
 }
 
-// Names a control and puts it in its place inside its container, both from
-// the layout table.
+// Names a control, for the program and for a screen reader, and puts it in
+// its place inside its container, all from the layout table.
 template <class Widget>
 Widget* Place(Widget* widget, form::Control role) {
     const form::ControlLayout& layout = form::LayoutOf(role);
-    widget->setObjectName(layout.name);
-    widget->setGeometry(
-        TwipsRect(layout.place.left, layout.place.top, layout.place.width, layout.place.height));
-    return widget;
+    return PlaceControl(widget, layout.name, layout.place, form::AccessibleName(role),
+                        form::AccessibleDescription(role));
 }
 
 void SetBackground(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
@@ -93,6 +91,14 @@ void Form1::CreateControls() {
 
     source_box_ = Place(new QLineEdit(background_), SourceBox);
     source_box_->setEnabled(false);
+    // Disabled already; a screen reader is told as well that it takes no focus.
+    source_box_->setFocusPolicy(Qt::NoFocus);
+    // Disabled, yet as dark as any text: the style's grey for disabled text
+    // is too pale to read on the box's grey.
+    QPalette source_palette = source_box_->palette();
+    source_palette.setColor(QPalette::Disabled, QPalette::Text,
+                            source_palette.color(QPalette::Active, QPalette::Text));
+    source_box_->setPalette(source_palette);
     destination_box_ = Place(new QLineEdit(background_), DestinationBox);
     // A little room keeps the first glyph off the box's border.
     for (QLineEdit* box : {destination_box_, source_box_}) box->setTextMargins(2, 0, 2, 0);

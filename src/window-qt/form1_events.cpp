@@ -73,8 +73,16 @@ std::u16string Form1::DestinationBoxText() const {
 }
 
 void Form1::SetBoxText(Side side, const std::u16string& text) {
-    (side == Side::Source ? source_box_ : destination_box_)
-        ->setText(QString::fromStdU16String(text));
+    const QString shown = QString::fromStdU16String(text);
+    if (side == Side::Destination) {
+        destination_box_->setText(shown);
+        return;
+    }
+    source_box_->setText(shown);
+    // A path longer than the box shows its end, the folder chosen; the
+    // whole path is the box's tooltip.
+    source_box_->setCursorPosition(static_cast<int>(shown.size()));
+    source_box_->setToolTip(shown);
 }
 
 void Form1::SetStatusText(const std::u16string& text) {

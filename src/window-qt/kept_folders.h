@@ -1,7 +1,7 @@
 #pragma once
 
 // The kept folders in the user's settings (QSettings: on Linux
-// ~/.config/kalvor-judge/kalvor-judge.conf).
+// ~/.config/kalvor-judge/kalvor-judge.ini).
 
 #include <QSettings>
 #include <QString>

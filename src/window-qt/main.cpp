@@ -1,17 +1,15 @@
 // kalvor-judge: the converter's window.
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "form/command_line_answer.h"
 #include "form/start_up.h"
 #include "form/unexpected_end.h"
 #include "platform/command_line.h"
 #include "platform/drives.h"
 #include "platform/native_path.h"
-#include "version/version.h"
 #include "window-qt/form1.h"
 #include "window-qt/guarded_application.h"
 #include "window-qt/japanese_translation.h"
@@ -19,10 +17,9 @@
 #include "window-qt/qt_message_boxes.h"
 
 int main(int argc, char* argv[]) {
-    // Answered before Qt starts, so that it needs no display.
-    if (argc == 2 && std::string_view(argv[1]) == "--version") {
-        std::printf("kalvor-judge %s\n", kj::kVersion);
-        return 0;
+    // Answered before Qt starts, so that they need no display.
+    if (const auto answer = kj::form::CommandLineAnswer(kj::CommandLineArguments(argc, argv))) {
+        return kj::form::WriteAnswer(*answer);
     }
     kj::GuardedApplication application(argc, argv);
     kj::QtMessageBoxes boxes;

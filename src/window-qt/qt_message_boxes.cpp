@@ -4,7 +4,14 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeySequence>
+#include <QLabel>
+#include <QLayout>
+#include <QScreen>
 #include <QShortcut>
+#include <QStyle>
+#include <algorithm>
+
+#include "text/line_breaks.h"
 
 namespace kj {
 namespace {
@@ -24,6 +31,20 @@ QMessageBox::Icon IconOf(int style) {
     }
 }
 
+// Lines no wider than Qt lets a box's text be before it wraps it (the box
+// half the screen wide, 500 pixels at most, less its margins and the icon),
+// so that Qt breaks no line of its own: it would between any two Japanese
+// letters.
+int LineWidth(const QMessageBox& box) {
+    const QScreen* screen = box.screen();
+    const int screen_width = screen != nullptr ? screen->availableGeometry().width() : 1024;
+    const QMargins margins = box.layout() != nullptr ? box.layout()->contentsMargins() : QMargins();
+    const int icon = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    // The icon's spacing and a little room to spare.
+    constexpr int kSpacing = 12;
+    return std::min(screen_width / 2, 500) - margins.left() - margins.right() - icon - kSpacing;
+}
+
 }  // namespace
 
 void SetUpBox(QMessageBox& box, const std::u16string& text, int style,
@@ -33,7 +54,13 @@ void SetUpBox(QMessageBox& box, const std::u16string& text, int style,
     // the empty title bar the box is meant to have.
     box.setWindowTitle(title.empty() ? QStringLiteral(" ") : QString::fromStdU16String(title));
     box.setTextFormat(Qt::PlainText);
-    box.setText(QString::fromStdU16String(text));
+    // The label that shows the text, in the font it draws it in.
+    const auto* label = box.findChild<const QLabel*>("qt_msgbox_label");
+    const QFontMetrics metrics(label != nullptr ? label->font() : box.font());
+    box.setText(QString::fromStdU16String(
+        BreakBetweenWords(text, LineWidth(box), [&metrics](std::u16string_view line) {
+            return metrics.horizontalAdvance(QString::fromUtf16(line.data(), line.size()));
+        })));
     if (StyleButtons(style) == kStyleYesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(StyleDefaultsToSecond(style) ? QMessageBox::No : QMessageBox::Yes);
@@ -51,8 +78,10 @@ void SetUpBox(QMessageBox& box, const std::u16string& text, int style,
     // it the active window.
     auto* copy = new QShortcut(QKeySequence::Copy, &box);
     copy->setContext(Qt::ApplicationShortcut);
-    QObject::connect(copy, &QShortcut::activated, &box,
-                     [&box] { QGuiApplication::clipboard()->setText(box.text()); });
+    // The text as it was given, not broken into the box's lines.
+    QObject::connect(copy, &QShortcut::activated, &box, [whole = QString::fromStdU16String(text)] {
+        QGuiApplication::clipboard()->setText(whole);
+    });
 }
 
 MessageBoxAnswer QtMessageBoxes::Show(const std::u16string& text, int style,

@@ -67,7 +67,7 @@ class RowListView::RowPainter final : public QStyledItemDelegate {
         const QString name = QString::fromStdU16String(row.name);
         painter->setPen(palette.color(highlighted ? QPalette::HighlightedText : QPalette::Text));
         painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-                          option.fontMetrics.elidedText(name, Qt::ElideRight, text.width()));
+                          option.fontMetrics.elidedText(name, Qt::ElideMiddle, text.width()));
         if (view_.hasFocus() && index.row() == view_.FocusRow()) {
             DrawFocusFrame(*painter, option.rect,
                            palette.color(highlighted ? QPalette::HighlightedText : QPalette::Text));

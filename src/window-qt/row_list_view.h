@@ -4,8 +4,9 @@
 // window draws them: each row as far in as its level, a folder row with a
 // small folder before its name (pale on the way down to the opened one),
 // the highlighted row filled, and a dotted frame round it while the list has
-// the keyboard. A name that does not fit is cut short with "…" and shown
-// whole as the row's tooltip. Keys, clicks and scrolling go to the model:
+// the keyboard. A name that does not fit loses letters in its middle to
+// "…", keeping its end, where the sites of one survey differ ("ボーリ…No.1",
+// "ボーリ…No.2"), and shows whole as the row's tooltip. Keys, clicks and scrolling go to the model:
 // a click or the arrow, Home, End and page keys choose the row they land
 // on, Enter or a double click opens it.
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "form/batch_layout.h"
+#include "window-win32/accessible_names.h"
 #include "window-win32/dpi.h"
 #include "window-win32/wide_text.h"
 #include "window-win32/window_font.h"
@@ -133,6 +134,9 @@ void BatchDialog::CreateControls() {
             ex_style, kind, Wide(layout.caption).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
             window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(role))), nullptr, nullptr);
         places_.emplace_back(control, layout.place);
+        if (const std::u16string name = form::BatchAccessibleName(role); !name.empty()) {
+            NameForScreenReaders(control, Wide(name), L"");
+        }
         return control;
     };
     heading_ = child(Heading, L"STATIC", SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "window-win32/accessible_names.h"
 #include "window-win32/container.h"
 #include "window-win32/control_ids.h"
 #include "window-win32/dpi.h"
@@ -60,6 +61,7 @@ Form1::Form1(HINSTANCE instance, Drives& drives, MessageBoxes& boxes,
     if (window_ == nullptr) return;
     font_face_ = WindowFontFace();
     CreateControls();
+    NameControls();
     Layout(WindowDpi(window_));
     ConnectEvents();
     AcceptDrops();
@@ -78,7 +80,7 @@ Form1::~Form1() {
 }
 
 void Form1::Keep(HWND control, form::Control role, DriveList* drive_list) {
-    places_.push_back({control, form::LayoutOf(role).place, drive_list});
+    places_.push_back({control, role, form::LayoutOf(role).place, drive_list});
 }
 
 HWND Form1::Child(HWND parent, const wchar_t* kind, int id, DWORD style, DWORD ex_style,
@@ -102,7 +104,7 @@ void Form1::CreateControls() {
     using enum form::Control;
     // Children are made in the table's tab order: the dialog manager goes
     // through each container's controls in the order they were made. Frames,
-    // labels, the background and the disabled source box take no focus.
+    // labels, the background and the source box take no focus.
     background_ = Frame(window_, kPicture1, Background);
 
     form::DriveFolderLists& destination = model_.Lists(form::Side::Destination);
@@ -134,13 +136,28 @@ void Form1::CreateControls() {
     destination_label_ =
         Child(background_, L"STATIC", kLabel1, SS_LEFT | SS_NOPREFIX, 0, DestinationLabel);
     source_label_ = Child(background_, L"STATIC", kLabel2, SS_LEFT | SS_NOPREFIX, 0, SourceLabel);
-    source_box_ = Child(background_, L"EDIT", kText2, WS_DISABLED | ES_AUTOHSCROLL,
-                        WS_EX_CLIENTEDGE, SourceBox);
+    source_box_ = std::make_unique<ShownPathBox>(
+        Child(background_, L"EDIT", kText2, ES_READONLY | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
+              SourceBox),
+        window_);
     status_frame_ = Frame(background_, kFrame3, StatusFrame);
     status_line_ = Child(status_frame_, L"STATIC", kLabel3, SS_LEFT | SS_NOPREFIX, 0, StatusLine);
     // Each label reaches a little under its box; the box is drawn over it.
     ::SetWindowPos(destination_label_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     ::SetWindowPos(source_label_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+}
+
+void Form1::NameControls() {
+    for (const Placed& placed : places_) {
+        const std::wstring name = Wide(form::AccessibleName(placed.role));
+        const std::wstring description = Wide(form::AccessibleDescription(placed.role));
+        if (name.empty() && description.empty()) continue;
+        // The frames the window draws itself are groupings to a reader.
+        const bool frame = placed.role == form::Control::DestinationFrame ||
+                           placed.role == form::Control::SourceFrame ||
+                           placed.role == form::Control::StatusFrame;
+        NameForScreenReaders(placed.control, name, description, frame);
+    }
 }
 
 void Form1::Layout(UINT dpi) {
@@ -170,12 +187,33 @@ void Form1::Layout(UINT dpi) {
                               source_folder_list_.get()}) {
         list->SetRowHeight(metrics.tmHeight + pixels(30));
     }
-    for (HWND box : {destination_box_, source_box_}) {
+    PlaceStatusLine(metrics);
+    for (HWND box : {destination_box_, source_box_->window()}) {
         ::SendMessageW(box, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
                        MAKELPARAM(pixels(30), pixels(30)));
     }
     ::InvalidateRect(window_, nullptr, TRUE);
     if (old_font != nullptr) ::DeleteObject(old_font);
+}
+
+void Form1::PlaceStatusLine(const TEXTMETRICW& metrics) {
+    // Within the table's place, the text's ink keeps a pixel clear of the
+    // ink of the frame's caption, drawn on the frame's top line in the same
+    // font (a line's ink begins below its internal leading), and of the
+    // frame's bottom edge: the table's twips leave either too little room
+    // in a tall font.
+    const TwipsRect& place = form::LayoutOf(form::Control::StatusLine).place;
+    const auto pixels = [this](int twips) { return TwipsToPixels(twips, dpi_); };
+    RECT frame{};
+    ::GetClientRect(status_frame_, &frame);
+    const int gap = std::max(1, pixels(15));
+    const int top = std::max(pixels(place.top),
+                             static_cast<int>(metrics.tmHeight - metrics.tmInternalLeading) + gap);
+    const int bottom =
+        std::min(pixels(place.top + place.height),
+                 static_cast<int>(frame.bottom) - ::GetSystemMetrics(SM_CYEDGE) - gap);
+    ::MoveWindow(status_line_, pixels(place.left), top, pixels(place.width),
+                 std::max(0, bottom - top), FALSE);
 }
 
 void Form1::ConnectEvents() {

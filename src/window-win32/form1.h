@@ -17,6 +17,7 @@
 #include "platform/drives.h"
 #include "window-win32/drive_list.h"
 #include "window-win32/row_list_view.h"
+#include "window-win32/shown_path_box.h"
 #include "window-win32/twips.h"
 #include "window-win32/windows_api.h"
 
@@ -39,6 +40,7 @@ class Form1 : private form::FormView {
   private:
     struct Placed {
         HWND control;
+        form::Control role;
         TwipsRect place;
         DriveList* drive_list;  // a drive list sizes its open part itself
     };
@@ -47,11 +49,13 @@ class Form1 : private form::FormView {
     LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
 
     void CreateControls();
+    void NameControls();
     HWND Child(HWND parent, const wchar_t* kind, int id, DWORD style, DWORD ex_style,
                form::Control role);
     HWND Frame(HWND parent, int id, form::Control role);
     void Keep(HWND control, form::Control role, DriveList* drive_list = nullptr);
     void Layout(UINT dpi);
+    void PlaceStatusLine(const TEXTMETRICW& metrics);
     void ConnectEvents();
     void AcceptDrops();
     void Centre();
@@ -97,7 +101,7 @@ class Form1 : private form::FormView {
     HWND source_label_ = nullptr;
     HWND status_line_ = nullptr;
     HWND destination_box_ = nullptr;
-    HWND source_box_ = nullptr;
+    std::unique_ptr<ShownPathBox> source_box_;
     HWND execute_button_ = nullptr;
     HWND exit_button_ = nullptr;
     std::unique_ptr<RowListView> destination_folder_list_;

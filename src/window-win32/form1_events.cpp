@@ -192,6 +192,7 @@ void Form1::OnDrop(HDROP drop, int target) {
 }
 
 LRESULT Form1::OnStaticColour(HDC dc, HWND control) {
+    if (control == source_box_->window()) return source_box_->Colour(dc);
     if (control == destination_label_ || control == source_label_ || control == status_line_) {
         ::SetBkColor(dc, RGB(192, 192, 192));
         ::SetTextColor(dc, ::GetSysColor(COLOR_WINDOWTEXT));
@@ -213,7 +214,11 @@ std::u16string Form1::DestinationBoxText() const {
 }
 
 void Form1::SetBoxText(Side side, const std::u16string& text) {
-    ::SetWindowTextW(side == Side::Source ? source_box_ : destination_box_, Wide(text).c_str());
+    if (side == Side::Source) {
+        source_box_->SetText(Wide(text));
+    } else {
+        ::SetWindowTextW(destination_box_, Wide(text).c_str());
+    }
 }
 
 void Form1::SetStatusText(const std::u16string& text) {

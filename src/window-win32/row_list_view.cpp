@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "text/middle_cut.h"
 #include "window-win32/wide_text.h"
 
 namespace kj::win32 {
@@ -21,6 +22,13 @@ void DrawFolderGlyph(HDC dc, int left, int top, int size, bool open) {
     ::SelectObject(dc, old_pen);
     ::DeleteObject(fill);
     ::DeleteObject(edge);
+}
+
+int WidthOf(HDC dc, std::u16string_view text) {
+    const std::wstring wide = Wide(text);
+    SIZE size{};
+    ::GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+    return size.cx;
 }
 
 }  // namespace
@@ -195,9 +203,16 @@ void RowListView::Draw(const DRAWITEMSTRUCT& item) const {
     ::SetTextColor(dc, ::GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
     RECT text = item.rcItem;
     text.left += TextLeft(row, height);
-    const std::wstring name = Wide(row.name);
+    // A name too long gives up its middle and keeps its end, where the sites
+    // of one survey differ. (The system's own middle ellipsis is not drawn
+    // alike everywhere.)
+    const int width = text.right - text.left;
+    const std::wstring name =
+        Wide(CutInMiddle(row.name, row.name.size(), [dc, width](std::u16string_view shown) {
+            return WidthOf(dc, shown) <= width;
+        }));
     ::DrawTextW(dc, name.c_str(), static_cast<int>(name.size()), &text,
-                DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+                DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     if (item.itemState & ODS_FOCUS) ::DrawFocusRect(dc, &item.rcItem);
 }
 

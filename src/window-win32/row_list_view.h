@@ -3,8 +3,9 @@
 // A folder list or the file list: a list box drawn by the window from the
 // form's rows, each as far in as its level, a folder row with a small
 // folder before its name (pale on the way down to the opened one). A name
-// that does not fit is cut short with "..." and shown whole as a tooltip
-// while the pointer rests on it. A click or a move of the highlight with
+// that does not fit loses letters in its middle to "...", keeping its end,
+// where the sites of one survey differ, and shows whole as a tooltip while
+// the pointer rests on it. A click or a move of the highlight with
 // the keys chooses the row it lands on, Enter or a double click opens it;
 // the scrolling and the row under the pointer go to the model too.
 

@@ -29,6 +29,10 @@ std::u16string ClashesRefusalText(const std::vector<std::u16string>& clashes);
 // The batch dialog's title.
 inline constexpr char16_t kBatchDialogTitle[] = u"まとめて変換";
 
+// What a screen reader calls the dialog's list and its progress bar.
+inline constexpr char16_t kBatchRowsName[] = u"フォルダごとの結果";
+inline constexpr char16_t kBatchProgressName[] = u"変換の進み具合";
+
 // Above the rows: where the files go.
 std::u16string BatchHeadingText(const std::u16string& destination_folder);
 

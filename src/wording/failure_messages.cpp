@@ -112,6 +112,20 @@ std::u16string Reason(const Failure& failure) {
     return u"（" + FromUtf8(failure.detail) + u"）";
 }
 
+// A name the system keeps for itself: a device's, or one whose last letter
+// the system would drop (and so make a file of another name).
+std::u16string ReservedNameText(const std::filesystem::path& name) {
+    const std::u16string text = PathText(name);
+    const std::u16string last = text.empty() ? u"" : text.substr(text.size() - 1);
+    if (last == u"." || last == u" ") {
+        return QuotedPath(name) + u"は末尾が" + (last == u"." ? u"ピリオド" : u"空白") +
+               u"なので、ファイル名やフォルダ名には使えません。";
+    }
+    return QuotedPath(name) +
+           u"はシステムが予約している名前なので、ファイル名やフォルダ名には使えません"
+           u"（CON、PRN、AUX、NUL、COM1～COM9、LPT1～LPT9）。";
+}
+
 // "X5.txt の 12 番目のレコード、3 番目の項目" when a record and an item apply,
 // "X5.txt の 12 番目のレコード" when a record does, "X5.txt " otherwise, so
 // that the particle following it reads right either way.
@@ -217,10 +231,7 @@ std::u16string DescribeFailure(const Failure& failure) {
                    u"を読み込めないため、液状化判定ﾌｧｲﾙかどうか確かめられません" + Reason(failure) +
                    u"。";
         case FailureKind::ReservedName:
-            return Quoted(failure.file.filename()) +
-                   u"はシステムが予約している名前なので、ファイル名やフォルダ名には使えません" +
-                   u"（CON、PRN、AUX、NUL、COM1～COM9、LPT1～LPT9 "
-                   u"と、末尾がピリオドや空白の名前）。";
+            return ReservedNameText(failure.file.filename());
         case FailureKind::NameUnfitForWindows:
             return u"変換先ファイル名" + Quoted(failure.file.filename()) +
                    u"は Windows のファイル名に使えないため、書き出しません" +

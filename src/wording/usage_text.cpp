@@ -93,4 +93,24 @@ std::u16string HelpText(const std::string& command) {
            kExitCodes;
 }
 
+std::u16string WindowHelpText() {
+    return u"使い方:\n"
+           u"  kalvor-judge [FOLDER]\n"
+           u"  kalvor-judge --version\n"
+           u"  kalvor-judge --help\n"
+           u"\n"
+           u"液状化判定ﾌｧｲﾙを書き出すウィンドウを開きます。左で変換元フォルダを、右で変換先"
+           u"フォルダを選び、変換先ファイル名の欄でフォルダの後にファイル名を入力して「実行」を"
+           u"押すと、変換元フォルダの titl01.txt、X1.txt、X5.txt、X100.txt から書き出します。"
+           u"FOLDER を指定すると、そのフォルダを変換元フォルダに選び、変換先の一覧にも表示して"
+           u"開きます。指定しないときは、最後に正常に終了した変換のフォルダで開きます。\n"
+           u"\n"
+           u"オプション:\n"
+           u"  --version  版を表示します。\n"
+           u"  --help、/? この説明を表示します。\n"
+           u"\n"
+           u"ウィンドウを開かずに変換するには kalvor-judge-cli を使います（説明は "
+           u"kalvor-judge-cli --help で表示します）。\n";
+}
+
 }  // namespace kj

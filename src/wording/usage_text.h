@@ -1,7 +1,8 @@
 #pragma once
 
-// What the command line says of its own use: the short form after wrong
-// arguments and the help text of --help.
+// What the programs say of their own use: the command line's short form
+// after wrong arguments and its help text of --help, and the window
+// program's help.
 
 #include <string>
 
@@ -13,5 +14,9 @@ std::u16string UsageSynopsis(const std::string& command);
 // The whole help text of --help: of one command, or of the program for "" or
 // the program's name.
 std::u16string HelpText(const std::string& command);
+// The window program's help of --help, which points to the command line for
+// conversions without the window: each paragraph one line, for the terminal
+// or the box that shows it to break to its width.
+std::u16string WindowHelpText();
 
 }  // namespace kj

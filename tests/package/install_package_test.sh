@@ -31,21 +31,34 @@ done
 appstreamcli validate --no-net --pedantic \
   "$work/root/usr/share/metainfo/org.kalvor_judge.kalvor_judge.metainfo.xml" >"$work/appstream.txt" ||
   { cat "$work/appstream.txt" >&2; fail "the metainfo does not validate"; }
-# The distribution's hardening: position-independent, bound at once with
-# read-only relocations, stack protector; and stripped (the symbols go to
-# the -dbgsym package). Each tool's output is read whole before it is
-# searched.
+desktop-file-validate "$work/root/usr/share/applications/kalvor-judge.desktop" ||
+  fail "the desktop entry does not validate"
+# The distribution's hardening, as hardening-check judges it: position-
+# independent, stack protector, fortify (where sizes can be known), read-only
+# relocations bound at once, stack-clash protection. Control-flow protection
+# is compiled in (an endbr64 at each target of an indirect branch), but the
+# linker cannot mark the program: Debian 12's C start files (crti.o) are not
+# built for it, and marking it regardless would claim what _init lacks.
+# And stripped (the symbols go to the -dbgsym package).
+# hardening-check can find a fortified call only where the compiler knew the
+# buffer's size; a program whose buffers are all sized at run time (chunks
+# and records on the heap) has none to show, built for them as it is. Its
+# fortify line may then say "only unprotected functions found", provided
+# every compilation of the build carried fortify at level 3.
+compiles=$(grep -c -- ' -c /' "$out/build.log" || true)
+fortified=$(grep -- ' -c /' "$out/build.log" | grep -c -- '-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=3' || true)
+((compiles > 0 && fortified == compiles)) ||
+  fail "$((compiles - fortified)) of $compiles compilations lack fortify at level 3"
 for program in kalvor-judge kalvor-judge-cli; do
   binary=$work/root/usr/bin/$program
-  header=$(readelf -h "$binary")
-  dynamic=$(readelf -d "$binary")
-  segments=$(readelf -lW "$binary")
-  symbols=$(nm -D "$binary")
+  hardening-check --nocfprotection --nofortify "$binary" >"$work/hardening.txt" ||
+    { cat "$work/hardening.txt" >&2; fail "$program is not hardened"; }
+  hardening-check --nocfprotection "$binary" >"$work/fortify.txt" ||
+    grep -q 'Fortify Source functions: no, only unprotected functions found' "$work/fortify.txt" ||
+    { cat "$work/fortify.txt" >&2; fail "$program is not built with fortify"; }
+  endbr=$(objdump -d --no-show-raw-insn "$binary" | grep -c endbr64 || true)
+  ((endbr > 100)) || fail "$program has no control-flow protection ($endbr endbr64)"
   sections=$(readelf -SW "$binary")
-  grep -q 'DYN' <<<"$header" || fail "$program is not position-independent"
-  grep -q 'BIND_NOW' <<<"$dynamic" || fail "$program is not bound at once"
-  grep -q 'GNU_RELRO' <<<"$segments" || fail "$program has no read-only relocations"
-  grep -q '__stack_chk_fail' <<<"$symbols" || fail "$program has no stack protector"
   grep -q '\.debug_info' <<<"$sections" && fail "$program is not stripped"
 done
 [ "$("$work/root/usr/bin/kalvor-judge-cli" --version)" = \

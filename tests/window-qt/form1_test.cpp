@@ -19,6 +19,7 @@
 #include <QTreeView>
 #include <QtTest>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -101,6 +102,7 @@ class Form1Test : public QObject {
     void loadShowsTheCurrentFolderInBothBoxes();
     void controlsCarryTheirCaptions();
     void labelsAndCaptionsLeaveTheControlsClear();
+    void theSourceBoxShowsTheEndOfALongPathReadably();
     void tabVisitsTheControlsInOrder();
     void choosingAFolderInDir1ReplacesTheTypedPath();
     void choosingADriveMovesTheFolderListToIt();
@@ -290,6 +292,53 @@ void Form1Test::labelsAndCaptionsLeaveTheControlsClear() {
         while (status_top < image.height() && !ink_in_row(status_top)) ++status_top;
         QVERIFY2(status_top - ink_bottom > 1, qPrintable(QString::number(status_top)));
     }
+}
+
+// WCAG's relative luminance of a colour as the screen shows it.
+double Luminance(QColor colour) {
+    const auto linear = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+}
+
+// The contrast of the darkest against the lightest pixel inside a box's frame.
+double Contrast(const QImage& box) {
+    double darkest = 1;
+    double lightest = 0;
+    for (int y = 3; y < box.height() - 3; ++y) {
+        for (int x = 3; x < box.width() - 3; ++x) {
+            const double luminance = Luminance(box.pixelColor(x, y));
+            darkest = std::min(darkest, luminance);
+            lightest = std::max(lightest, luminance);
+        }
+    }
+    return (lightest + 0.05) / (darkest + 0.05);
+}
+
+// Two sites whose long paths differ only at their ends look apart in the
+// disabled source box, in text dark enough to read; the whole path is its
+// tooltip, and a click on it leaves the focus where it was.
+void Form1Test::theSourceBoxShowsTheEndOfALongPathReadably() {
+    const fs::path parent = *temp_ / "c" / "a folder whose name is far longer than the box is wide";
+    auto* box = Control<QLineEdit>("Text2");
+    QImage shown[2];
+    for (int site = 0; site < 2; ++site) {
+        const fs::path folder = parent / ("site No." + std::to_string(site + 1));
+        fs::create_directories(folder);
+        QVERIFY(Drop(Control<QWidget>("Frame2"), *Paths({folder})));
+        QVERIFY(box->text().endsWith(QString::fromStdString("No." + std::to_string(site + 1))));
+        QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) > box->width());
+        QCOMPARE(box->toolTip(), box->text());
+        shown[site] = box->grab().toImage();
+        QVERIFY2(Contrast(shown[site]) >= 4.5, qPrintable(QString::number(Contrast(shown[site]))));
+    }
+    QVERIFY(shown[0] != shown[1]);
+    auto* list = Control<QWidget>("Dir1");
+    list->setFocus();
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), list);
 }
 
 void Form1Test::tabVisitsTheControlsInOrder() {

@@ -51,6 +51,8 @@ class MessageBoxesTest : public QObject {
     void showsTheBoxOfTheStyleAndReturnsTheAnswer_data();
     void showsTheBoxOfTheStyleAndReturnsTheAnswer();
     void theLongestTextShowsWhole();
+    void longTextsBreakBetweenWordsOnly_data();
+    void longTextsBreakBetweenWordsOnly();
     void anEmptyTitleShowsEmpty();
     void keysAnswerTheBox_data();
     void keysAnswerTheBox();
@@ -109,7 +111,8 @@ void MessageBoxesTest::showsTheBoxOfTheStyleAndReturnsTheAnswer() {
         QCOMPARE(shown, buttons);
         QCOMPARE(box.defaultButton()->text(), defaultButton);
         QCOMPARE(box.windowTitle(), QString::fromStdU16String(title));
-        QCOMPARE(box.text(), QString::fromStdU16String(text));
+        // Broken into lines where the screen is narrow.
+        QCOMPARE(box.text().remove('\n'), QString::fromStdU16String(text));
     });
     QtMessageBoxes boxes;
     QCOMPARE(int(boxes.Show(text, style, title)), answer);
@@ -131,6 +134,40 @@ void MessageBoxesTest::theLongestTextShowsWhole() {
     QtMessageBoxes boxes;
     boxes.Show(kDriveRuleMessage, kStyleInformation, kApplicationTitle);
     QVERIFY(whole);
+}
+
+void MessageBoxesTest::longTextsBreakBetweenWordsOnly_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a long path") << QString::fromStdU16String(
+        u"変換元フォルダ「C:\\調査データ\\令和6年度\\東町三丁目地区\\ボーリング調査 No.1」"
+        u"が見つかりません。");
+    QTest::newRow("the drive rule") << QString::fromUtf16(kDriveRuleMessage);
+    QTest::newRow("a reason in brackets") << QString::fromStdU16String(
+        u"変換先ファイル「C:\\出力\\東町三丁目地区.dat」に書き込めません"
+        u"（ディスクの空き領域が足りません）。");
+}
+
+// The box shows the lines made between words, each narrow enough that Qt
+// breaks none of them where it would, between any two letters.
+void MessageBoxesTest::longTextsBreakBetweenWordsOnly() {
+    QFETCH(QString, text);
+    QStringList lines;
+    int room = 0;
+    QFontMetrics metrics(QFont{});
+    AnswerNextBox(kAnswerOk, [&](QMessageBox& box) {
+        const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+        QVERIFY(label != nullptr);
+        lines = label->text().split('\n');
+        room = label->contentsRect().width();
+        metrics = label->fontMetrics();
+    });
+    QtMessageBoxes boxes;
+    boxes.Show(text.toStdU16String(), kStyleExclamation, kApplicationTitle);
+    QVERIFY(lines.size() > 1);
+    for (const QString& line : lines) {
+        QVERIFY2(metrics.horizontalAdvance(line) <= room, qPrintable(line));
+    }
+    QCOMPARE(lines.join("").remove(' '), QString(text).remove('\n').remove(' '));
 }
 
 void MessageBoxesTest::anEmptyTitleShowsEmpty() {

@@ -61,7 +61,11 @@ TEST(DescribeFailure, NamesTheFileRecordOrValueAtFault) {
          u"変換先ファイル「/out/sheet.csv」は液状化判定ﾌｧｲﾙではないので、上書きしません。"},
         {{FailureKind::ReservedName, "/out/con.dat", 0, {}, {}},
          u"「con.dat」はシステムが予約している名前なので、ファイル名やフォルダ名には使えません"
-         u"（CON、PRN、AUX、NUL、COM1～COM9、LPT1～LPT9 と、末尾がピリオドや空白の名前）。"},
+         u"（CON、PRN、AUX、NUL、COM1～COM9、LPT1～LPT9）。"},
+        {{FailureKind::ReservedName, "/out/site.", 0, {}, {}},
+         u"「site.」は末尾がピリオドなので、ファイル名やフォルダ名には使えません。"},
+        {{FailureKind::ReservedName, "/out/a.dat ", 0, {}, {}},
+         u"「a.dat 」は末尾が空白なので、ファイル名やフォルダ名には使えません。"},
         {{FailureKind::TooManyPoints, {}, 32768, {}, {}},
          u"X5.txt と X100.txt のレコード数の合計 32768 件が 32,767 件を超えています。"},
     };

@@ -76,10 +76,10 @@ class HandleBuffer : public std::streambuf {
         bool written = true;
         if (console_) {
             written = WriteToConsole();
-        } else if (bytes_ == StreamBytes::Utf8 || code_page_ == CP_UTF8) {
+        } else if (bytes_ == StreamBytes::Utf8) {
             written = WriteBytes(pending_);
         } else {
-            written = WriteInCodePage();
+            written = WriteSystemText();
         }
         if (!written && !failure_) {
             const DWORD reason = ::GetLastError();
@@ -114,16 +114,31 @@ class HandleBuffer : public std::streambuf {
         return true;
     }
 
-    // Whole characters only: a character cut by a flush waits for its other bytes.
-    bool WriteInCodePage() {
+    // Text as Windows' own programs write it to a file or a pipe: in the code
+    // page, each line ending in CR LF. Whole characters only: a character cut
+    // by a flush waits for its other bytes.
+    bool WriteSystemText() {
         const std::size_t whole = WholeCharacters(pending_);
-        std::string bytes =
-            InCodePage(FromUtf8(std::string_view(pending_).substr(0, whole)), code_page_);
+        std::string lines = WithWindowsLineEnds(std::string_view(pending_).substr(0, whole));
         pending_.erase(0, whole);
+        if (code_page_ == CP_UTF8) return WriteBytes(lines);
+        std::string bytes = InCodePage(FromUtf8(lines), code_page_);
         return WriteBytes(bytes);
     }
 
-    // No line end is rewritten: the lines end as on POSIX.
+    // A line end written as LF alone gets its CR; one written as CR LF,
+    // even across two flushes, stays as it is.
+    std::string WithWindowsLineEnds(std::string_view text) {
+        std::string lines;
+        lines.reserve(text.size() + text.size() / 16);
+        for (const char c : text) {
+            if (c == '\n' && !after_cr_) lines += '\r';
+            lines += c;
+            after_cr_ = c == '\r';
+        }
+        return lines;
+    }
+
     bool WriteBytes(std::string& bytes) {
         std::size_t done = 0;
         while (done < bytes.size()) {
@@ -144,6 +159,7 @@ class HandleBuffer : public std::streambuf {
     StreamBytes bytes_;
     UINT code_page_ = CP_UTF8;
     bool console_ = false;
+    bool after_cr_ = false;
     std::error_code failure_;
     std::string pending_;
 };
