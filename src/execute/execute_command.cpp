@@ -36,12 +36,6 @@ namespace fs = std::filesystem;
 // more backslashes than this would not fit.
 constexpr int kMaxBackslashes = 255;
 
-// A path as the window shows it ("C:\OUT\r.dat"); a bare file name stays as it is.
-std::u16string ShownPath(const Drives& drives, const fs::path& path) {
-    if (!path.is_absolute()) return PathText(path);
-    return drives.ShowFolder(path);
-}
-
 // Only an ordinary file that is still empty goes: whatever has been written
 // into it since the probe is somebody's data.
 void RemoveIfEmpty(const fs::path& file) {
@@ -146,7 +140,7 @@ struct Run {
 
   private:
     void Report(const Failure& failure, bool source) const {
-        const auto shown = [this](const fs::path& path) { return ShownPath(drives, path); };
+        const ShowPath shown = PathsAsShown(drives);
         const std::u16string text = DescribeFailure(failure, shown);
         if (source) {
             RefuseSource(text, kStyleExclamation, kApplicationTitle);
@@ -532,6 +526,14 @@ void ReportUnexpected(ExecuteGuard& guard, MessageBoxes& boxes) {
 }
 
 }  // namespace
+
+std::u16string ShownPath(const Drives& drives, const fs::path& path) {
+    return path.is_absolute() ? drives.ShowFolder(path) : PathText(path);
+}
+
+ShowPath PathsAsShown(const Drives& drives) {
+    return [&drives](const fs::path& path) { return ShownPath(drives, path); };
+}
 
 ExecuteOutcome OfferFolders(ExecuteView& view, MessageBoxes& boxes, Drives& drives,
                             const std::vector<fs::path>& folders) {

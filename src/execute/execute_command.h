@@ -14,6 +14,7 @@
 #include "execute/message_boxes.h"
 #include "output/existing_destination.h"
 #include "platform/drives.h"
+#include "wording/failure_messages.h"
 
 namespace kj {
 
@@ -70,6 +71,12 @@ struct ExecuteOutcome {
     std::optional<Converted> converted;
     std::optional<BatchWanted> batch;
 };
+
+// A path as the window shows it ("C:\OUT\r.dat"); a bare file name stays as
+// it is.
+std::u16string ShownPath(const Drives& drives, const std::filesystem::path& path);
+// The same, as failures word their paths.
+ShowPath PathsAsShown(const Drives& drives);
 
 // Folders chosen together (dropped on the source side): asks whether to
 // convert them at once, as Execute asks for a project's folder, and on Yes

@@ -5,17 +5,10 @@
 #include <utility>
 
 #include "batch/batch_messages.h"
-#include "platform/native_path.h"
 #include "wording/application_title.h"
 #include "wording/batch_window_texts.h"
 
 namespace kj::form {
-
-ShowPath PathsAsShown(const Drives& drives) {
-    return [&drives](const std::filesystem::path& path) {
-        return path.is_absolute() ? drives.ShowFolder(path) : PathText(path);
-    };
-}
 
 std::unique_ptr<BatchDialogModel> PrepareBatch(BatchPlan plan,
                                                const std::filesystem::path& destination_folder,

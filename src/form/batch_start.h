@@ -9,13 +9,8 @@
 #include "batch/batch_plan.h"
 #include "execute/message_boxes.h"
 #include "form/batch_dialog.h"
-#include "platform/drives.h"
 
 namespace kj::form {
-
-// Paths as the window shows them ("C:\OUT\r.dat"); a bare file name stays as
-// it is.
-ShowPath PathsAsShown(const Drives& drives);
 
 // Checks the plan (PlanDestinations) of the folders into
 // `destination_folder` as convert-all does: destinations that clash are told

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "batch/batch_plan.h"
+#include "execute/execute_command.h"
 #include "form/batch_layout.h"
 #include "form/batch_start.h"
 #include "platform/drives.h"
