@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -33,29 +34,38 @@ bool FitForWindows(const fs::path& name) {
     return !WindowsReservesName(text) && !WindowsForbidsCharacters(text);
 }
 
-Result<std::vector<BatchFolder>> PlanFolders(const fs::path& parent,
-                                             const fs::path& destination_folder) {
-    if (MaybeFailure failure = CheckSourceFolder(parent)) return *failure;
-    std::vector<fs::path> names;
-    if (const std::error_code error = ListSubfolders(parent, names)) {
-        Failure failure{FailureKind::SourceUnreadable, parent};
-        failure.error = error;
-        return failure;
+fs::path DestinationOf(const fs::path& destination_folder, const fs::path& name) {
+    fs::path destination = destination_folder / name;
+    destination += u".dat";
+    return destination;
+}
+
+// A folder of a name Windows reserves (CON, "a.") cannot be read by that
+// name: it is a failure of its own, never a skipped folder.
+BatchFolder SiteFolder(fs::path name, fs::path source) {
+    BatchFolder folder{std::move(name), std::move(source), {}};
+    folder.reserved_name = IsReservedName(folder.name);
+    return folder;
+}
+
+// In the order the window lists them, so that a batch reads as the window
+// shows; then each one's sources, found as the conversion finds them.
+void OrderAndFindSources(std::vector<BatchFolder>& folders) {
+    std::stable_sort(
+        folders.begin(), folders.end(),
+        [](const BatchFolder& a, const BatchFolder& b) { return NameBefore(a.name, b.name); });
+    for (BatchFolder& folder : folders) {
+        if (folder.reserved_name) continue;
+        // A folder whose files cannot be told is converted, and so fails
+        // saying why, rather than passed over as one without sources.
+        Result<SourceFiles> files = FindSourceFiles(folder.source);
+        folder.has_sources = !files.ok() || HasAny(files.value());
+        if (files.ok()) folder.found = std::move(files.value());
+        if (folder.has_sources && !FitForWindows(DestinationOf({}, folder.name))) {
+            folder.unfit_for_windows = true;
+            folder.has_sources = false;
+        }
     }
-    std::vector<BatchFolder> folders;
-    for (const fs::path& name : names) {
-        fs::path destination = destination_folder / name;
-        destination += u".dat";
-        // A folder of a name Windows reserves (CON, "a.") cannot be read by
-        // that name: it is a failure of its own, never a skipped folder.
-        folders.push_back(
-            {name, parent / name, std::move(destination), false, IsReservedName(name), false});
-    }
-    // In the order the window lists them, so that a batch reads as the window shows.
-    std::sort(folders.begin(), folders.end(), [](const BatchFolder& a, const BatchFolder& b) {
-        return NameBefore(a.name, b.name);
-    });
-    return folders;
 }
 
 // A name's letters regardless of case, the same on every system: Unicode's
@@ -84,17 +94,23 @@ void FindSameDestinations(const BatchPlan& plan, std::vector<BatchClash>& clashe
     }
 }
 
-// With the destination folder the parent itself, "a" would be written over
-// the folder "a.dat" that the same batch reads.
-void FindDestinationsOnFolders(const BatchPlan& plan, const fs::path& parent,
-                               const fs::path& destination_folder,
+// With the destination folder a converted folder's own parent, "a" would be
+// written over the folder "a.dat" that the same batch reads.
+void FindDestinationsOnFolders(const BatchPlan& plan, const fs::path& destination_folder,
                                std::vector<BatchClash>& clashes) {
-    std::error_code error;
-    if (!fs::equivalent(parent, destination_folder, error)) return;
+    std::map<fs::path, bool> is_destination;  // by parent
     std::map<std::u16string, std::size_t> converted;
     for (std::size_t i = 0; i < plan.folders.size(); ++i) {
-        if (plan.folders[i].has_sources) converted[FoldedName(plan.folders[i].name)] = i;
+        if (!plan.folders[i].has_sources) continue;
+        const fs::path parent = plan.folders[i].source.parent_path();
+        auto [place, added] = is_destination.try_emplace(parent, false);
+        if (added) {
+            std::error_code error;
+            place->second = fs::equivalent(parent, destination_folder, error);
+        }
+        if (place->second) converted[FoldedName(plan.folders[i].name)] = i;
     }
+    if (converted.empty()) return;
     for (std::size_t i = 0; i < plan.folders.size(); ++i) {
         if (!plan.folders[i].has_sources) continue;
         const auto found = converted.find(FoldedName(plan.folders[i].destination.filename()));
@@ -108,8 +124,7 @@ void FindDestinationsOnFolders(const BatchPlan& plan, const fs::path& parent,
 // symbolic link to it, or a hard link, which only the file's identity tells.
 // The sources are examined only when some destination has more than one name
 // or is a link, which a batch run again over its own files never has.
-void FindDestinationsOnSources(const BatchPlan& plan, const std::vector<SourceFiles>& found,
-                               std::vector<BatchClash>& clashes) {
+void FindDestinationsOnSources(const BatchPlan& plan, std::vector<BatchClash>& clashes) {
     std::vector<std::pair<std::size_t, FileIdentity>> suspects;
     for (std::size_t i = 0; i < plan.folders.size(); ++i) {
         if (!plan.folders[i].has_sources) continue;
@@ -125,7 +140,7 @@ void FindDestinationsOnSources(const BatchPlan& plan, const std::vector<SourceFi
 
     std::vector<std::pair<FileIdentity, std::size_t>> sources;
     for (std::size_t i = 0; i < plan.folders.size(); ++i) {
-        const SourceFiles& files = found[i];
+        const SourceFiles& files = plan.folders[i].found;
         for (const std::optional<fs::path>* file :
              {&files.title, &files.layers, &files.x5, &files.x100}) {
             if (!*file) continue;
@@ -159,29 +174,65 @@ void FindOtherFiles(BatchPlan& plan) {
 
 }  // namespace
 
-Result<BatchPlan> PlanBatch(const fs::path& parent, const fs::path& destination_folder) {
-    Result<std::vector<BatchFolder>> folders = PlanFolders(parent, destination_folder);
-    if (!folders.ok()) return folders.failure();
-    BatchPlan plan{std::move(folders.value()), {}};
-    std::vector<SourceFiles> found;
-    found.reserve(plan.folders.size());
+Result<std::vector<BatchFolder>> FindSiteFolders(const fs::path& parent) {
+    if (MaybeFailure failure = CheckSourceFolder(parent)) return *failure;
+    std::vector<fs::path> names;
+    if (const std::error_code error = ListSubfolders(parent, names)) {
+        Failure failure{FailureKind::SourceUnreadable, parent};
+        failure.error = error;
+        return failure;
+    }
+    std::vector<BatchFolder> folders;
+    folders.reserve(names.size());
+    for (fs::path& name : names) {
+        fs::path source = parent / name;
+        folders.push_back(SiteFolder(std::move(name), std::move(source)));
+    }
+    OrderAndFindSources(folders);
+    return folders;
+}
+
+std::vector<BatchFolder> SiteFoldersOf(const std::vector<fs::path>& paths) {
+    std::vector<BatchFolder> folders;
+    std::set<fs::path> seen;
+    for (const fs::path& path : paths) {
+        const fs::path source = path.has_filename() ? path : path.parent_path();
+        if (!seen.insert(source.lexically_normal()).second) continue;
+        folders.push_back(SiteFolder(source.filename(), source));
+    }
+    OrderAndFindSources(folders);
+    return folders;
+}
+
+BatchPlan PlanDestinations(std::vector<BatchFolder> folders, const fs::path& destination_folder) {
+    BatchPlan plan{std::move(folders), {}};
     for (BatchFolder& folder : plan.folders) {
-        // A folder whose files cannot be told is converted, and so fails
-        // saying why, rather than passed over as one without sources.
-        Result<SourceFiles> files = folder.reserved_name ? Result<SourceFiles>(SourceFiles{})
-                                                         : FindSourceFiles(folder.source);
-        folder.has_sources = !files.ok() || HasAny(files.value());
-        found.push_back(files.ok() ? std::move(files.value()) : SourceFiles{});
-        if (folder.has_sources && !FitForWindows(folder.destination.filename())) {
-            folder.unfit_for_windows = true;
-            folder.has_sources = false;
-        }
+        folder.destination = DestinationOf(destination_folder, folder.name);
     }
     FindSameDestinations(plan, plan.clashes);
-    FindDestinationsOnFolders(plan, parent, destination_folder, plan.clashes);
-    FindDestinationsOnSources(plan, found, plan.clashes);
+    FindDestinationsOnFolders(plan, destination_folder, plan.clashes);
+    FindDestinationsOnSources(plan, plan.clashes);
     FindOtherFiles(plan);
     return plan;
+}
+
+Result<BatchPlan> PlanBatch(const fs::path& parent, const fs::path& destination_folder) {
+    Result<std::vector<BatchFolder>> folders = FindSiteFolders(parent);
+    if (!folders.ok()) return folders.failure();
+    return PlanDestinations(std::move(folders.value()), destination_folder);
+}
+
+bool HoldsSources(const fs::path& folder) {
+    const Result<SourceFiles> files = FindSourceFiles(folder);
+    return !files.ok() || HasAny(files.value());
+}
+
+std::vector<std::size_t> FoldersToConvert(const std::vector<BatchFolder>& folders) {
+    std::vector<std::size_t> work;
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        if (folders[i].has_sources) work.push_back(i);
+    }
+    return work;
 }
 
 }  // namespace kj

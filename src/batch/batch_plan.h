@@ -1,20 +1,22 @@
 #pragma once
 
-// Which subfolders of a folder a batch converts, into which files, and what
-// makes a batch unsafe to start.
+// Which folders a batch converts (the subfolders of one folder, or folders
+// chosen one by one), into which files, and what makes a batch unsafe to
+// start.
 
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
 #include "failures/failure.h"
+#include "source/source_file.h"
 
 namespace kj {
 
 struct BatchFolder {
-    std::filesystem::path name;         // the subfolder's name
-    std::filesystem::path source;       // the subfolder
-    std::filesystem::path destination;  // <destination folder>/<name>.dat
+    std::filesystem::path name;         // the folder's own name
+    std::filesystem::path source;       // the folder
+    std::filesystem::path destination;  // <destination folder>/<name>.dat, once planned
     bool has_sources = false;           // holds a file the conversion reads; else skipped
     // A name the system keeps for itself (Windows' CON, "a."): such a folder
     // cannot be read by its name, and is a failure of its own, never skipped.
@@ -24,6 +26,7 @@ struct BatchFolder {
     // not converted, so that what a batch writes can be copied to Windows and
     // a batch does on every system what it does on Windows.
     bool unfit_for_windows = false;
+    SourceFiles found{};  // the source files, as the conversion will find them
 };
 
 enum class BatchClashKind {
@@ -49,17 +52,38 @@ struct OtherFile {
 };
 
 struct BatchPlan {
-    std::vector<BatchFolder> folders;  // every direct subfolder, in name order (NameBefore)
+    std::vector<BatchFolder> folders;  // every folder, in name order (NameBefore)
     std::vector<BatchClash> clashes;   // empty when the batch may run
     std::vector<OtherFile> other_files{};
 };
 
-// Lists the subfolders of `parent`, finds each one's source files as the
-// conversion finds them, and checks every destination in
-// `destination_folder` against the others and against the sources, and
-// what stands at each destination. Writes nothing. Fails when `parent` is no folder or cannot be
-// listed.
+// The direct subfolders of `parent` in name order, each one's source files
+// found as the conversion finds them; no destinations yet. Writes nothing.
+// Fails when `parent` is no folder or cannot be listed.
+Result<std::vector<BatchFolder>> FindSiteFolders(const std::filesystem::path& parent);
+
+// The folders given (dropped on a window, say), in name order, each one's
+// source files found; a folder given twice counts once. Folders of
+// different parents may bear one name: their destinations then clash.
+std::vector<BatchFolder> SiteFoldersOf(const std::vector<std::filesystem::path>& folders);
+
+// Gives each folder its destination in `destination_folder` and checks every
+// destination against the others, against the folders and their sources,
+// and what stands at each one. Writes nothing.
+BatchPlan PlanDestinations(std::vector<BatchFolder> folders,
+                           const std::filesystem::path& destination_folder);
+
+// FindSiteFolders, then PlanDestinations.
 Result<BatchPlan> PlanBatch(const std::filesystem::path& parent,
                             const std::filesystem::path& destination_folder);
+
+// Whether the folder holds a file the conversion reads, found as the
+// conversion finds them; also when what it holds cannot be told, since its
+// conversion then fails saying why.
+bool HoldsSources(const std::filesystem::path& folder);
+
+// The indexes of the folders whose sources were found, in order: the
+// conversions a batch runs.
+std::vector<std::size_t> FoldersToConvert(const std::vector<BatchFolder>& folders);
 
 }  // namespace kj

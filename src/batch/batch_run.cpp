@@ -27,11 +27,24 @@ class Outcomes {
         changed_.notify_one();
     }
 
-    // Waits until more conversions have ended than `seen`; returns how many.
+    // Waits until more conversions have ended than `seen`, or every thread
+    // has; returns how many have ended.
     std::size_t WaitBeyond(std::size_t seen) {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return done_ > seen; });
+        changed_.wait(lock, [&] { return done_ > seen || threads_left_ == 0; });
         return done_;
+    }
+
+    void ThreadsStarted(unsigned count) {
+        const std::lock_guard lock(mutex_);
+        threads_left_ = count;
+    }
+    void ThreadEnded() {
+        {
+            const std::lock_guard lock(mutex_);
+            --threads_left_;
+        }
+        changed_.notify_one();
     }
 
     // The result at `index` once it is there, taken out.
@@ -47,6 +60,7 @@ class Outcomes {
     std::condition_variable changed_;
     std::vector<std::optional<Result<ConversionSummary>>> results_;
     std::size_t done_ = 0;
+    unsigned threads_left_ = 0;
 };
 
 // Whether the destination may have been refused only because its folder was
@@ -90,31 +104,38 @@ unsigned PoolSize(unsigned jobs, std::size_t folders) {
     return static_cast<unsigned>(std::clamp<std::size_t>(folders, 1, jobs));
 }
 
-void ConvertFolders(const std::vector<BatchFolder>& folders, unsigned jobs,
-                    const BatchReports& reports) {
-    std::vector<std::size_t> work;
-    for (std::size_t i = 0; i < folders.size(); ++i) {
-        if (folders[i].has_sources) work.push_back(i);
-    }
+std::size_t ConvertFolders(const std::vector<BatchFolder>& folders,
+                           const std::vector<std::size_t>& work, unsigned jobs,
+                           const BatchReports& reports, std::stop_token stop) {
     Outcomes outcomes(work.size());
     std::atomic<std::size_t> next{0};
+    std::size_t reported = 0;
     {
         // Each thread takes the next folder in order, so the early folders,
-        // whose lines come first, are the first ones done.
+        // whose lines come first, are the first ones done; and those begun
+        // when a stop comes are always the first ones.
+        const unsigned threads = PoolSize(jobs, work.size());
+        outcomes.ThreadsStarted(threads);
         std::vector<std::jthread> pool;
-        for (unsigned t = 0; t < PoolSize(jobs, work.size()); ++t) {
+        for (unsigned t = 0; t < threads; ++t) {
             pool.emplace_back([&] {
-                for (std::size_t k = next++; k < work.size(); k = next++) {
-                    const BatchFolder& folder = folders[work[k]];
-                    outcomes.Put(k, ConvertOne(folder));
+                while (!stop.stop_requested()) {
+                    const std::size_t k = next++;
+                    if (k >= work.size()) break;
+                    if (reports.started) reports.started(work[k]);
+                    outcomes.Put(k, ConvertOne(folders[work[k]]));
                 }
+                outcomes.ThreadEnded();
             });
         }
-        std::size_t reported = 0;
         std::size_t done = 0;
-        while (reported < work.size()) {
-            done = outcomes.WaitBeyond(done);
-            if (reports.progress) reports.progress(done);
+        bool more = true;
+        while (more && reported < work.size()) {
+            const std::size_t ended = outcomes.WaitBeyond(done);
+            // Once every thread has ended, what is there is all there will be.
+            more = ended > done;
+            done = ended;
+            if (more && reports.progress) reports.progress(done);
             while (reported < work.size()) {
                 std::optional<Result<ConversionSummary>> result = outcomes.Take(reported);
                 if (!result) break;
@@ -122,7 +143,11 @@ void ConvertFolders(const std::vector<BatchFolder>& folders, unsigned jobs,
                 ++reported;
             }
         }
+        // The last conversions may have ended between the count and the
+        // taking of their results: the count then ends where they did.
+        if (reports.progress && done != reported) reports.progress(reported);
     }
+    return reported;
 }
 
 }  // namespace kj

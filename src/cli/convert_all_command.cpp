@@ -1,11 +1,11 @@
 #include "cli/convert_all_command.h"
 
-#include <algorithm>
 #include <ostream>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "batch/batch_messages.h"
 #include "batch/batch_plan.h"
 #include "batch/batch_run.h"
 #include "cli/cli.h"
@@ -24,20 +24,6 @@ namespace fs = std::filesystem;
 
 // A progress line is worth showing only when a batch takes a while.
 constexpr std::size_t kFoldersForProgress = 300;
-
-std::u16string DescribeClash(const BatchPlan& plan, const BatchClash& clash) {
-    std::vector<fs::path> folders;
-    for (const std::size_t i : clash.folders) folders.push_back(plan.folders[i].name);
-    switch (clash.kind) {
-        case BatchClashKind::SameDestination:
-            return SameDestinationText(folders, clash.destination);
-        case BatchClashKind::DestinationIsFolder:
-            return DestinationIsFolderText(folders[0], clash.destination, folders[1]);
-        case BatchClashKind::DestinationIsSource:
-            return DestinationIsSourceText(folders, clash.destination);
-    }
-    return {};
-}
 
 // The lines of a running batch. The progress line, when shown, stays below
 // the others: it is wiped before each line and drawn again after it.
@@ -96,12 +82,8 @@ void ReportSkipped(const BatchPlan& plan, std::size_t& next, std::size_t end, Ba
                    std::ostream& out, std::ostream& err, Tally& tally) {
     for (; next < end; ++next) {
         const BatchFolder& folder = plan.folders[next];
-        if (folder.reserved_name || folder.unfit_for_windows) {
-            const Failure failure =
-                folder.reserved_name
-                    ? Failure{FailureKind::ReservedName, folder.source}
-                    : Failure{FailureKind::NameUnfitForWindows, folder.destination};
-            printer.Line(err, PathText(folder.name) + u": " + DescribeFailure(failure));
+        if (const MaybeFailure refused = RefusedFolder(folder)) {
+            printer.Line(err, PathText(folder.name) + u": " + DescribeFailure(*refused));
             ++tally.failed;
             continue;
         }
@@ -130,7 +112,8 @@ int Fail(const std::u16string& message, std::ostream& err) {
 }
 
 int Refuse(const BatchPlan& plan, std::ostream& err) {
-    for (const BatchClash& clash : plan.clashes) PrintLine(err, DescribeClash(plan, clash));
+    const auto shown = [](const fs::path& path) { return PathText(path); };
+    for (const BatchClash& clash : plan.clashes) PrintLine(err, DescribeClash(plan, clash, shown));
     return Fail(kClashRefusal, err);
 }
 
@@ -149,9 +132,9 @@ int RefuseOtherFiles(const BatchPlan& plan, std::ostream& err) {
 }
 
 // Converts the planned folders and prints a line for every subfolder.
-Tally RunBatch(const BatchPlan& plan, std::size_t to_convert, const ConvertAllOptions& options,
-               std::ostream& out, std::ostream& err) {
-    BatchPrinter printer(err, options.progress_line, to_convert);
+Tally RunBatch(const BatchPlan& plan, const std::vector<std::size_t>& to_convert,
+               const ConvertAllOptions& options, std::ostream& out, std::ostream& err) {
+    BatchPrinter printer(err, options.progress_line, to_convert.size());
     Tally tally;
     std::size_t next = 0;
     BatchReports reports;
@@ -170,7 +153,7 @@ Tally RunBatch(const BatchPlan& plan, std::size_t to_convert, const ConvertAllOp
         }
         next = index + 1;
     };
-    ConvertFolders(plan.folders, options.jobs, reports);
+    ConvertFolders(plan.folders, to_convert, options.jobs, reports);
     ReportSkipped(plan, next, plan.folders.size(), printer, out, err, tally);
     printer.Finish();
     return tally;
@@ -186,11 +169,9 @@ int ConvertAllCommand(const fs::path& parent, const fs::path& destination_folder
     if (!plan.clashes.empty()) return Refuse(plan, err);
     if (!options.force && !plan.other_files.empty()) return RefuseOtherFiles(plan, err);
 
-    const auto to_convert = static_cast<std::size_t>(
-        std::count_if(plan.folders.begin(), plan.folders.end(),
-                      [](const BatchFolder& folder) { return folder.has_sources; }));
+    const std::vector<std::size_t> to_convert = FoldersToConvert(plan.folders);
     bool made_folder = false;
-    if (to_convert > 0) {
+    if (!to_convert.empty()) {
         if (MaybeFailure failure = MakeFolder(destination_folder, made_folder)) {
             return Fail(DescribeFailure(*failure), err);
         }

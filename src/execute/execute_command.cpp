@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#include "batch/batch_plan.h"
 #include "conversion/run_conversion.h"
 #include "failures/failure.h"
 #include "failures/unexpected_failure.h"
@@ -19,6 +21,7 @@
 #include "text/delimited.h"
 #include "text/middle_cut.h"
 #include "text/trim.h"
+#include "wording/batch_window_texts.h"
 #include "wording/execute_messages.h"
 #include "wording/failure_messages.h"
 #include "wording/form_texts.h"
@@ -32,12 +35,6 @@ namespace fs = std::filesystem;
 // The path piece table has entries 0 to 256; with entry 0 unused, a path with
 // more backslashes than this would not fit.
 constexpr int kMaxBackslashes = 255;
-
-// A path as the window shows it ("C:\OUT\r.dat"); a bare file name stays as it is.
-std::u16string ShownPath(const Drives& drives, const fs::path& path) {
-    if (!path.is_absolute()) return PathText(path);
-    return drives.ShowFolder(path);
-}
 
 // Only an ordinary file that is still empty goes: whatever has been written
 // into it since the probe is somebody's data.
@@ -143,7 +140,7 @@ struct Run {
 
   private:
     void Report(const Failure& failure, bool source) const {
-        const auto shown = [this](const fs::path& path) { return ShownPath(drives, path); };
+        const ShowPath shown = PathsAsShown(drives);
         const std::u16string text = DescribeFailure(failure, shown);
         if (source) {
             RefuseSource(text, kStyleExclamation, kApplicationTitle);
@@ -261,6 +258,104 @@ std::optional<CheckedSourceFolder> ChosenSourceFolder(const Run& run,
     return std::move(checked.value());
 }
 
+// The folder the destination box names: the box's own folder, or, when it
+// names a file (there or not yet), the folder that file is in.
+std::u16string DestinationFolderText(const Drives& drives, const std::u16string& box) {
+    std::u16string text = Trim(ReadPathBox(box));
+    const std::size_t last = text.find_last_of(u'\\');
+    if (last == std::u16string::npos || last + 1 == text.size()) return text;
+    const std::optional<fs::path> named = drives.Resolve(text);
+    std::error_code error;
+    if (named && fs::is_directory(*named, error)) return text;
+    // "C:\r.dat" is in "C:\", the drive's root.
+    text.erase(last == 2 && text[1] == u':' ? last + 1 : last);
+    return text;
+}
+
+// The destination folder of a batch, checked as a destination's folder is:
+// the path check, then the folders missing on the way, made when the user
+// agrees. Nothing after telling why it cannot be used.
+std::optional<fs::path> CheckedDestinationFolder(const Run& run, EndingBoxes& check_boxes,
+                                                 std::u16string text) {
+    if (!ValidateFolderPath(text, run.drives, check_boxes) ||
+        CountChar(text, u"\\") > kMaxBackslashes) {
+        run.RefuseDestination(kPathNotCorrect, kStyleExclamation, text);
+        return std::nullopt;
+    }
+    const std::optional<fs::path> folder = run.drives.Resolve(text);
+    const std::optional<std::vector<fs::path>> way = run.drives.ResolveWay(text);
+    if (!folder || !way) {
+        run.RefuseDestination(kPathNotCorrect, kStyleExclamation, text);
+        return std::nullopt;
+    }
+    const FolderAnswer answer = AskForMissingFolders(run, *way);
+    if (answer == FolderAnswer::Declined) return std::nullopt;
+    if (answer == FolderAnswer::Create && !CreateMissingFolders(run, *way)) return std::nullopt;
+    std::error_code error;
+    if (!fs::is_directory(*folder, error)) {
+        run.RefuseDestination(kPathNotCorrect, kStyleExclamation, text);
+        return std::nullopt;
+    }
+    return folder;
+}
+
+enum class BatchOffer { Declined, Accepted, Ended };
+
+// Asks whether to convert many folders at once into the folder the
+// destination box names; on Yes checks that folder. Asked with the
+// converting text showing, as every question on the way is.
+BatchOffer AskForBatch(const Run& run, EndingBoxes& check_boxes,
+                       const std::function<std::u16string(const std::u16string&)>& question,
+                       std::optional<fs::path>& destination) {
+    const std::u16string folder_text =
+        DestinationFolderText(run.drives, run.view.DestinationText());
+    const MessageBoxAnswer answer =
+        run.boxes.Show(question(folder_text), kStyleQuestion + kStyleYesNo, kApplicationTitle);
+    if (answer != kAnswerYes) return BatchOffer::Declined;
+    destination = CheckedDestinationFolder(run, check_boxes, folder_text);
+    return destination ? BatchOffer::Accepted : BatchOffer::Ended;
+}
+
+// A chosen folder that holds no source file but has subfolders that hold
+// some is a project's folder of sites: the user is asked, before the
+// destination is looked at, whether to convert those at once. No goes on
+// with the folder itself.
+BatchOffer OfferBatch(const Run& run, EndingBoxes& check_boxes, const CheckedSourceFolder& source,
+                      const std::u16string& source_text, std::optional<BatchWanted>& wanted) {
+    // A project's folder may hold a thousand sites, each looked into, while
+    // the status line asks the user to wait.
+    bool holds_sources = false;
+    Result<std::vector<BatchFolder>> folders = std::vector<BatchFolder>{};
+    run.view.WaitFor([&] {
+        holds_sources = HoldsSources(source.path());
+        if (!holds_sources) folders = FindSiteFolders(source.path());
+    });
+    if (holds_sources || !folders.ok()) return BatchOffer::Declined;
+    const auto sites = static_cast<std::size_t>(
+        std::count_if(folders.value().begin(), folders.value().end(),
+                      [](const BatchFolder& f) { return f.has_sources || f.unfit_for_windows; }));
+    if (sites == 0) return BatchOffer::Declined;
+    std::optional<fs::path> destination;
+    const BatchOffer offer = AskForBatch(
+        run, check_boxes,
+        [&](const std::u16string& folder) { return BatchQuestion(source_text, sites, folder); },
+        destination);
+    if (offer == BatchOffer::Accepted) {
+        wanted = BatchWanted{std::move(folders.value()), source.path(), *destination};
+    }
+    return offer;
+}
+
+// The one folder the chosen folders are in, when they are all in one.
+std::optional<fs::path> CommonParent(const std::vector<BatchFolder>& folders) {
+    if (folders.empty()) return std::nullopt;
+    const fs::path parent = folders.front().source.parent_path();
+    for (const BatchFolder& folder : folders) {
+        if (folder.source.parent_path() != parent) return std::nullopt;
+    }
+    return parent;
+}
+
 // The destination box, read and resolved once: the text the checks
 // normalised, the text as typed (trimmed), the native file the typed text
 // names and the native folders the normalised text walks through.
@@ -331,7 +426,25 @@ bool MayReplace(const Run& run, const ProbedFile& probed) {
     return false;
 }
 
-std::optional<Converted> RunSteps(const Run& run) {
+ExecuteOutcome OfferSteps(const Run& run, const std::vector<fs::path>& chosen) {
+    run.view.SetStatusText(kStatusConverting);
+    EndingBoxes check_boxes(run);
+    std::vector<BatchFolder> folders = SiteFoldersOf(chosen);
+    const std::optional<fs::path> parent = CommonParent(folders);
+    std::optional<fs::path> destination;
+    const BatchOffer offer = AskForBatch(
+        run, check_boxes,
+        [&](const std::u16string& folder) {
+            return parent ? BatchQuestion(ShownPath(run.drives, *parent), folders.size(), folder)
+                          : ChosenFoldersBatchQuestion(folders.size(), folder);
+        },
+        destination);
+    if (offer != BatchOffer::Accepted || folders.empty()) return {};
+    const fs::path kept = parent.value_or(folders.front().source.parent_path());
+    return {std::nullopt, BatchWanted{std::move(folders), kept, *destination}};
+}
+
+ExecuteOutcome RunSteps(const Run& run) {
     run.view.SetStatusText(kStatusConverting);
     EndingBoxes check_boxes(run);
 
@@ -339,43 +452,52 @@ std::optional<Converted> RunSteps(const Run& run) {
     if (!ValidateFolderPath(source, run.drives, check_boxes)) {
         // The source box is disabled; its folder list is where it is changed.
         run.RefuseSource(kPathNotCorrect, kStyleExclamation, source);
-        return std::nullopt;
+        return {};
     }
-    if (!MayReadSourceName(run, run.view.SourceText())) return std::nullopt;
+    if (!MayReadSourceName(run, run.view.SourceText())) return {};
     const std::u16string trimmed_source = Trim(run.view.SourceText());
     const std::optional<CheckedSourceFolder> source_folder =
         ChosenSourceFolder(run, trimmed_source);
-    if (!source_folder) return std::nullopt;
+    if (!source_folder) return {};
+    std::optional<BatchWanted> batch;
+    switch (OfferBatch(run, check_boxes, *source_folder, trimmed_source, batch)) {
+        case BatchOffer::Accepted:
+            return {std::nullopt, std::move(batch)};
+        case BatchOffer::Ended:
+            return {};
+        case BatchOffer::Declined:
+            break;
+    }
 
     const std::optional<Destination> destination = CheckedDestination(run, check_boxes);
-    if (!destination) return std::nullopt;
+    if (!destination) return {};
     ProbedFile probed;
     if (destination->file && IsReservedName(destination->file->filename())) {
         RefuseReservedName(run, *destination->file);
-        return std::nullopt;
+        return {};
     }
     if (MayProbe(run, *destination)) probed = ProbeFile(*destination->file);
     if (probed.created) run.guard.ProbeMade(probed.native);
     if (!probed.valid) {
         run.RefuseDestination(kFileNameNotCorrect, kStyleExclamation, destination->typed);
-        return std::nullopt;
+        return {};
     }
     const Result<CheckedPaths> paths = CheckPaths(*source_folder, probed.native);
     if (!paths.ok()) {
         run.ReportFailure(paths.failure());
-        return std::nullopt;
+        return {};
     }
-    if (!MayReplace(run, probed)) return std::nullopt;
+    if (!MayReplace(run, probed)) return {};
 
     const FolderAnswer answer = AskForMissingFolders(run, destination->folders);
-    if (answer == FolderAnswer::Declined) return std::nullopt;
+    if (answer == FolderAnswer::Declined) return {};
     if (answer == FolderAnswer::Create && !CreateMissingFolders(run, destination->folders)) {
-        return std::nullopt;
+        return {};
     }
 
     run.guard.ShowHourglass();
     const std::optional<ConversionSummary> summary = Convert(run, paths.value());
-    if (!summary) return std::nullopt;
+    if (!summary) return {};
     const FitsLine fits = [&run](std::u16string_view line) {
         return run.view.FitsStatusLine(line);
     };
@@ -383,7 +505,8 @@ std::optional<Converted> RunSteps(const Run& run) {
         DoneStatusText(ShownPath(run.drives, paths.value().destination()), *summary, fits));
     run.view.SetPointer(Pointer::Default);
     run.guard.Finish();
-    return Converted{paths.value().source_folder(), paths.value().destination(), *summary};
+    return {Converted{paths.value().source_folder(), paths.value().destination(), *summary},
+            std::nullopt};
 }
 
 // Nothing may escape into the window's event loop: whatever was thrown is
@@ -404,15 +527,34 @@ void ReportUnexpected(ExecuteGuard& guard, MessageBoxes& boxes) {
 
 }  // namespace
 
-std::optional<Converted> ExecuteCommand(ExecuteView& view, MessageBoxes& boxes, Drives& drives,
-                                        const DestinationExaminer& examine) {
+std::u16string ShownPath(const Drives& drives, const fs::path& path) {
+    return path.is_absolute() ? drives.ShowFolder(path) : PathText(path);
+}
+
+ShowPath PathsAsShown(const Drives& drives) {
+    return [&drives](const fs::path& path) { return ShownPath(drives, path); };
+}
+
+ExecuteOutcome OfferFolders(ExecuteView& view, MessageBoxes& boxes, Drives& drives,
+                            const std::vector<fs::path>& folders) {
+    ExecuteGuard guard(view);
+    try {
+        return OfferSteps(Run{view, boxes, drives, guard, ExamineDestination}, folders);
+    } catch (...) {
+        ReportUnexpected(guard, boxes);
+    }
+    return {};
+}
+
+ExecuteOutcome ExecuteCommand(ExecuteView& view, MessageBoxes& boxes, Drives& drives,
+                              const DestinationExaminer& examine) {
     ExecuteGuard guard(view);
     try {
         return RunSteps(Run{view, boxes, drives, guard, examine});
     } catch (...) {
         ReportUnexpected(guard, boxes);
     }
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace kj

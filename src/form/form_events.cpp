@@ -50,8 +50,25 @@ void FolderGone(Drives& drives, DriveFolderLists& lists) {
     }
 }
 
+namespace {
+
+// Folders dropped together for a batch: every one a folder on a drive, none
+// a drive's root, which has no name to give its file.
+std::optional<DroppedPath> TakeFolders(const Drives& drives, const std::vector<fs::path>& paths) {
+    for (const fs::path& path : paths) {
+        std::error_code error;
+        const std::optional<Drive> drive = drives.DriveHolding(path);
+        if (!fs::is_directory(path, error) || !drive) return std::nullopt;
+        if (NormalFolder(path) == NormalFolder(drive->root)) return std::nullopt;
+    }
+    return DroppedPath{{}, std::nullopt, paths};
+}
+
+}  // namespace
+
 std::optional<DroppedPath> TakeDrop(const Drives& drives, const std::vector<fs::path>& paths,
                                     DropSide side) {
+    if (paths.size() > 1 && side == DropSide::Source) return TakeFolders(drives, paths);
     if (paths.size() != 1) return std::nullopt;
     const fs::path& path = paths.front();
     std::error_code error;

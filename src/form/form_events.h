@@ -56,10 +56,14 @@ struct DroppedPath {
     // For a file dropped on the destination side: the destination box's text
     // naming the file in that folder.
     std::optional<std::u16string> destination_text;
+    // Two or more folders dropped on the source side, to be converted at
+    // once; the lists stay where they are.
+    std::vector<std::filesystem::path> folders{};
 };
-// Exactly one path, on a drive of the table: a folder on either side, an
-// ordinary file on the destination side only. Nothing for anything else, so
-// that the window refuses the drop.
+// One path, on a drive of the table: a folder on either side, an ordinary
+// file on the destination side only; or two or more folders on the source
+// side, none of them a drive's root. Nothing for anything else, so that the
+// window refuses the drop.
 std::optional<DroppedPath> TakeDrop(const Drives& drives,
                                     const std::vector<std::filesystem::path>& paths, DropSide side);
 

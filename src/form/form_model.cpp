@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "form/batch_start.h"
 #include "paths/path_checks.h"
 #include "platform/file_system.h"
 #include "text/trim.h"
+#include "wording/batch_window_texts.h"
 #include "wording/conversion_notice.h"
 #include "wording/form_texts.h"
 
@@ -29,6 +31,7 @@ class FormModel::ExecuteAdapter final : public ExecuteView {
     }
     void FocusSourceFolderList() override { model_.view_.SetFocus(FormFocus::SourceFolderList); }
     void SetPointer(Pointer pointer) override { model_.view_.SetPointer(pointer); }
+    void WaitFor(const std::function<void()>& work) override { model_.view_.WaitFor(work); }
 
   private:
     FormModel& model_;
@@ -113,9 +116,28 @@ void FormModel::FolderGone(Side side) {
     form::FolderGone(drives_, Lists(side));
 }
 
+// Nor while a command runs: its boxes and its batch show over lists that
+// stay as the command found them, and a batch's thousand files are listed
+// once, when it has ended.
 void FormModel::Look(bool mouse_button_held) {
-    if (!mouse_button_held) LookAtLists();
+    if (!mouse_button_held && busy_ == 0) LookAtLists();
 }
+
+// A command under way: the form closes only once the outermost has ended.
+class FormModel::Busy {
+  public:
+    explicit Busy(FormModel& model) : model_(model) { ++model_.busy_; }
+    ~Busy() {
+        if (--model_.busy_ == 0 && std::exchange(model_.close_pending_, false)) {
+            model_.view_.CloseForm();
+        }
+    }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+  private:
+    FormModel& model_;
+};
 
 void FormModel::LookAtLists() {
     const std::vector<char> there = drives_.DrivesThere();
@@ -133,6 +155,13 @@ void FormModel::LookAtLists() {
 }
 
 void FormModel::Drop(Side side, const DroppedPath& drop) {
+    if (!drop.folders.empty()) {
+        const Busy busy(*this);
+        ExecuteAdapter adapter(*this);
+        ExecuteOutcome outcome = OfferFolders(adapter, boxes_, drives_, drop.folders);
+        if (outcome.batch) RunBatch(std::move(*outcome.batch));
+        return;
+    }
     // A drop is a choice even of the folder the list already shows, which
     // raises no Change event: the folder is chosen here once.
     {
@@ -150,15 +179,21 @@ void FormModel::BackgroundCrossed() {
 }
 
 void FormModel::Execute() {
+    const Busy busy(*this);
     ExecuteAdapter adapter(*this);
-    const std::optional<Converted> converted = ExecuteCommand(adapter, boxes_, drives_, examine_);
-    success_showing_ = converted.has_value();
-    if (converted && keeper_ != nullptr) {
-        keeper_->Write({converted->source_folder, converted->destination.parent_path()});
+    ExecuteOutcome outcome = ExecuteCommand(adapter, boxes_, drives_, examine_);
+    success_showing_ = outcome.converted.has_value();
+    if (outcome.converted && keeper_ != nullptr) {
+        keeper_->Write(
+            {outcome.converted->source_folder, outcome.converted->destination.parent_path()});
+    }
+    if (outcome.batch) {
+        RunBatch(std::move(*outcome.batch));
+        return;
     }
     // The judgement file, and any folder made for it, show at once.
     LookAtLists();
-    if (converted) WarnOfWhatWasLeftOut(*converted);
+    if (outcome.converted) WarnOfWhatWasLeftOut(*outcome.converted);
 }
 
 void FormModel::WarnOfWhatWasLeftOut(const Converted& converted) {
@@ -167,6 +202,36 @@ void FormModel::WarnOfWhatWasLeftOut(const Converted& converted) {
     if (notice.empty()) return;
     boxes_.Show(NoticeBoxText(drives_.ShowFolder(converted.destination), notice), kStyleExclamation,
                 kApplicationTitle);
+}
+
+void FormModel::RunBatch(BatchWanted wanted) {
+    const Busy busy(*this);
+    // Each destination is looked at: a thousand of them on a slow disk.
+    BatchPlan plan;
+    view_.WaitFor(
+        [&] { plan = PlanDestinations(std::move(wanted.folders), wanted.destination_folder); });
+    const std::unique_ptr<BatchDialogModel> batch =
+        PrepareBatch(std::move(plan), wanted.destination_folder, boxes_, PathsAsShown(drives_));
+    if (!batch) return;
+    batch_ = batch.get();
+    view_.ShowBatch(*batch);
+    batch_ = nullptr;
+    if (batch->Tally().converted > 0 && keeper_ != nullptr) {
+        keeper_->Write({wanted.source_folder, wanted.destination_folder});
+    }
+    // The closing count stays on the status line as a success text does;
+    // the reasons for the skipped, should they not fit, are in the dialog.
+    const std::u16string summary = batch->Summary();
+    view_.SetStatusText(view_.FitsStatusLine(summary) ? summary : BatchCountsText(batch->Tally()));
+    success_showing_ = true;
+    LookAtLists();
+}
+
+bool FormModel::CloseRequested() {
+    if (busy_ == 0) return true;
+    close_pending_ = true;
+    if (batch_ != nullptr) batch_->CloseRequested();
+    return false;
 }
 
 }  // namespace kj::form

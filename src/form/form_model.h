@@ -12,6 +12,7 @@
 
 #include "execute/execute_command.h"
 #include "execute/message_boxes.h"
+#include "form/batch_dialog.h"
 #include "form/file_list_model.h"
 #include "form/form_events.h"
 #include "form/form_view.h"
@@ -50,6 +51,15 @@ class FormModel {
     // The pointer crossed the bare background.
     void BackgroundCrossed();
     void Execute();
+    // Converts many folders at once, the user having agreed: planned and
+    // checked first (PlanDestinations off the window's thread, then
+    // PrepareBatch), then shown in the batch dialog. Where they are and
+    // where they went are kept for the next start when something was
+    // converted.
+    void RunBatch(BatchWanted batch);
+    // The form's close control: true when the form may close now. While a
+    // command runs the form closes once it has ended; a batch stops first.
+    bool CloseRequested();
 
     bool SuccessShowing() const { return success_showing_; }
     // The source folder the user chose, as its box shows it.
@@ -60,6 +70,7 @@ class FormModel {
     // Moves done by the model itself, not chosen by the user: the boxes and
     // the current folders stay as the user left them.
     class QuietMoves;
+    class Busy;
 
     // A drive list's Change event.
     void DriveChosen(Side side);
@@ -88,6 +99,9 @@ class FormModel {
     std::filesystem::path refused_;
     bool success_showing_ = false;
     int quiet_moves_ = 0;
+    BatchDialogModel* batch_ = nullptr;  // while the batch dialog shows
+    int busy_ = 0;                       // commands under way (Busy)
+    bool close_pending_ = false;
 };
 
 }  // namespace kj::form

@@ -5,10 +5,12 @@
 // the model. The lists a window draws from the model's list models, which
 // tell it when what they show has changed.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "execute/execute_command.h"
+#include "form/batch_dialog.h"
 
 namespace kj::form {
 
@@ -33,6 +35,13 @@ class FormView {
     virtual bool FitsStatusLine(std::u16string_view line) const = 0;
     virtual void SetFocus(FormFocus focus) = 0;
     virtual void SetPointer(Pointer pointer) = 0;
+    // As ExecuteView::WaitFor.
+    virtual void WaitFor(const std::function<void()>& work) = 0;
+    // Shows the batch dialog over the form, modal, starts the batch and
+    // returns once the dialog has closed.
+    virtual void ShowBatch(BatchDialogModel& batch) = 0;
+    // Closes the form: the program ends.
+    virtual void CloseForm() = 0;
 };
 
 }  // namespace kj::form

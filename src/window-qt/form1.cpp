@@ -29,14 +29,8 @@ QString Caption(form::Control role) {
 template <class Widget>
 Widget* Place(Widget* widget, form::Control role) {
     const form::ControlLayout& layout = form::LayoutOf(role);
-    widget->setObjectName(layout.name);
-    if (const std::u16string name = form::AccessibleName(role); !name.empty()) {
-        widget->setAccessibleName(QString::fromStdU16String(name));
-    }
-    widget->setAccessibleDescription(QString::fromStdU16String(form::AccessibleDescription(role)));
-    widget->setGeometry(
-        TwipsRect(layout.place.left, layout.place.top, layout.place.width, layout.place.height));
-    return widget;
+    return PlaceControl(widget, layout.name, layout.place, form::AccessibleName(role),
+                        form::AccessibleDescription(role));
 }
 
 void SetBackground(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {

@@ -34,6 +34,9 @@ class Form1 : public QWidget, private form::FormView {
     // The success text is showing, until the pointer crosses the background.
     bool SuccessShowing() const { return model_.SuccessShowing(); }
 
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     void CreateControls();
     void SetTabOrder();
@@ -48,6 +51,9 @@ class Form1 : public QWidget, private form::FormView {
     bool FitsStatusLine(std::u16string_view line) const override;
     void SetFocus(form::FormFocus focus) override;
     void SetPointer(Pointer pointer) override;
+    void WaitFor(const std::function<void()>& work) override;
+    void ShowBatch(form::BatchDialogModel& batch) override;
+    void CloseForm() override;
 
     Drives& drives_;
     form::FormModel model_;

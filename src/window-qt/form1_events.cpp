@@ -1,14 +1,20 @@
 // Form1's events go to the form model; what the model tells the window is
 // drawn here.
 
+#include <QCloseEvent>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <atomic>
+#include <exception>
+#include <thread>
 
 #include "window-qt/background_panel.h"
+#include "window-qt/batch_dialog.h"
 #include "window-qt/form1.h"
 #include "window-qt/path_drop.h"
 #include "window-qt/row_list_view.h"
@@ -35,13 +41,29 @@ void Form1::ConnectEvents() {
 }
 
 void Form1::AcceptDrops() {
-    new PathDrop(source_frame_, drives_, DropSide::Source,
-                 [this](const DroppedPath& drop) { model_.Drop(Side::Source, drop); });
+    new PathDrop(source_frame_, drives_, DropSide::Source, [this](const DroppedPath& drop) {
+        // Folders for a batch are asked about once the drop is over: the
+        // program they came from waits until then.
+        if (drop.folders.empty()) {
+            model_.Drop(Side::Source, drop);
+        } else {
+            QTimer::singleShot(0, this, [this, drop] { model_.Drop(Side::Source, drop); });
+        }
+    });
     for (QWidget* target :
          {static_cast<QWidget*>(destination_frame_), static_cast<QWidget*>(destination_box_)}) {
         new PathDrop(target, drives_, DropSide::Destination,
                      [this](const DroppedPath& drop) { model_.Drop(Side::Destination, drop); });
     }
+}
+
+// During a batch the form closes once the batch has stopped.
+void Form1::closeEvent(QCloseEvent* event) {
+    if (!model_.CloseRequested()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 // FormView.
@@ -97,6 +119,38 @@ void Form1::SetPointer(Pointer pointer) {
     } else {
         QGuiApplication::restoreOverrideCursor();
     }
+}
+
+void Form1::WaitFor(const std::function<void()>& work) {
+    std::atomic<bool> done{false};
+    std::exception_ptr failure;
+    std::thread worker([&] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        done = true;
+    });
+    // The window paints and its timers run; keys and clicks wait.
+    QEventLoop loop;
+    QTimer look;
+    connect(&look, &QTimer::timeout, &loop, [&] {
+        if (done) loop.quit();
+    });
+    look.start(10);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker.join();
+    if (failure) std::rethrow_exception(failure);
+}
+
+void Form1::ShowBatch(form::BatchDialogModel& batch) {
+    BatchDialog dialog(batch, this);
+    dialog.Run();
+}
+
+void Form1::CloseForm() {
+    close();
 }
 
 }  // namespace kj

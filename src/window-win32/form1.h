@@ -72,6 +72,9 @@ class Form1 : private form::FormView {
     bool FitsStatusLine(std::u16string_view line) const override;
     void SetFocus(form::FormFocus focus) override;
     void SetPointer(Pointer pointer) override;
+    void WaitFor(const std::function<void()>& work) override;
+    void ShowBatch(form::BatchDialogModel& batch) override;
+    void CloseForm() override;
 
     RowListView& ListOf(int id);
 

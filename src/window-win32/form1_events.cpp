@@ -2,10 +2,13 @@
 // drawn here, as are the window's own matters: the pointer, the focus on
 // return and the dots per inch.
 
+#include <exception>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/file_system.h"
+#include "window-win32/batch_dialog.h"
 #include "window-win32/container.h"
 #include "window-win32/control_ids.h"
 #include "window-win32/form1.h"
@@ -26,6 +29,13 @@ std::wstring WindowText(HWND window) {
     const int copied = ::GetWindowTextW(window, text.data(), length + 1);
     text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
     return text;
+}
+
+// A key or a click, in the window or on its frame.
+bool IsInput(UINT message) {
+    return (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
+           (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
+           (message >= WM_NCMOUSEMOVE && message <= WM_NCMBUTTONDBLCLK);
 }
 
 std::vector<std::filesystem::path> DroppedPaths(HDROP drop) {
@@ -120,7 +130,8 @@ LRESULT Form1::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
             return 0;
         }
         case WM_CLOSE:
-            ::DestroyWindow(window_);
+            // During a batch the form closes once the batch has stopped.
+            if (model_.CloseRequested()) ::DestroyWindow(window_);
             return 0;
         case WM_DESTROY:
             ::PostQuitMessage(0);
@@ -153,7 +164,7 @@ void Form1::OnCommand(int id, int code) {
             if (code == BN_CLICKED) model_.Execute();
             break;
         case kCommand2:
-            if (code == BN_CLICKED) ::DestroyWindow(window_);
+            if (code == BN_CLICKED && model_.CloseRequested()) ::DestroyWindow(window_);
             break;
         case kDrive1:
             destination_drive_list_->Notified(code);
@@ -257,6 +268,50 @@ void Form1::SetPointer(Pointer pointer) {
     if (busy == busy_pointer_) return;
     busy_pointer_ = busy;
     ::SetCursor(::LoadCursorW(nullptr, busy ? IDC_WAIT : IDC_ARROW));
+}
+
+void Form1::WaitFor(const std::function<void()>& work) {
+    std::exception_ptr failure;
+    const HANDLE ended = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    if (ended == nullptr) {
+        work();
+        return;
+    }
+    std::thread worker([&] {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        ::SetEvent(ended);
+    });
+    // The window paints and its timers run; keys and clicks are passed over.
+    int quit = -1;
+    while (::MsgWaitForMultipleObjects(1, &ended, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0) {
+        MSG message;
+        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT) {
+                quit = static_cast<int>(message.wParam);
+                continue;
+            }
+            if (IsInput(message.message)) continue;
+            ::TranslateMessage(&message);
+            ::DispatchMessageW(&message);
+        }
+    }
+    worker.join();
+    ::CloseHandle(ended);
+    if (quit >= 0) ::PostQuitMessage(quit);
+    if (failure) std::rethrow_exception(failure);
+}
+
+void Form1::ShowBatch(form::BatchDialogModel& batch) {
+    BatchDialog dialog(window_, batch, font_face_);
+    dialog.Run();
+}
+
+void Form1::CloseForm() {
+    ::DestroyWindow(window_);
 }
 
 }  // namespace kj::win32

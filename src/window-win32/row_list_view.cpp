@@ -125,7 +125,10 @@ LRESULT RowListView::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
         tracking_ = false;
         PointerOn(-1);
     }
-    // Scrolled by the bar, the wheel or the keys.
+    // Scrolled by the bar, the wheel or the keys. The list box's own
+    // messages scroll only when the window sends them, and asking the top
+    // row is one of them: asked on each, every message would ask again.
+    if (message >= LB_ADDSTRING && message <= LB_MSGMAX) return result;
     const int top = static_cast<int>(::SendMessageW(window_, LB_GETTOPINDEX, 0, 0));
     if (!drawing_ && top != top_) {
         top_ = top;

@@ -20,22 +20,21 @@ std::u16string Count(std::size_t value) {
 }  // namespace
 
 std::u16string SameDestinationText(const std::vector<std::filesystem::path>& folders,
-                                   const std::filesystem::path& destination) {
-    return u"フォルダ " + QuotedPaths(folders) + u" の変換先が同じファイル" +
-           QuotedPath(destination) +
+                                   const std::u16string& destination) {
+    return u"フォルダ " + QuotedPaths(folders) + u" の変換先が同じファイル" + Quoted(destination) +
            u"になります（大文字と小文字を区別しない場所では一つのファイルです）。";
 }
 
 std::u16string DestinationIsFolderText(const std::filesystem::path& folder,
-                                       const std::filesystem::path& destination,
+                                       const std::u16string& destination,
                                        const std::filesystem::path& converted_folder) {
-    return u"フォルダ " + QuotedPath(folder) + u" の変換先" + QuotedPath(destination) +
+    return u"フォルダ " + QuotedPath(folder) + u" の変換先" + Quoted(destination) +
            u"は、変換するフォルダ " + QuotedPath(converted_folder) + u" です。";
 }
 
 std::u16string DestinationIsSourceText(const std::vector<std::filesystem::path>& folders,
-                                       const std::filesystem::path& destination) {
-    return u"変換先" + QuotedPath(destination) + u"はフォルダ " + QuotedPaths(folders) +
+                                       const std::u16string& destination) {
+    return u"変換先" + Quoted(destination) + u"はフォルダ " + QuotedPaths(folders) +
            u" の変換元ファイルです。";
 }
 

@@ -2,7 +2,8 @@
 
 // What convert-all says of a batch: why it writes nothing when destinations
 // clash, the folders it passes over, its progress and its closing count.
-// Folders are named as the parent folder holds them.
+// Folders are named as the parent folder holds them, files as the caller
+// shows them.
 
 #include <cstddef>
 #include <filesystem>
@@ -14,16 +15,16 @@ namespace kj {
 // Two or more folders would write the same file (or files a case-blind
 // place cannot tell apart).
 std::u16string SameDestinationText(const std::vector<std::filesystem::path>& folders,
-                                   const std::filesystem::path& destination);
+                                   const std::u16string& destination);
 
 // A folder's file would stand where another folder to convert is.
 std::u16string DestinationIsFolderText(const std::filesystem::path& folder,
-                                       const std::filesystem::path& destination,
+                                       const std::u16string& destination,
                                        const std::filesystem::path& converted_folder);
 
 // A file would be written over a source file of the folders.
 std::u16string DestinationIsSourceText(const std::vector<std::filesystem::path>& folders,
-                                       const std::filesystem::path& destination);
+                                       const std::u16string& destination);
 
 // The closing lines of a batch that wrote nothing.
 inline constexpr char16_t kClashRefusal[] = u"変換先が重なるため、何も書き出していません。";

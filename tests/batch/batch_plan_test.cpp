@@ -117,5 +117,21 @@ TEST(PlanBatch, NamesDifferingInCaseAloneClashTheSameOnEverySystem) {
     }
 }
 
+// Folders chosen from several parents: a file would stand where one of them
+// is when the destination folder is that one's parent.
+TEST(PlanDestinations, FindsADestinationOnAFolderOfAnyParent) {
+    TempDir dir;
+    WriteBytes(dir / "west/a/X1.txt", "1,1.00,a,1\r\n");
+    WriteBytes(dir / "east/a.dat/X1.txt", "1,1.00,a,1\r\n");
+    const BatchPlan plan = PlanDestinations(
+        SiteFoldersOf({dir / "west/a", dir / "east/a.dat", dir / "west/a"}), dir / "east");
+    ASSERT_EQ(plan.folders.size(), 2u);  // the folder given twice counts once
+    ASSERT_EQ(plan.clashes.size(), 1u);
+    EXPECT_EQ(plan.clashes[0].kind, BatchClashKind::DestinationIsFolder);
+    EXPECT_EQ(plan.clashes[0].destination, dir / "east/a.dat");
+    EXPECT_TRUE(PlanDestinations(SiteFoldersOf({dir / "west/a", dir / "east/a.dat"}), dir / "out")
+                    .clashes.empty());
+}
+
 }  // namespace
 }  // namespace kj

@@ -392,7 +392,7 @@ TEST(ExecuteCommand, FollowsEachPathToItsEnd) {
                        ? ExaminedDestination(ExistingDestination::OtherFile)
                        : found;
         };
-        if (ExecuteCommand(view, boxes, machine.drives, examine)) done = 1;
+        if (ExecuteCommand(view, boxes, machine.drives, examine).converted) done = 1;
 
         std::vector<ShownBox> expected_boxes;
         for (const auto& box : row.boxes) {
@@ -430,7 +430,7 @@ TEST(ExecuteCommand, NothingThrownEscapesAndTheWindowIsPutBack) {
     boxes.WhileOpen([&view](const ShownBox&) { EXPECT_EQ(view.status(), u""); });
     bool done = true;
 
-    EXPECT_NO_THROW(done = ExecuteCommand(view, boxes, drives).has_value());
+    EXPECT_NO_THROW(done = ExecuteCommand(view, boxes, drives).converted.has_value());
 
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].style, kStyleExclamation);

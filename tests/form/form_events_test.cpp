@@ -99,7 +99,7 @@ TEST_F(FormEventsTest, DriveGoneMovesTheListsAndTheCurrentDriveToOneThatIsReady)
     EXPECT_EQ(drives_.CurrentDrive(), 'C');
 }
 
-TEST_F(FormEventsTest, DropsTakeOnePathOfTheRightKindOnADrive) {
+TEST_F(FormEventsTest, DropsTakePathsOfTheRightKindOnADrive) {
     const fs::path site = c_ / "site";
     const fs::path file = c_ / "site" / "X5.txt";
     test::WriteBytes(temp_ / "outside.dat", "");
@@ -114,7 +114,10 @@ TEST_F(FormEventsTest, DropsTakeOnePathOfTheRightKindOnADrive) {
         {"a folder on the destination side", {site}, DropSide::Destination, true},
         {"a file on the destination side", {file}, DropSide::Destination, true},
         {"a file on the source side", {file}, DropSide::Source, false},
-        {"two folders", {site, site / "sub"}, DropSide::Source, false},
+        {"two folders on the source side", {site, site / "sub"}, DropSide::Source, true},
+        {"two folders on the destination side", {site, site / "sub"}, DropSide::Destination, false},
+        {"a folder and a file", {site, file}, DropSide::Source, false},
+        {"a drive's root among folders", {site, c_}, DropSide::Source, false},
         {"nothing", {}, DropSide::Destination, false},
         {"a path that is not there", {c_ / "gone"}, DropSide::Destination, false},
         {"a file no drive holds", {temp_ / "outside.dat"}, DropSide::Destination, false},

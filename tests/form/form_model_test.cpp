@@ -8,8 +8,11 @@
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "form/form_layout.h"
@@ -17,12 +20,15 @@
 #include "platform/folder_paths.h"
 #include "platform/native_path.h"
 #include "platform/utf8.h"
+#include "support/batch_dialog_driver.h"
 #include "support/file_bytes.h"
 #include "support/memory_folder_keeper.h"
 #include "support/scripted_message_boxes.h"
 #include "support/source_records.h"
 #include "support/temp_dir.h"
 #include "support/working_directory.h"
+#include "wording/batch_window_texts.h"
+#include "wording/execute_messages.h"
 #include "wording/failure_messages.h"
 #include "wording/form_texts.h"
 #include "wording/status_texts.h"
@@ -44,6 +50,16 @@ class RecordingView : public FormView {
     }
     void SetFocus(FormFocus to) override { focus = to; }
     void SetPointer(Pointer to) override { pointer = to; }
+    // Off this thread, as the windows do.
+    void WaitFor(const std::function<void()>& work) override {
+        ++waits;
+        std::thread(work).join();
+    }
+    void ShowBatch(BatchDialogModel& batch) override {
+        ++batches;
+        dialog.Run(batch, while_batch);
+    }
+    void CloseForm() override { ++form_closes; }
 
     std::u16string destination_box;
     std::u16string source_box;
@@ -51,6 +67,11 @@ class RecordingView : public FormView {
     std::size_t status_characters = 1000;  // the status line's width, in characters
     FormFocus focus = FormFocus::SourceFolderList;
     Pointer pointer = Pointer::Default;
+    test::DialogDriver dialog;
+    std::function<void(BatchDialogModel&)> while_batch;
+    int batches = 0;
+    int waits = 0;
+    int form_closes = 0;
 };
 
 // C: holds a complete source folder "site" and an output folder "out".
@@ -401,6 +422,177 @@ TEST_F(FormModelTest, KeepsTheFoldersOfASuccessfulConversionOnly) {
     EXPECT_EQ(kept.writes, 1);
     EXPECT_EQ(kept.folders.source, AbsoluteNormalFolder(c_ / "site"));
     EXPECT_EQ(kept.folders.destination, AbsoluteNormalFolder(c_ / "out"));
+}
+
+// After a batch the form keeps its folders, as after one conversion, and
+// its closing count stays on the status line until the pointer crosses the
+// background.
+TEST_F(FormModelTest, ABatchKeepsItsFoldersAndLeavesItsCountOnTheStatusLine) {
+    test::MemoryFolderKeeper kept;
+    FormModel form(view_, drives_, boxes_, &kept);
+    form.Load();
+    WriteSite(c_ / "project/a");
+    WriteSite(c_ / "project/b");
+
+    form.RunBatch({FindSiteFolders(c_ / "project").value(), c_ / "project", c_ / "out"});
+    EXPECT_EQ(view_.batches, 1);
+    EXPECT_TRUE(fs::is_regular_file(c_ / "out/a.dat"));
+    EXPECT_TRUE(fs::is_regular_file(c_ / "out/b.dat"));
+    EXPECT_EQ(kept.writes, 1);
+    EXPECT_EQ(kept.folders, (KeptFolders{c_ / "project", c_ / "out"}));
+    EXPECT_EQ(view_.statuses.back(),
+              u"変換 2 件、失敗 0 件、スキップ 0 件（変換元ファイルのないフォルダ）。");
+    ASSERT_EQ(form.Files().Rows().size(), 2u);  // the new files show at once
+    EXPECT_EQ(form.Files().Rows()[1].name, u"b.dat");
+    form.BackgroundCrossed();
+    EXPECT_EQ(view_.statuses.back(), u"");
+}
+
+// Execute on a folder that holds no source file but whose subfolders do
+// asks, with the converting text showing, whether to convert those into the
+// folder the destination box names; No converts the folder itself as
+// before. A destination folder is checked as a destination's folder is.
+TEST_F(FormModelTest, ExecuteOnAProjectFolderAsksToConvertItsSitesAtOnce) {
+    const struct {
+        const char* name;
+        const char16_t* box;
+        std::vector<MessageBoxAnswer> answers;
+        std::vector<std::u16string> shown;
+        const char* written;  // the files written into `into`, in order
+        const char* into;
+    } cases[] = {
+        {"Yes",
+         u"C:\\out\\r.dat",
+         {kAnswerYes},
+         {BatchQuestion(u"C:\\project", 2, u"C:\\out")},
+         "a.dat b.dat",
+         "out"},
+        {"a folder named",
+         u"C:\\out",
+         {kAnswerYes},
+         {BatchQuestion(u"C:\\project", 2, u"C:\\out")},
+         "a.dat b.dat",
+         "out"},
+        {"No",
+         u"C:\\out\\r.dat",
+         {kAnswerNo},
+         {BatchQuestion(u"C:\\project", 2, u"C:\\out")},
+         "r.dat",
+         "out"},
+        {"a folder to make",
+         u"C:\\new\\r.dat",
+         {kAnswerYes, kAnswerYes},
+         {BatchQuestion(u"C:\\project", 2, u"C:\\new"), kCreateFolderQuestion},
+         "a.dat b.dat",
+         "new"},
+        {"a folder not made",
+         u"C:\\new\\r.dat",
+         {kAnswerYes, kAnswerNo},
+         {BatchQuestion(u"C:\\project", 2, u"C:\\new"), kCreateFolderQuestion},
+         "",
+         "."},
+    };
+    WriteSite(c_ / "project/a");
+    WriteSite(c_ / "project/b");
+    test::WriteBytes(c_ / "project/photos/p.jpg", "");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::current_path(c_);  // Windows keeps a working directory from being removed
+        fs::remove_all(c_ / "out");
+        fs::remove_all(c_ / "new");
+        fs::create_directories(c_ / "out");
+        test::ScriptedMessageBoxes boxes;
+        for (const MessageBoxAnswer answer : c.answers) boxes.SetNextAnswer(answer);
+        std::vector<std::u16string> statuses_at_boxes;
+        boxes.WhileOpen(
+            [&](const test::ShownBox&) { statuses_at_boxes.push_back(view_.statuses.back()); });
+        FormModel form(view_, drives_, boxes);
+        StartFolders start;
+        start.source = c_ / "project";
+        form.Load(start);
+        view_.destination_box = c.box;
+        view_.batches = 0;
+        form.Execute();
+
+        // After a No, the folder itself converts, and the warning that it held
+        // none of the files follows.
+        std::vector<std::u16string> shown;
+        for (const test::ShownBox& box : boxes.shown()) shown.push_back(box.text);
+        if (c.written == std::string("r.dat")) {
+            ASSERT_EQ(shown.size(), c.shown.size() + 1);
+            shown.pop_back();
+        }
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(boxes.shown()[0].style, kStyleQuestion + kStyleYesNo);
+        for (std::size_t i = 0; i < c.shown.size(); ++i) {
+            EXPECT_EQ(statuses_at_boxes[i], kStatusConverting);
+        }
+        std::set<std::string> files;
+        for (const auto& entry : fs::directory_iterator(c_ / c.into)) {
+            if (entry.is_regular_file()) files.insert(entry.path().filename().string());
+        }
+        std::string written;
+        for (const std::string& file : files) written += (written.empty() ? "" : " ") + file;
+        EXPECT_EQ(written, c.written);
+        EXPECT_EQ(view_.batches, std::string(c.written) == "a.dat b.dat" ? 1 : 0);
+        // The subfolders were looked into off the window's thread.
+        EXPECT_GE(view_.waits, 1);
+        view_.waits = 0;
+    }
+}
+
+// Two or more folders dropped on the source side ask the same question for
+// those folders; the source folder the user chose stays chosen.
+TEST_F(FormModelTest, FoldersDroppedTogetherAskToConvertThoseAtOnce) {
+    WriteSite(c_ / "project/a");
+    WriteSite(c_ / "project/b");
+    WriteSite(c_ / "other/c");
+    view_.destination_box = u"C:\\out";
+    boxes_.SetNextAnswer(kAnswerYes);
+    boxes_.SetNextAnswer(kAnswerNo);
+
+    form_.Drop(Side::Source, DroppedPath{{}, std::nullopt, {c_ / "project/b", c_ / "project/a"}});
+    form_.Drop(Side::Source, DroppedPath{{}, std::nullopt, {c_ / "project/a", c_ / "other/c"}});
+
+    ASSERT_EQ(boxes_.shown().size(), 2u);
+    EXPECT_EQ(boxes_.shown()[0].text, BatchQuestion(u"C:\\project", 2, u"C:\\out"));
+    EXPECT_EQ(boxes_.shown()[1].text, ChosenFoldersBatchQuestion(2, u"C:\\out"));
+    EXPECT_EQ(view_.batches, 1);
+    EXPECT_TRUE(fs::is_regular_file(c_ / "out/a.dat"));
+    EXPECT_TRUE(fs::is_regular_file(c_ / "out/b.dat"));
+    EXPECT_FALSE(fs::exists(c_ / "out/c.dat"));
+    EXPECT_EQ(form_.SourceFolderText(), u"C:\\site");
+}
+
+// Closing the form while a batch runs stops the batch; the form closes once
+// the batch has ended, and not before.
+TEST_F(FormModelTest, ClosingTheFormDuringABatchStopsItThenCloses) {
+    for (char name = 'a'; name <= 'h'; ++name) WriteSite(c_ / "project" / std::string(1, name));
+    bool asked = false;
+    view_.while_batch = [&](BatchDialogModel& batch) {
+        if (asked) return;
+        asked = true;
+        EXPECT_FALSE(form_.CloseRequested());
+        EXPECT_TRUE(batch.Stopping() || batch.Ended());
+        EXPECT_EQ(view_.form_closes, 0);
+    };
+    form_.RunBatch({FindSiteFolders(c_ / "project").value(), c_ / "project", c_ / "out"});
+    EXPECT_EQ(view_.dialog.closes, 1);
+    EXPECT_EQ(view_.form_closes, 1);
+    EXPECT_TRUE(form_.CloseRequested());  // no batch: the form closes at once
+
+    // So too while a question of Execute's is open: here whether to replace
+    // another program's file.
+    test::WriteBytes(c_ / "out/notes.dat", "someone's notes");
+    view_.destination_box = u"C:\\out\\notes.dat";
+    bool box_shown = false;
+    boxes_.WhileOpen([&](const test::ShownBox&) {
+        box_shown = true;
+        EXPECT_FALSE(form_.CloseRequested());
+    });
+    form_.Execute();
+    EXPECT_TRUE(box_shown);
+    EXPECT_EQ(view_.form_closes, 2);
 }
 
 // Every control sits inside its container, and each has its own tab place.

@@ -3,18 +3,24 @@
 
 #include "window-qt/form1.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolTip>
+#include <QTreeView>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +28,8 @@
 #include "support/file_bytes.h"
 #include "support/scripted_message_boxes.h"
 #include "support/temp_dir.h"
+#include "wording/batch_texts.h"
+#include "wording/batch_window_texts.h"
 #include "wording/conversion_notice.h"
 #include "wording/status_texts.h"
 
@@ -113,6 +121,8 @@ class Form1Test : public QObject {
     void dropsOfAnythingElseAreRefused_data();
     void dropsOfAnythingElseAreRefused();
     void exitClosesTheWindow();
+    void aProjectFolderConvertsInTheBatchDialog();
+    void closingTheFormDuringABatchStopsItThenCloses();
 
   private:
     template <class T>
@@ -575,7 +585,9 @@ void Form1Test::rejectedPathsTakeTheFocus() {
     auto* text1 = Control<QLineEdit>("Text1");
 
     // A destination without a drive: the drive message, then the path
-    // message titled with it, and Text1 selected for correction.
+    // message titled with it, and Text1 selected for correction. (C:\ itself
+    // holds a site, src, and would be offered as a batch first.)
+    QVERIFY(ChooseFolder("Dir2", "out"));
     text1->setText("abc");
     QTest::mouseClick(Control<QPushButton>("Command1"), Qt::LeftButton);
     QCOMPARE(boxes_.shown().size(), std::size_t{2});
@@ -699,6 +711,117 @@ void Form1Test::dropsOfAnythingElseAreRefused() {
 void Form1Test::exitClosesTheWindow() {
     QTest::mouseClick(Control<QPushButton>("Command2"), Qt::LeftButton);
     QVERIFY(!form_->isVisible());
+}
+
+// Runs `act` once on the batch dialog, from a timer, as soon as it shows and
+// `ready` says so: the dialog opens only after the window has looked at the
+// folders, while events go on.
+void OnBatchDialog(QObject* owner, const std::function<bool(QDialog*)>& ready,
+                   const std::function<void(QDialog*)>& act) {
+    auto* look = new QTimer(owner);
+    QObject::connect(look, &QTimer::timeout, owner, [=] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || dialog->objectName() != "BatchDialog" || !ready(dialog)) return;
+        look->stop();
+        look->deleteLater();
+        act(dialog);
+    });
+    look->start(10);
+}
+
+// Execute on C:\, which holds no source file but sites beneath: Yes to the
+// question (the default) opens the batch dialog, which shows every folder's
+// row and, at the end, the closing count; the failures copy as text; 閉じる
+// closes it, and the form's status line keeps the count.
+void Form1Test::aProjectFolderConvertsInTheBatchDialog() {
+    const fs::path c = *temp_ / "c";
+    fs::copy(c / "src", c / "site2");
+    test::WriteBytes(c / "bad" / "X5.txt", "1,1.00,0.50,0\r\n");
+    QVERIFY(ChooseFolder("Dir1", "out"));
+    Control<QLineEdit>("Text1")->setText("C:\\out\\x.dat");
+    QStringList rows;
+    QString summary, count, copied;
+    bool stop_enabled_at_end = true;
+    bool summary_fits = false;
+    bool captions_fit = true;
+    const auto ended = [](QDialog* dialog) {
+        return dialog->findChild<QPushButton*>("BatchClose")->isEnabled();
+    };
+    OnBatchDialog(this, ended, [&](QDialog* dialog) {
+        auto* close = dialog->findChild<QPushButton*>("BatchClose");
+        auto* list = dialog->findChild<QTreeView*>("BatchRows");
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < 4; ++column) {
+                cells << list->model()->index(row, column).data().toString();
+            }
+            rows << cells.join(" | ");
+        }
+        auto* summary_line = dialog->findChild<QLabel*>("BatchSummary");
+        summary = summary_line->text();
+        // At the window's font the closing count and the column captions fit.
+        summary_fits =
+            summary_line->fontMetrics().horizontalAdvance(summary) <= summary_line->width();
+        for (int column = 0; column < 4; ++column) {
+            const QString caption = list->model()->headerData(column, Qt::Horizontal).toString();
+            captions_fit = captions_fit && list->header()->fontMetrics().horizontalAdvance(
+                                               caption) < list->header()->sectionSize(column);
+        }
+        count = dialog->findChild<QLabel*>("BatchCount")->text();
+        stop_enabled_at_end = dialog->findChild<QPushButton*>("BatchStop")->isEnabled();
+        QTest::mouseClick(dialog->findChild<QPushButton*>("BatchCopy"), Qt::LeftButton);
+        copied = QGuiApplication::clipboard()->text();
+        QTest::mouseClick(close, Qt::LeftButton);
+    });
+    QTest::mouseClick(Control<QPushButton>("Command1"), Qt::LeftButton);
+
+    QCOMPARE(boxes_.shown().size(), std::size_t{1});
+    QCOMPARE(boxes_.shown()[0].text, BatchQuestion(u"C:\\", 3, u"C:\\out"));
+    const QString failure = Q(u"X5.txt の 1 番目のレコードの途中でファイルが終わっています。");
+    // The fixture has no X100.txt: the short notice follows the counts.
+    const QString written = Q(u"LAYER 1 件、POINT 1 件を書き出しました。X100.txt がありません。");
+    QCOMPARE(rows, QStringList({Q(u"bad | bad.dat | 失敗 | ") + failure,
+                                Q(u"out | out.dat | スキップ | ") + Q(kSkippedNoSources),
+                                Q(u"site2 | site2.dat | 完了 | ") + written,
+                                Q(u"src | src.dat | 完了 | ") + written}));
+    const QString closing =
+        Q(u"変換 2 件、失敗 1 件、スキップ 1 件（変換元ファイルのないフォルダ）。");
+    QCOMPARE(summary, closing);
+    QCOMPARE(count, QString("3 / 3"));
+    QVERIFY(!stop_enabled_at_end);
+    QVERIFY(summary_fits);
+    QVERIFY(captions_fit);
+    QCOMPARE(copied, "bad: " + failure + "\n");
+    // The status line is too narrow for the reasons; it keeps the counts.
+    QCOMPARE(Control<QLabel>("Label3")->text(), Q(u"変換 2 件、失敗 1 件、スキップ 1 件。"));
+    QCOMPARE(test::ReadBytes(c / "out" / "src.dat"), FixtureJudgementFile());
+    QCOMPARE(test::ReadBytes(c / "out" / "site2.dat"), FixtureJudgementFile());
+    QVERIFY(!fs::exists(c / "out" / "x.dat"));
+    QCOMPARE(Entries(Control<QListView>("File1")),
+             QStringList({"existing.dat", "site2.dat", "src.dat"}));
+}
+
+// The form's close control during a batch: the batch stops, the dialog
+// closes once the sites in hand have ended, then the form closes.
+void Form1Test::closingTheFormDuringABatchStopsItThenCloses() {
+    const fs::path c = *temp_ / "c";
+    for (int i = 0; i < 40; ++i) fs::copy(c / "src", c / ("site" + std::to_string(i)));
+    QVERIFY(ChooseFolder("Dir1", "out"));
+    bool stopping_seen = false;
+    OnBatchDialog(
+        this, [](QDialog*) { return true; },
+        [&](QDialog* dialog) {
+            form_->close();
+            stopping_seen = !dialog->findChild<QPushButton*>("BatchStop")->isEnabled();
+            QVERIFY(form_->isVisible());
+        });
+    QTest::mouseClick(Control<QPushButton>("Command1"), Qt::LeftButton);
+    QVERIFY(stopping_seen);
+    QVERIFY(!form_->isVisible());
+    for (const auto& entry : fs::directory_iterator(c / "out")) {
+        QVERIFY2(entry.path().extension() != ".tmp",
+                 qPrintable(entry.path().filename().string().c_str()));
+    }
 }
 
 }  // namespace kj

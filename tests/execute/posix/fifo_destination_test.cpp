@@ -27,7 +27,7 @@ TEST(ExecuteCommand, APipeAsTheDestinationIsRefusedWithoutOpeningIt) {
     view.destination = u"C:\\pipe";
     test::ScriptedMessageBoxes boxes;
 
-    EXPECT_FALSE(ExecuteCommand(view, boxes, drives));
+    EXPECT_FALSE(ExecuteCommand(view, boxes, drives).converted);
 
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.shown()[0].text, u"指定されたファイル名は正しくありません。");

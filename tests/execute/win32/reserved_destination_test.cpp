@@ -35,7 +35,7 @@ TEST(ExecuteCommand, AReservedDestinationNameIsToldAsSuch) {
         view.destination = u"C:\\" + name;
         test::ScriptedMessageBoxes boxes;
 
-        EXPECT_FALSE(ExecuteCommand(view, boxes, drives));
+        EXPECT_FALSE(ExecuteCommand(view, boxes, drives).converted);
 
         ASSERT_EQ(boxes.shown().size(), 1u);
         const Failure reserved{FailureKind::ReservedName, temp / PathFromText(name)};
@@ -59,7 +59,7 @@ TEST(ExecuteCommand, ASourceFolderWhoseNameWindowsCutsIsToldAsSuch) {
         view.destination = u"C:\\r.dat";
         test::ScriptedMessageBoxes boxes;
 
-        EXPECT_FALSE(ExecuteCommand(view, boxes, drives));
+        EXPECT_FALSE(ExecuteCommand(view, boxes, drives).converted);
 
         ASSERT_EQ(boxes.shown().size(), 1u);
         EXPECT_EQ(boxes.shown()[0].text, DescribeFailure({FailureKind::ReservedName, name}));
