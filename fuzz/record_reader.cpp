@@ -51,6 +51,7 @@ void CheckKept(const std::vector<std::string>& plain, const std::vector<kj::Kept
         const kj::NumberReading whole = kj::ReadNumber(kj::DecodeCp932(item));
         const kj::NumberReading streamed = text.number().Reading();
         FUZZ_CHECK(whole.overflow == streamed.overflow);
+        FUZZ_CHECK(whole.has_number == streamed.has_number);
         FUZZ_CHECK(std::memcmp(&whole.value, &streamed.value, sizeof whole.value) == 0);
         FUZZ_CHECK(text.number().blank() == (item.find_first_not_of(' ') == std::string::npos));
     }

@@ -1,11 +1,15 @@
 // A whole conversion from a source folder built from the fuzz input. A run
 // that succeeds writes exactly 80 * (3 + L + P) bytes with TITLE, LAYER and
 // POINT where they belong, count bytes that match, and a file the checker of
-// `show` accepts; a run that fails leaves no destination and no stray file.
+// `show` accepts, and finds the depth warnings that a plain walk of each
+// whole file finds; a run that fails leaves no destination and no stray file.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "conversion/run_conversion.h"
 #include "folder_input.h"
@@ -14,6 +18,9 @@
 #include "fuzz_temp.h"
 #include "output/judgement_file.h"
 #include "output/judgement_file_reader.h"
+#include "platform/cp932.h"
+#include "support/plain_reading.h"
+#include "text/number_reading.h"
 
 namespace {
 
@@ -66,6 +73,69 @@ void CheckWritten(const fs::path& destination, const kj::ConversionSummary& summ
     if (!present[0]) FUZZ_CHECK(contents.title.empty());
 }
 
+using Found = std::vector<std::pair<kj::DepthWarningKind, int>>;  // kind, record
+
+// The depth warnings of one file from its whole items, as the rules say them:
+// each depth against the last one before it that is a number; blank ones only
+// when one of them is filled.
+Found PlainWarnings(std::string_view bytes, int items, int depth_item, std::size_t most) {
+    using K = kj::DepthWarningKind;
+    const kj::test::PlainWalk walk = kj::test::WalkPlainly(bytes, items);
+    Found found;
+    bool filled = false;
+    std::optional<double> previous;
+    for (std::size_t r = 0; r < walk.records.size() && r < most; ++r) {
+        const std::string& depth = walk.records[r][static_cast<std::size_t>(depth_item - 1)];
+        const int record = static_cast<int>(r + 1);
+        if (depth.find_first_not_of(' ') == std::string::npos) {
+            found.emplace_back(K::Blank, record);
+            continue;
+        }
+        filled = true;
+        const kj::NumberReading number = kj::ReadNumber(kj::DecodeCp932(depth));
+        if (!number.has_number) found.emplace_back(K::NotANumber, record);
+        if (!number.has_number || number.overflow) continue;
+        if (number.value < 0) found.emplace_back(K::Negative, record);
+        if (previous && number.value < *previous) found.emplace_back(K::Shallower, record);
+        if (previous && number.value == *previous) found.emplace_back(K::Equal, record);
+        previous = number.value;
+    }
+    if (!filled) std::erase_if(found, [](const auto& w) { return w.first == K::Blank; });
+    return found;
+}
+
+// The conversion's warnings against the plain ones of X1.txt (its first 50
+// records), X5.txt and X100.txt: the same count of each kind, and of each
+// kind in each file the first five named, in order.
+void CheckWarnings(const kj::fuzz::FolderInput& input, const kj::DepthWarnings& warnings) {
+    const struct {
+        std::size_t file;
+        const char* name;
+        int items;
+        int depth_item;
+        std::size_t most;
+    } tables[] = {
+        {1, "X1.txt", 4, 2, 50}, {2, "X5.txt", 11, 2, 32767}, {3, "X100.txt", 44, 3, 32767}};
+    std::array<std::int64_t, kj::kDepthWarningKinds> counts{};
+    Found named;
+    for (const auto& table : tables) {
+        if (!input.present(table.file)) continue;
+        std::array<int, kj::kDepthWarningKinds> of_kind{};
+        for (const auto& [kind, record] :
+             PlainWarnings(input.files[table.file], table.items, table.depth_item, table.most)) {
+            const auto k = static_cast<std::size_t>(kind);
+            ++counts[k];
+            if (of_kind[k]++ < 5) named.emplace_back(kind, record);
+        }
+    }
+    FUZZ_CHECK(counts == warnings.counts);
+    Found got;
+    for (const kj::DepthWarning& warning : warnings.named) {
+        got.emplace_back(warning.kind, warning.place.record);
+    }
+    FUZZ_CHECK(got == named);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -87,6 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const kj::Result<kj::ConversionSummary> result = kj::RunConversion(folder, destination);
     if (result.ok()) {
         CheckWritten(destination, result.value(), present);
+        CheckWarnings(input, result.value().depth_warnings);
         fs::remove(destination);
     } else {
         FUZZ_CHECK(ExpectedFailure(result.failure().kind));

@@ -35,8 +35,9 @@ project_version() {
 
 # site_leaving_out_four_things FOLDER: the bundled example, changed so that
 # its conversion leaves out one thing of each kind the window warns of: 73
-# layers (the file holds 50), the first too deep for its field, no X100.txt,
-# a title longer than its 40 bytes.
+# layers (the file holds 50), the first too deep for its field (and so deeper
+# than the second, as the depth checks say), no X100.txt, a title longer than
+# its 40 bytes.
 site_leaving_out_four_things() {
   cp -r "$root/examples/sample-site" "$1"
   for n in $(seq 13 73); do printf '%s,%s.00,"",1\r\n' "$n" "$n"; done >>"$1/X1.txt"

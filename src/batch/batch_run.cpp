@@ -81,8 +81,8 @@ bool FolderMayHaveGone(const Failure& failure) {
 // first, 31 in all). A folder can be removed so only while it is empty and
 // only once per batch; a folder truly refused costs no more than those
 // tries.
-Result<ConversionSummary> ConvertOne(const BatchFolder& folder) {
-    Result<ConversionSummary> result = RunConversion(folder.source, folder.destination);
+Result<ConversionSummary> ConvertOne(const BatchFolder& folder, const ConversionOptions& options) {
+    Result<ConversionSummary> result = RunConversion(folder.source, folder.destination, options);
     std::chrono::milliseconds wait{1};
     for (int retry = 0; retry < 5 && !result.ok(); ++retry, wait *= 2) {
         if (!FolderMayHaveGone(result.failure())) break;
@@ -92,7 +92,7 @@ Result<ConversionSummary> ConvertOne(const BatchFolder& folder) {
         std::error_code error;
         std::filesystem::create_directories(folder.destination.parent_path(), error);
         if (error) break;
-        result = RunConversion(folder.source, folder.destination);
+        result = RunConversion(folder.source, folder.destination, options);
     }
     return result;
 }
@@ -106,7 +106,8 @@ unsigned PoolSize(unsigned jobs, std::size_t folders) {
 
 std::size_t ConvertFolders(const std::vector<BatchFolder>& folders,
                            const std::vector<std::size_t>& work, unsigned jobs,
-                           const BatchReports& reports, std::stop_token stop) {
+                           const BatchReports& reports, const ConversionOptions& options,
+                           std::stop_token stop) {
     Outcomes outcomes(work.size());
     std::atomic<std::size_t> next{0};
     std::size_t reported = 0;
@@ -123,7 +124,7 @@ std::size_t ConvertFolders(const std::vector<BatchFolder>& folders,
                     const std::size_t k = next++;
                     if (k >= work.size()) break;
                     if (reports.started) reports.started(work[k]);
-                    outcomes.Put(k, ConvertOne(folders[work[k]]));
+                    outcomes.Put(k, ConvertOne(folders[work[k]], options));
                 }
                 outcomes.ThreadEnded();
             });

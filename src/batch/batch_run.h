@@ -29,13 +29,14 @@ unsigned PoolSize(unsigned jobs, std::size_t folders);
 
 // Converts the folders of `folders` that `work` indexes (FoldersToConvert),
 // in that order, each into its destination, on PoolSize(jobs) threads, and
-// reports every one. Each conversion is the same as a single one: a failure
-// leaves its destination as it was and the others go on. Once `stop` is
-// requested no further conversion begins; those begun end and are reported,
-// so every file is whole. Returns how many were converted: the first ones of
-// `work`.
+// reports every one. Each conversion is the same as a single one with
+// `options`: a failure leaves its destination as it was and the others go
+// on. Once `stop` is requested no further conversion begins; those begun end
+// and are reported, so every file is whole. Returns how many were converted:
+// the first ones of `work`.
 std::size_t ConvertFolders(const std::vector<BatchFolder>& folders,
                            const std::vector<std::size_t>& work, unsigned jobs,
-                           const BatchReports& reports, std::stop_token stop = {});
+                           const BatchReports& reports, const ConversionOptions& options = {},
+                           std::stop_token stop = {});
 
 }  // namespace kj

@@ -24,7 +24,7 @@ BatchWorker::BatchWorker(const std::vector<BatchFolder>& folders, std::vector<st
               ++converted;
           };
           try {
-              ConvertFolders(folders, work, jobs, reports, stop);
+              ConvertFolders(folders, work, jobs, reports, {}, stop);
           } catch (...) {
               // The pool could not run (no thread to be had): the folders not
               // reported fail with the reason, so the batch still ends.

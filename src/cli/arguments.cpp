@@ -38,12 +38,14 @@ class Parser {
         convert->add_option("SOURCE_FOLDER", convert_.source_folder)->required();
         convert->add_option("DESTINATION_FILE", convert_.destination)->required();
         convert->add_flag("--force", convert_.force);
+        convert->add_flag("--strict", convert_.strict);
 
         CLI::App* convert_all = AddCommand("convert-all");
         convert_all->add_option("PARENT_FOLDER", convert_all_.parent_folder)->required();
         convert_all->add_option("DESTINATION_FOLDER", convert_all_.destination_folder)->required();
         convert_all->add_option("-j,--jobs", convert_all_.jobs)->check(CLI::Range(1, kMaxJobs));
         convert_all->add_flag("--force", convert_all_.force);
+        convert_all->add_flag("--strict", convert_all_.strict);
 
         CLI::App* show = AddCommand("show");
         show->add_option("JUDGEMENT_FILE", show_.file)->required();

@@ -14,14 +14,16 @@ namespace kj::cli {
 struct ConvertRequest {
     std::string source_folder;
     std::string destination;
-    bool force = false;  // replace an existing file that is no judgement file
+    bool force = false;   // replace an existing file that is no judgement file
+    bool strict = false;  // write nothing when the checks find wrong values
 };
 
 struct ConvertAllRequest {
     std::string parent_folder;
     std::string destination_folder;
-    unsigned jobs = 0;   // 0: one per processor
-    bool force = false;  // replace existing files that are no judgement files
+    unsigned jobs = 0;    // 0: one per processor
+    bool force = false;   // replace existing files that are no judgement files
+    bool strict = false;  // write no folder's file in which the checks find wrong values
 };
 
 struct ShowRequest {

@@ -31,10 +31,11 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                 return kExitUsage;
             } else if constexpr (std::is_same_v<Request, ConvertRequest>) {
                 return ConvertCommand(PathFromArgument(request.source_folder),
-                                      PathFromArgument(request.destination), request.force, out,
-                                      err);
+                                      PathFromArgument(request.destination),
+                                      {request.force, request.strict}, out, err);
             } else if constexpr (std::is_same_v<Request, ConvertAllRequest>) {
-                ConvertAllOptions options{request.jobs, progress_line, request.force};
+                ConvertAllOptions options{request.jobs, progress_line, request.force,
+                                          request.strict};
                 return ConvertAllCommand(PathFromArgument(request.parent_folder),
                                          PathFromArgument(request.destination_folder), options, out,
                                          err);

@@ -153,7 +153,7 @@ Tally RunBatch(const BatchPlan& plan, const std::vector<std::size_t>& to_convert
         }
         next = index + 1;
     };
-    ConvertFolders(plan.folders, to_convert, options.jobs, reports);
+    ConvertFolders(plan.folders, to_convert, options.jobs, reports, {.strict = options.strict});
     ReportSkipped(plan, next, plan.folders.size(), printer, out, err, tally);
     printer.Finish();
     return tally;

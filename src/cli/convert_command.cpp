@@ -29,19 +29,32 @@ MaybeFailure RefusedDestination(const std::filesystem::path& destination) {
     return std::nullopt;
 }
 
+// A strict run refused by the checks: each wrong value, then that the file
+// was not written.
+void PrintRefusal(const Failure& failure, std::ostream& err) {
+    for (const std::u16string& line : WrongValueLines(*failure.refused)) PrintLine(err, line);
+    PrintLine(err, StrictRefusalText(failure.file));
+}
+
 }  // namespace
 
 int ConvertCommand(const std::filesystem::path& source_folder,
-                   const std::filesystem::path& destination, bool force, std::ostream& out,
-                   std::ostream& err) {
-    if (const MaybeFailure refused = force ? std::nullopt : RefusedDestination(destination)) {
+                   const std::filesystem::path& destination, const ConvertOptions& options,
+                   std::ostream& out, std::ostream& err) {
+    if (const MaybeFailure refused =
+            options.force ? std::nullopt : RefusedDestination(destination)) {
         PrintLine(err, DescribeFailure(*refused));
         PrintLine(err, ForceHint());
         return kExitFailed;
     }
-    const Result<ConversionSummary> result = RunConversion(source_folder, destination);
+    const Result<ConversionSummary> result =
+        RunConversion(source_folder, destination, {.strict = options.strict});
     if (!result.ok()) {
-        PrintLine(err, DescribeFailure(result.failure()));
+        if (result.failure().kind == FailureKind::RefusedByChecks && result.failure().refused) {
+            PrintRefusal(result.failure(), err);
+        } else {
+            PrintLine(err, DescribeFailure(result.failure()));
+        }
         return kExitFailed;
     }
     PrintLine(out, PathText(destination) + u": " + DescribeWrittenTotals(result.value()));

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "checks/judgement_depths.h"
 #include "cli/cli.h"
 #include "cli/judgement_csv.h"
 #include "cli/printed_line.h"
@@ -15,6 +16,7 @@
 #include "platform/utf8.h"
 #include "report/judgement_report.h"
 #include "text/visible_text.h"
+#include "wording/depth_warning_texts.h"
 #include "wording/failure_messages.h"
 #include "wording/judgement_captions.h"
 #include "wording/judgement_file_texts.h"
@@ -129,10 +131,19 @@ int ShowCommand(const std::filesystem::path& file, ShowForm form, const ShowOutp
         return kExitFailed;
     }
     const auto& contents = std::get<JudgementFileContents>(reading);
-    if (form == ShowForm::Csv) return WriteOut(JudgementCsv(contents), output, out, err);
-    if (form == ShowForm::Html) {
-        return WriteOut(report::JudgementReport(contents, PathText(file.filename())), output, out,
-                        err);
+    const std::vector<std::u16string> warnings =
+        JudgementDepthWarningLines(CheckJudgementDepths(contents));
+    if (form != ShowForm::Table) {
+        const int code = WriteOut(
+            form == ShowForm::Csv ? JudgementCsv(contents)
+                                  : report::JudgementReport(contents, PathText(file.filename())),
+            output, out, err);
+        // On the standard error: the standard output may be the CSV or the
+        // page itself.
+        if (code == kExitOk) {
+            for (const std::u16string& line : warnings) PrintLine(err, line);
+        }
+        return code;
     }
     // The title is the file's own text: shown, never obeyed by the terminal.
     out << ToUtf8(kTitleCaption + std::u16string(u": ")) << ToUtf8(VisibleText(contents.title))
@@ -140,6 +151,8 @@ int ShowCommand(const std::filesystem::path& file, ShowForm form, const ShowOutp
     PrintLayers(contents, out);
     out << '\n';
     PrintPoints(contents, out);
+    if (!warnings.empty()) out << '\n';
+    for (const std::u16string& line : warnings) PrintLine(out, line);
     return kExitOk;
 }
 

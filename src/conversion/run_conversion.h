@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/depth_warnings.h"
 #include "conversion/checked_paths.h"
 #include "conversion/lost_digits.h"
 #include "failures/failure.h"
@@ -15,8 +16,9 @@ namespace kj {
 // What a conversion wrote, and what it read: the file holds at most 50
 // records of each section, so a front end can tell the user what was left
 // out when a count read is above the count written; which source files were
-// not there; which values lost integer digits in their fields; and whether
-// the title was cut to its field.
+// not there; which values lost integer digits in their fields; whether the
+// title was cut to its field; and where the depths of the source files look
+// wrong.
 struct ConversionSummary {
     int layer_records = 0;  // LAYER records written (at most 50)
     int point_records = 0;  // POINT records written (at most 50)
@@ -29,22 +31,38 @@ struct ConversionSummary {
     // The title as its field holds it, when the title read was longer: the
     // rest is not in the file.
     std::optional<std::u16string> title_written{};
+    // What the depth checks found: in X1.txt's records written, and in every
+    // record of X5.txt and X100.txt, in that order.
+    DepthWarnings depth_warnings{};
+};
+
+// Whether the checks found values that make the file wrong: depth warnings,
+// or values that lost integer digits.
+inline bool FoundWrongValues(const ConversionSummary& summary) {
+    return !summary.depth_warnings.empty() || !summary.lost_digits.empty();
+}
+
+struct ConversionOptions {
+    // A file in which the checks found wrong values is not written: the run
+    // fails with RefusedByChecks, carrying what it found.
+    bool strict = false;
+    std::size_t read_chunk_bytes = 64 * 1024;  // each source file is read in pieces of this
 };
 
 // One conversion: checks the source folder, the destination's names and that
 // the destination is no source file, reads the source folder, merges the X5
-// and X100 depth tables by depth and writes the judgement file. Never reports success after
-// a failure; a failed run leaves the destination as it was. Each source file
-// is read once, in pieces of `read_chunk_bytes`, and only what can be written
-// or compared is kept.
+// and X100 depth tables by depth, checks the depths and writes the judgement
+// file. Never reports success after a failure; a failed run leaves the
+// destination as it was. Each source file is read once, and only what can be
+// written, compared or named is kept.
 Result<ConversionSummary> RunConversion(const std::filesystem::path& source_folder,
                                         const std::filesystem::path& destination,
-                                        std::size_t read_chunk_bytes = 64 * 1024);
+                                        const ConversionOptions& options = {});
 
 // RunConversion on paths a front end has checked already (CheckPaths): only
 // the destination's names are checked here, and the source files are read
 // where they were found.
 Result<ConversionSummary> RunCheckedConversion(const CheckedPaths& paths,
-                                               std::size_t read_chunk_bytes = 64 * 1024);
+                                               const ConversionOptions& options = {});
 
 }  // namespace kj

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -13,6 +14,8 @@
 #include <variant>
 
 namespace kj {
+
+struct ConversionSummary;
 
 enum class FailureKind {
     SourceFolderMissing,      // file: the folder
@@ -40,6 +43,8 @@ enum class FailureKind {
     OutputUnreadable,         // file: show's output, an existing file that could not be read to
                               // tell what it is; error: the system's reason
     OutputUnwritable,         // file: show's output; error: the system's reason
+    RefusedByChecks,  // file: the destination, not written because the checks found wrong values
+                      // in a strict run; refused: what the conversion found
     StandardOutputUnwritable,  // error: the system's reason
     Unexpected,                // the program met what it was not made for; error: a reason if known
 };
@@ -58,6 +63,8 @@ struct Failure {
     // SourceNotFile: what stands at the name instead of a file (a link to
     // nothing is `symlink`).
     std::filesystem::file_type found = std::filesystem::file_type::none;
+    // RefusedByChecks: what the conversion found, the file it did not write.
+    std::shared_ptr<const ConversionSummary> refused{};
 };
 
 using MaybeFailure = std::optional<Failure>;

@@ -1,9 +1,11 @@
 #include "report/judgement_report.h"
 
+#include "checks/judgement_depths.h"
 #include "report/depth_profile.h"
 #include "report/field_number.h"
 #include "report/html_text.h"
 #include "report/profile_svg.h"
+#include "wording/depth_warning_texts.h"
 #include "wording/judgement_captions.h"
 
 namespace kj::report {
@@ -41,6 +43,12 @@ svg text { font-size: 11px; fill: #111; }
 .frame { fill: none; stroke: #444; stroke-width: 0.8; }
 .trace { fill: none; stroke: #b22222; stroke-width: 1.2; }
 .point { fill: #b22222; }
+.warned { fill: none; stroke: #d97706; stroke-width: 1.8; }
+.warned-layer { stroke: #d97706; stroke-width: 1.6; }
+.warnings { border-left: 4px solid #d97706; background: #fff7e6; padding: 4px 10px; margin: 8px 0; }
+.warnings ul { margin: 2px 0; padding-left: 1.2em; font-size: 0.85rem; }
+tr.warned th, tr.warned td { background: #fde7c2; }
+tr.warned th::after { content: " ※"; color: #b45309; }
 .tables { display: flex; flex-wrap: wrap; gap: 24px; align-items: flex-start; }
 table { border-collapse: collapse; font-size: 0.8rem; font-variant-numeric: tabular-nums; }
 th, td { border: 1px solid #bbb; padding: 1px 6px; }
@@ -57,6 +65,9 @@ td.blank { background: #fafafa; }
   table { font-size: 8.5pt; }
   th, td { padding: 0 4pt; }
   tr { break-inside: avoid; }
+  .warnings { padding: 1mm 3mm; margin: 0 0 2mm; }
+  .warnings h2 { font-size: 8.5pt; margin: 0; }
+  .warnings ul { font-size: 7.5pt; margin: 0; }
 }
 </style>
 )";
@@ -70,18 +81,27 @@ std::string Count(std::size_t n) {
     return std::to_string(n);
 }
 
-std::string LayerTable(const JudgementFileContents& contents) {
+// A row's opening: marked, with what the checks say of it, when they say
+// anything.
+std::string RowStart(const std::map<std::size_t, std::u16string>& warned, std::size_t k) {
+    const auto found = warned.find(k + 1);
+    if (found == warned.end()) return "<tr>";
+    return "<tr class=\"warned\" title=\"" + Escaped(found->second) + "\">";
+}
+
+std::string LayerTable(const JudgementFileContents& contents, const RowWarnings& warned) {
     std::string html = "<section class=\"layers\">\n<h2>" +
                        Escaped(LayersPageHeading(contents.layer_depths.size())) + "</h2>\n";
     html += "<table class=\"layer-table\">\n<thead><tr><th>No.</th><th>" + Escaped(kDepthCaption) +
             "</th></tr></thead>\n<tbody>\n";
     for (std::size_t k = 0; k < contents.layer_depths.size(); ++k) {
-        html += "<tr><th>" + Count(k + 1) + "</th>" + Cell(contents.layer_depths[k]) + "</tr>\n";
+        html += RowStart(warned.layers, k) + "<th>" + Count(k + 1) + "</th>" +
+                Cell(contents.layer_depths[k]) + "</tr>\n";
     }
     return html + "</tbody>\n</table>\n</section>\n";
 }
 
-std::string PointTable(const JudgementFileContents& contents) {
+std::string PointTable(const JudgementFileContents& contents, const RowWarnings& warned) {
     std::string html = "<section class=\"points\">\n<h2>" +
                        Escaped(PointsPageHeading(contents.points.size())) + "</h2>\n";
     html += "<table class=\"point-table\">\n<thead><tr><th>No.</th><th>" + Escaped(kDepthCaption) +
@@ -92,17 +112,44 @@ std::string PointTable(const JudgementFileContents& contents) {
     html += "</tr></thead>\n<tbody>\n";
     for (std::size_t k = 0; k < contents.points.size(); ++k) {
         const JudgementPointRow& row = contents.points[k];
-        html += "<tr><th>" + Count(k + 1) + "</th>" + Cell(row.depth);
+        html += RowStart(warned.points, k) + "<th>" + Count(k + 1) + "</th>" + Cell(row.depth);
         for (const std::u16string& value : row.values) html += Cell(value);
         html += "</tr>\n";
     }
     return html + "</tbody>\n</table>\n</section>\n";
 }
 
-std::string ProfileSection(const JudgementFileContents& contents) {
+// What the depth checks found, above the profile, so that a printed page
+// says it too.
+std::string WarningsSection(const DepthWarnings& warnings) {
+    if (warnings.empty()) return {};
+    std::string html =
+        "<section class=\"warnings\">\n<h2>" + Escaped(kDepthWarningsCaption) + "</h2>\n<ul>\n";
+    for (const std::u16string& line : JudgementDepthWarningLines(warnings)) {
+        html += "<li>" + Escaped(line) + "</li>\n";
+    }
+    return html + "</ul>\n</section>\n";
+}
+
+// On paper the list stands on the profile's page, which the profile then
+// leaves room for: the page holds the report on two pages whatever it lists.
+std::string PrintedProfileHeight(const DepthWarnings& warnings) {
+    if (warnings.empty()) return {};
+    constexpr double kProfileMillimetres = 240;
+    constexpr double kListMillimetres = 8;    // its heading and its frame
+    constexpr double kLineMillimetres = 3.6;  // a line of 7.5 pt
+    const auto lines = static_cast<double>(JudgementDepthWarningLines(warnings).size());
+    return "<style>@media print { svg.profile { max-height: " +
+           Coordinate(kProfileMillimetres - kListMillimetres - kLineMillimetres * lines) +
+           "mm; } }</style>\n";
+}
+
+std::string ProfileSection(const JudgementFileContents& contents, const RowWarnings& warned) {
     std::string html = "<section class=\"profile-section\">\n<figure>\n";
-    html += ProfileSvg(MakeDepthProfile(contents));
-    html += "<figcaption id=\"profile-caption\">" + Escaped(kProfileCaption) +
+    html += ProfileSvg(MakeDepthProfile(contents, warned));
+    std::u16string caption = kProfileCaption;
+    if (!warned.layers.empty() || !warned.points.empty()) caption += kWarnedCaption;
+    html += "<figcaption id=\"profile-caption\">" + Escaped(caption) +
             "</figcaption>\n</figure>\n</section>\n";
     return html;
 }
@@ -112,17 +159,22 @@ std::string ProfileSection(const JudgementFileContents& contents) {
 std::string JudgementReport(const JudgementFileContents& contents,
                             const std::u16string& file_name) {
     const std::u16string title = contents.title.empty() ? kNoTitle : contents.title;
+    const DepthWarnings warnings = CheckJudgementDepths(contents);
+    const RowWarnings warned = WordRowWarnings(warnings);
     std::string html(kPageStart);
     html += "<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n";
     html += kGeneratorMark;
     html += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
     html += "<title>" + Escaped(title) + "</title>\n";
     html += kStyle;
+    html += PrintedProfileHeight(warnings);
     html += "</head>\n<body>\n<header>\n<h1>" + Escaped(title) + "</h1>\n";
     html += "<p class=\"file-name\">" + Escaped(kJudgementFileCaption + std::u16string(u" ")) +
             Escaped(file_name) + "</p>\n</header>\n";
-    html += ProfileSection(contents);
-    html += "<div class=\"tables\">\n" + LayerTable(contents) + PointTable(contents) + "</div>\n";
+    html += WarningsSection(warnings);
+    html += ProfileSection(contents, warned);
+    html += "<div class=\"tables\">\n" + LayerTable(contents, warned) +
+            PointTable(contents, warned) + "</div>\n";
     return html + "</body>\n</html>\n";
 }
 

@@ -11,6 +11,7 @@ namespace {
 using G = ProfileGeometry;
 
 constexpr double kPointRadius = 2.5;
+constexpr double kWarnedRadius = 5.5;  // the ring around a point the depth checks concern
 
 std::string Attr(const char* name, double value) {
     return std::string(" ") + name + "=\"" + Coordinate(value) + '"';
@@ -67,6 +68,12 @@ std::string PanelGround(const DepthProfile& profile, int panel) {
         const double y = G::DepthY(profile.depths, layer);
         svg += Line("layer", left, y, right, y);
     }
+    for (const WarnedLayer& layer : profile.warned_layers) {
+        const double y = G::DepthY(profile.depths, layer.depth);
+        svg += "<line class=\"warned-layer\"" + Attr("x1", left) + Attr("y1", y) +
+               Attr("x2", right) + Attr("y2", y) + "><title>" + Escaped(layer.warning) +
+               "</title></line>\n";
+    }
     svg += "<rect class=\"frame\"" + Attr("x", left) + Attr("y", G::kTop) +
            Attr("width", G::kPanelWidth) + Attr("height", G::kPlotHeight) + "/>\n";
     return svg;
@@ -91,9 +98,13 @@ std::string PanelTrace(const ProfilePanel& values, const AxisScale& depths, int 
         svg += "\"/>\n";
     }
     for (const ProfilePoint& point : values.points) {
-        svg += "<circle class=\"point\"" +
-               Attr("cx", G::ValueX(values.values, panel, point.value)) +
-               Attr("cy", G::DepthY(depths, point.depth)) + Attr("r", kPointRadius) + "/>\n";
+        const std::string at = Attr("cx", G::ValueX(values.values, panel, point.value)) +
+                               Attr("cy", G::DepthY(depths, point.depth));
+        svg += "<circle class=\"point\"" + at + Attr("r", kPointRadius) + "/>\n";
+        if (!point.warning.empty()) {
+            svg += "<circle class=\"warned\"" + at + Attr("r", kWarnedRadius) + "><title>" +
+                   Escaped(point.warning) + "</title></circle>\n";
+        }
     }
     return svg;
 }

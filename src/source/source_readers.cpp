@@ -1,8 +1,12 @@
 #include "source/source_readers.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
+#include <string>
+#include <utility>
 
+#include "checks/depth_check.h"
 #include "platform/cp932.h"
 #include "source/source_file.h"
 
@@ -37,13 +41,25 @@ SourceText Decoded(const KeptText& kept, const char* file, int record, int item)
 // A depth's number. Most depths are plain decimals in ASCII, which code page
 // 932 keeps byte for byte, so they are read from the bytes as they are; the
 // others as the system reads the decoded text.
-NumberReading DepthNumber(const KeptText& kept) {
+inline NumberReading DepthNumber(const KeptText& kept) {
     if (kept.cut()) return kept.number().Reading();
     if (const std::optional<NumberReading> plain =
             ReadPlainDecimal(std::string_view(kept.bytes()))) {
         return *plain;
     }
     return ReadNumber(DecodeCp932(kept.bytes()));
+}
+
+// A depth as the depth checks see it; whether it is blank matters only when
+// it is no number.
+SeenDepth Seen(const KeptText& kept, const NumberReading& number) {
+    SeenDepth depth{kept.bytes(), 0, number};
+    if (kept.cut()) depth.length = static_cast<std::int64_t>(kept.characters());
+    if (!number.has_number) {
+        depth.blank = kept.cut() ? kept.number().blank()
+                                 : kept.bytes().find_first_not_of(' ') == std::string::npos;
+    }
+    return depth;
 }
 
 // Rows beyond the records that exist were the blank end of the file.
@@ -66,12 +82,16 @@ constexpr KeptItem kX100Kept[] = {{kX100DepthItem},     {kX100ValueItems[0]}, {k
 
 Result<DepthTable> ReadDepthTable(const SourceReading& reading, const DepthLayout& layout) {
     DepthTable table;
+    DepthCheck check(layout.file, layout.kept[0].item);
     auto read = [&](RecordReader& records) {
         // Beyond the rows kept, only the depth.
         auto kept = [&] {
             return table.rows.size() < kRowsKept ? layout.kept : layout.kept.first(1);
         };
-        for (Record record; records.Next(kept(), record);) {
+        // Two records in turn: the check keeps a view of the depth before.
+        std::array<Record, 2> read;
+        for (std::size_t n = 0; records.Next(kept(), read[n % 2]); ++n) {
+            const Record& record = read[n % 2];
             const KeptText& depth = record.items[0];
             const int item = layout.kept[0].item;
             if (table.rows.size() < kRowsKept) {
@@ -82,10 +102,11 @@ Result<DepthTable> ReadDepthTable(const SourceReading& reading, const DepthLayou
                         Decoded(record.items[v], layout.file, record.number, layout.kept[v].item);
                 }
             }
+            const NumberReading number = DepthNumber(depth);
+            check.Check(record.number, Seen(depth, number));
             // The merge fails at the first depth beyond a double it compares,
             // so none after it is needed.
             if (table.beyond_double.place.record != 0) continue;
-            const NumberReading number = DepthNumber(depth);
             if (number.overflow) {
                 table.beyond_double = Decoded(depth, layout.file, record.number, item);
             } else {
@@ -98,6 +119,7 @@ Result<DepthTable> ReadDepthTable(const SourceReading& reading, const DepthLayou
     table.count = count.value();
     KeepRows(table.rows, table.count);
     KeepRows(table.depths, table.count);
+    table.warnings = std::move(check).Finish(table.count);
     return table;
 }
 
@@ -120,15 +142,22 @@ Result<std::u16string> ReadTitle(const SourceReading& reading) {
 Result<LayerTable> ReadLayerDepths(const SourceReading& reading) {
     static constexpr KeptItem kDepth[] = {{kLayerDepthItem}};
     LayerTable table;
+    DepthCheck check(kLayerFile, kLayerDepthItem);
     const Result<int> count = ReadRecords(reading, {kLayerItems}, [&](RecordReader& records) {
-        for (Record record; table.depths.size() < kRowsKept && records.Next(kDepth, record);) {
-            table.depths.push_back(
-                Decoded(record.items[0], kLayerFile, record.number, kLayerDepthItem));
+        // Two records in turn: the check keeps a view of the depth before.
+        std::array<Record, 2> read;
+        for (std::size_t n = 0;
+             table.depths.size() < kRowsKept && records.Next(kDepth, read[n % 2]); ++n) {
+            const Record& record = read[n % 2];
+            const KeptText& depth = record.items[0];
+            table.depths.push_back(Decoded(depth, kLayerFile, record.number, kLayerDepthItem));
+            check.Check(record.number, Seen(depth, DepthNumber(depth)));
         }
     });
     if (!count.ok()) return count.failure();
     table.count = count.value();
     KeepRows(table.depths, table.count);
+    table.warnings = std::move(check).Finish(table.count);
     return table;
 }
 

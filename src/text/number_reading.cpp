@@ -159,7 +159,7 @@ std::optional<NumberReading> ReadPlainDecimalOf(std::basic_string_view<Char> tex
     }
     if (digit_count == 0) return std::nullopt;
     const double value = static_cast<double>(digits) / kExactPowersOfTen[fraction_digits];
-    return NumberReading{negative ? -value : value, false};
+    return NumberReading{negative ? -value : value, false, true};
 }
 
 }  // namespace
@@ -193,7 +193,7 @@ NumberReading ReadNumber(std::u16string_view text) {
         const double whole = static_cast<double>(number.digits);
         const double value =
             power < 0 ? whole / kExactPowersOfTen[-power] : whole * kExactPowersOfTen[power];
-        return {number.negative ? -value : value, false};
+        return {number.negative ? -value : value, false, true};
     }
 
     double value = 0.0;
@@ -202,11 +202,12 @@ NumberReading ReadNumber(std::u16string_view text) {
     if (error == std::errc::result_out_of_range) {
         // from_chars says only "out of range": tell overflow from underflow
         // by where the leading digit stands.
-        if (!number.mantissa_is_zero && number.magnitude + number.exponent > 0) return {0.0, true};
-        return {};
+        if (!number.mantissa_is_zero && number.magnitude + number.exponent > 0)
+            return {0.0, true, true};
+        return {0.0, false, true};
     }
-    if (error != std::errc()) return {};
-    return {value, false};
+    if (error != std::errc()) return {0.0, false, true};
+    return {value, false, true};
 }
 
 }  // namespace kj

@@ -10,6 +10,9 @@ namespace kj {
 struct NumberReading {
     double value = 0.0;
     bool overflow = false;  // the number lies beyond the range of a double; value is 0
+    // The text begins with a number (a mantissa digit was read): a value of 0
+    // without it is a text such as "abc", which is read as 0 as well.
+    bool has_number = false;
 };
 
 // Blanks, TAB and line feeds are skipped wherever they stand; then an optional

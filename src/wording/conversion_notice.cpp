@@ -2,8 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <utility>
 
 #include "output/judgement_layout.h"
+#include "wording/depth_warning_texts.h"
 #include "wording/message_format.h"
 
 namespace kj {
@@ -33,6 +36,21 @@ std::u16string PlaceOf(const LostDigits& lost) {
     const std::string_view file = lost.place.file ? lost.place.file : "";
     return SourcePlaceText(std::u16string(file.begin(), file.end()), lost.place.record,
                            lost.place.item);
+}
+
+bool DepthsWarned(const ConversionSummary& summary) {
+    return !summary.depth_warnings.empty();
+}
+
+void AddDepthWarningLines(const ConversionSummary& summary, std::u16string_view,
+                          std::vector<std::u16string>& lines) {
+    for (std::u16string& line : DepthWarningLines(summary.depth_warnings)) {
+        lines.push_back(std::move(line));
+    }
+}
+
+std::u16string ShortDepths(const ConversionSummary& summary) {
+    return ShortDepthWarnings(summary.depth_warnings);
 }
 
 bool DigitsLost(const ConversionSummary& summary) {
@@ -146,29 +164,54 @@ struct NoticePart {
 // The notice's order: what makes values in the file wrong before what is
 // merely not there.
 constexpr NoticePart kNoticeParts[] = {
+    {DepthsWarned, AddDepthWarningLines, ShortDepths},
     {DigitsLost, AddLostDigitsLines, ShortLostDigits},
     {SectionsCut, AddCutLine, ShortCut},
     {TitleCut, AddTitleLine, ShortTitle},
     {FilesMissing, AddMissingLine, ShortMissing},
 };
 
-}  // namespace
+// The parts that tell wrong values.
+constexpr std::span<const NoticePart> kWrongValueParts(kNoticeParts, 2);
 
-std::vector<std::u16string> NoticeLines(const ConversionSummary& summary,
-                                        const std::u16string& source_folder) {
+std::vector<std::u16string> Lines(std::span<const NoticePart> parts,
+                                  const ConversionSummary& summary, std::u16string_view folder) {
     std::vector<std::u16string> lines;
-    for (const NoticePart& part : kNoticeParts) {
-        if (part.tells(summary)) part.add_lines(summary, source_folder, lines);
+    for (const NoticePart& part : parts) {
+        if (part.tells(summary)) part.add_lines(summary, folder, lines);
     }
     return lines;
 }
 
-std::u16string ShortNotice(const ConversionSummary& summary) {
+std::u16string InShort(std::span<const NoticePart> parts, const ConversionSummary& summary) {
     std::u16string notice;
-    for (const NoticePart& part : kNoticeParts) {
+    for (const NoticePart& part : parts) {
         if (part.tells(summary)) notice += part.in_short(summary);
     }
     return notice;
+}
+
+}  // namespace
+
+std::vector<std::u16string> NoticeLines(const ConversionSummary& summary,
+                                        const std::u16string& source_folder) {
+    return Lines(kNoticeParts, summary, source_folder);
+}
+
+std::u16string ShortNotice(const ConversionSummary& summary) {
+    return InShort(kNoticeParts, summary);
+}
+
+std::vector<std::u16string> WrongValueLines(const ConversionSummary& summary) {
+    return Lines(kWrongValueParts, summary, {});
+}
+
+std::u16string ShortWrongValues(const ConversionSummary& summary) {
+    return InShort(kWrongValueParts, summary);
+}
+
+std::u16string StrictRefusalText(const std::filesystem::path& destination) {
+    return u"--strict のため、変換先ファイル" + QuotedPath(destination) + u"は書き出していません。";
 }
 
 std::u16string NoticeBoxText(std::u16string_view written_file,

@@ -8,6 +8,7 @@
 #include "platform/system_errors.h"
 #include "platform/utf8.h"
 #include "source/source_tables.h"
+#include "wording/conversion_notice.h"
 #include "wording/message_format.h"
 
 namespace kj {
@@ -134,21 +135,9 @@ std::u16string Place(const Failure& failure) {
     return SourcePlaceText(PathText(failure.file), failure.record, failure.item);
 }
 
-// A value as a message quotes it: whole when short, else its first
-// characters, "…" and its length, so that a value of any length makes a
-// message that fits a window and a line.
+// A value as a message quotes it.
 std::u16string QuotedValue(const Failure& failure) {
-    constexpr std::size_t kQuotedCharacters = 32;
-    const auto length = std::max<std::int64_t>(failure.value_length,
-                                               static_cast<std::int64_t>(failure.value.size()));
-    if (length <= static_cast<std::int64_t>(kQuotedCharacters)) return failure.value;
-    std::size_t cut = std::min(kQuotedCharacters, failure.value.size());
-    // A surrogate pair stays whole.
-    if (cut > 0 && cut < failure.value.size() && failure.value[cut - 1] >= 0xD800 &&
-        failure.value[cut - 1] <= 0xDBFF) {
-        --cut;
-    }
-    return failure.value.substr(0, cut) + u"…（" + Number(length) + u" 文字）";
+    return ShownValue(failure.value, failure.value_length);
 }
 
 // A source folder that cannot be used: the usual cause, that it is not
@@ -258,6 +247,9 @@ std::u16string DescribeFailure(const Failure& failure) {
                    u"。";
         case FailureKind::OutputUnwritable:
             return u"出力先" + Quoted(failure.file) + u"に書き込めません" + Reason(failure) + u"。";
+        case FailureKind::RefusedByChecks:
+            return (failure.refused ? ShortWrongValues(*failure.refused) : u"") +
+                   StrictRefusalText(failure.file);
         case FailureKind::StandardOutputUnwritable:
             return u"標準出力に書き込めません" + Reason(failure) + u"。";
         case FailureKind::Unexpected:

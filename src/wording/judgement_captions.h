@@ -20,9 +20,13 @@ inline constexpr char16_t kNoTitle[] = u"（タイトルなし）";
 inline constexpr char16_t kJudgementFileCaption[] = u"液状化判定ﾌｧｲﾙ";
 // A value column of the depth profile that holds no number.
 inline constexpr char16_t kNoValues[] = u"値なし";
+// The report's list of what the depth checks found.
+inline constexpr char16_t kDepthWarningsCaption[] = u"深度の確認";
 inline constexpr char16_t kProfileCaption[] =
     u"深度分布: 深度は下向き、各列の値は上の目盛り。点は深度ポイント、"
     u"空欄は描かず、破線は層の深度。";
+// What follows it when the depth checks found something.
+inline constexpr char16_t kWarnedCaption[] = u"橙の輪と線は深度に確認の要る所。";
 
 // Where each value column of a point comes from, in the record's order.
 inline constexpr std::array<std::u16string_view, kPointValues> kValueColumnSources = {

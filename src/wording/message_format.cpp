@@ -1,5 +1,7 @@
 #include "wording/message_format.h"
 
+#include <algorithm>
+
 #include "platform/native_path.h"
 
 namespace kj {
@@ -14,6 +16,16 @@ std::u16string GroupedNumber(std::int64_t value) {
     const std::size_t first = !digits.empty() && digits.front() == u'-' ? 1 : 0;
     for (std::size_t at = digits.size(); at > first + 3; at -= 3) digits.insert(at - 3, u",");
     return digits;
+}
+
+std::u16string ShownValue(std::u16string_view text, std::int64_t length) {
+    constexpr std::size_t kShownCharacters = 32;
+    length = std::max<std::int64_t>(length, static_cast<std::int64_t>(text.size()));
+    if (length <= static_cast<std::int64_t>(kShownCharacters)) return std::u16string(text);
+    std::size_t cut = std::min(kShownCharacters, text.size());
+    // A surrogate pair stays whole.
+    if (cut > 0 && cut < text.size() && text[cut - 1] >= 0xD800 && text[cut - 1] <= 0xDBFF) --cut;
+    return std::u16string(text.substr(0, cut)) + u"…（" + Number(length) + u" 文字）";
 }
 
 std::u16string Quoted(std::u16string_view text) {

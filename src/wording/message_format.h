@@ -16,6 +16,12 @@ std::u16string Number(std::int64_t value);
 // "32,767": the digits in groups of three, as limits are written.
 std::u16string GroupedNumber(std::int64_t value);
 
+// A value as a message shows it: whole when short, else its first
+// characters, "…" and its length, so that a value of any length makes a
+// message that fits a window and a line. `length` is the whole value's
+// length in characters when `text` holds only its start.
+std::u16string ShownValue(std::u16string_view text, std::int64_t length = 0);
+
 // 「name」, the text or the path as the user sees it.
 std::u16string Quoted(std::u16string_view text);
 std::u16string QuotedPath(const std::filesystem::path& path);

@@ -852,7 +852,8 @@ TEST(Cli, ConvertAllConvertsEveryFolderAndGoesOnAfterAFailure) {
 }
 
 // A site that left out one thing of each kind: 73 layers, the first too
-// deep for its field, no X100.txt, a title longer than its 40 bytes.
+// deep for its field (and so deeper than the second), no X100.txt, a title
+// longer than its 40 bytes.
 std::vector<std::pair<std::string, std::string>> SiteLeavingOutFourThings() {
     return {{"titl01.txt", Sjis(u"現場 No.7 大規模造成地 液状化判定 第二次調査\r\n")},
             {"X1.txt", SourceRecords(73, 4,
@@ -878,6 +879,9 @@ TEST(Cli, ConvertAndConvertAllTellTheNoticeInOrder) {
     EXPECT_EQ(one.out,
               Utf8(tree.dir / "one.dat") +
                   U8(u8": LAYER 50 件、POINT 1 件を書き出しました。\n"
+                     u8"X1.txt の 2 番目のレコードの深度「2」は、1 番目のレコードの"
+                     u8"「12345678」より浅くなっています。\n"
+                     u8"Kalvor V4 のデータを確認してください。\n"
                      u8"X1.txt の 1 番目のレコード、2 番目の項目の値「12345678」は整数部が欄に"
                      u8"入りきらず、上の桁を書き出していません。\n"
                      u8"ファイルに入るのは各 50 件までのため、X1.txt の 73 件のうち先頭 50 "
@@ -894,11 +898,82 @@ TEST(Cli, ConvertAndConvertAllTellTheNoticeInOrder) {
                   U8(u8": LAYER 12 件、POINT 17 件を書き出しました。\nNo.7: ") +
                   Utf8(out / "No.7.dat") +
                   U8(u8": LAYER 50 件、POINT 1 件を書き出しました。"
+                     u8"X1.txt の 2 番目のレコードの深度が前より浅くなっています。"
                      u8"X1.txt の 1 番目のレコード、2 番目の項目は整数部が欄に入りません。"
                      u8"X1.txt 73 件のうち先頭 50 件だけ書き出しました。"
                      u8"タイトルは先頭 40 バイトだけ書き出しました。X100.txt がありません。\n"
                      u8"変換 2 件、失敗 0 件、スキップ 0 件（変換元ファイルのないフォルダ）。\n"));
     EXPECT_EQ(ReadBytes(out / "No.7.dat"), ReadBytes(tree.dir / "one.dat"));
+}
+
+// --strict: depths that look wrong and values that lost integer digits are
+// failures, nothing written and the reasons on the standard error; what is
+// only left out (files missing, records cut) stays a notice.
+TEST(Cli, StrictWritesNothingWhereTheChecksFindWrongValues) {
+    SiteTree tree;
+    tree.Files(u8"No.7", SiteLeavingOutFourThings());
+    tree.Files(u8"part", {{"X5.txt", X5Records(3)}});
+    const fs::path no7 = tree.parent / "No.7";
+    const fs::path part = tree.parent / "part";
+    const fs::path out = tree.dir / "out";
+
+    const CliRun refused = RunCli({"convert", "--strict", Utf8(no7), Utf8(tree.dir / "no7.dat")});
+    EXPECT_EQ(refused.exit_code, 1);
+    EXPECT_THAT(refused.out, IsEmpty());
+    EXPECT_EQ(refused.err,
+              U8(u8"X1.txt の 2 番目のレコードの深度「2」は、1 番目のレコードの「12345678」より"
+                 u8"浅くなっています。\n"
+                 u8"Kalvor V4 のデータを確認してください。\n"
+                 u8"X1.txt の 1 番目のレコード、2 番目の項目の値「12345678」は整数部が欄に入り"
+                 u8"きらず、上の桁を書き出していません。\n"
+                 u8"--strict のため、変換先ファイル「") +
+                  Utf8(tree.dir / "no7.dat") + U8(u8"」は書き出していません。\n"));
+    EXPECT_FALSE(fs::exists(tree.dir / "no7.dat"));
+
+    const CliRun loose = RunCli({"convert", Utf8(part), Utf8(tree.dir / "loose.dat")});
+    const CliRun strict = RunCli({"convert", "--strict", Utf8(part), Utf8(tree.dir / "part.dat")});
+    ASSERT_EQ(strict.exit_code, 0) << strict.err;
+    EXPECT_THAT(strict.out, HasSubstr(U8(u8"titl01.txt、X1.txt、X100.txt がありません。")));
+    EXPECT_EQ(ReadBytes(tree.dir / "part.dat"), ReadBytes(tree.dir / "loose.dat"));
+
+    const CliRun all = RunCli({"convert-all", "--strict", Utf8(tree.parent), Utf8(out)});
+    EXPECT_EQ(all.exit_code, 1);
+    EXPECT_EQ(all.err, U8(u8"No.7: X1.txt の 2 番目のレコードの深度が前より浅くなっています。"
+                          u8"X1.txt の 1 番目のレコード、2 番目の項目は整数部が欄に入りません。"
+                          u8"--strict のため、変換先ファイル「") +
+                           Utf8(out / "No.7.dat") + U8(u8"」は書き出していません。\n"));
+    EXPECT_THAT(all.out, HasSubstr(U8(u8"変換 1 件、失敗 1 件、スキップ 0 件")));
+    EXPECT_EQ(Entries(out), (std::vector<fs::path>{"part.dat"}));
+}
+
+// show checks the depths of any judgement file and says what looks wrong
+// after its tables; with a CSV or a page, which may be its standard output,
+// on the standard error. Not a failure: the file is what it is.
+TEST(Cli, ShowTellsDepthsThatLookWrong) {
+    TempDir dir;
+    WriteBytes(dir / "site/X5.txt", SourceRecords(2, 11, [](int r, int i) {
+                   return i == 2 ? std::to_string(3 - r) : std::string("1");
+               }));
+    ASSERT_EQ(RunCli({"convert", Utf8(dir / "site"), Utf8(dir / "out.dat")}).exit_code, 0);
+    const std::string told =
+        U8(u8"POINT の No.2 の深度「0000001.00」は、No.1 の「0000002.00」より浅くなっています。\n"
+           u8"このファイルの元のデータを確認してください。\n");
+
+    const CliRun table = RunCli({"show", Utf8(dir / "out.dat")});
+    EXPECT_EQ(table.exit_code, 0) << table.err;
+    EXPECT_THAT(table.out, testing::EndsWith("0000001.00  0000001.00  -           -           -  "
+                                             "         -           -\n\n" +
+                                             told));
+    const CliRun csv =
+        RunCli({"show", "--csv", "-o", Utf8(dir / "out.csv"), Utf8(dir / "out.dat")});
+    EXPECT_EQ(csv.exit_code, 0) << csv.err;
+    EXPECT_THAT(csv.out, IsEmpty());
+    EXPECT_EQ(csv.err, told);
+
+    const CliRun example =
+        RunCli({"show", "--html", Utf8(SourceDir() / "examples/sample-site.expected.dat")});
+    EXPECT_EQ(example.exit_code, 0);
+    EXPECT_THAT(example.err, IsEmpty());
 }
 
 TEST(Cli, ConvertAllWithoutFailuresExitsZero) {

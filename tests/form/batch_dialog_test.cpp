@@ -74,6 +74,14 @@ struct Project {
                        return item == 2 ? std::to_string(record) + ".00" : std::string("1");
                    }));
     }
+    // Three layers, the second shallower than the first.
+    void Shallower(const fs::path& name) const {
+        Good(name);
+        WriteBytes(sites / name / "X1.txt", test::SourceRecords(3, 4, [](int record, int item) {
+                       if (item != 2) return std::string("1");
+                       return record == 2 ? std::string("0.50") : std::to_string(record) + ".00";
+                   }));
+    }
     ShowPath Shown() const { return PathsAsShown(drives); }
 };
 
@@ -142,10 +150,11 @@ std::u16string ReservedFolderFailure(const Project& p) {
 TEST(BatchDialog, ChecksThePlanThenConvertsEachFolderIntoARow) {
     const std::u16string none = {};
     const Case cases[] = {
-        {"a failing site, a cut one and one without sources beside a good one",
+        {"a failing site, a cut one, a shallower one and one without sources beside a good one",
          [](Project& p) {
              p.Failing("bad");
              p.Cut("cut");
+             p.Shallower("shallow");
              WriteBytes(p.sites / "empty/notes.txt", "no source here");
              p.Good(u8"現場1");
              return true;
@@ -158,8 +167,11 @@ TEST(BatchDialog, ChecksThePlanThenConvertsEachFolderIntoARow) {
            u"LAYER 50 件、POINT 17 件を書き出しました。X1.txt 73 件のうち先頭 50 "
            u"件だけ書き出しました。"},
           {u8"empty", RowState::Skipped, kSkippedNoSources},
+          {u8"shallow", RowState::Done,
+           u"LAYER 3 件、POINT 17 件を書き出しました。X1.txt の 2 番目のレコードの深度が前より"
+           u"浅くなっています。"},
           {u8"現場1", RowState::Done, kExampleCounts}},
-         u"変換 2 件、失敗 1 件、スキップ 1 件（変換元ファイルのないフォルダ）。",
+         u"変換 3 件、失敗 1 件、スキップ 1 件（変換元ファイルのないフォルダ）。",
          [](const Project& p) {
              EXPECT_EQ(ReadBytes(p.out / u8"現場1.dat"), ExampleFile());
              EXPECT_FALSE(fs::exists(p.out / "bad.dat"));

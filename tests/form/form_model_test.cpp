@@ -153,8 +153,8 @@ TEST_F(FormModelTest, ConvertsTheChosenFolderAndClearsTheSuccessTextOnceWhenCros
 // conversion left anything out, one warning box says all of it, the success
 // text showing behind it, the pointer back, the new file listed.
 TEST_F(FormModelTest, AfterASuccessTheStatusNamesTheFileAndOneBoxTellsWhatWasLeftOut) {
-    // No.7: 73 layers, the first too deep for its field, no X100.txt, a
-    // title longer than its 40 bytes.
+    // No.7: 73 layers, the first too deep for its field (and so deeper than
+    // the second), no X100.txt, a title longer than its 40 bytes.
     const fs::path no7 = c_ / "No.7";
     test::WriteBytes(no7 / "titl01.txt",
                      test::Sjis(u"現場 No.7 大規模造成地 液状化判定 第二次調査\r\n"));
@@ -166,6 +166,9 @@ TEST_F(FormModelTest, AfterASuccessTheStatusNamesTheFileAndOneBoxTellsWhatWasLef
     fs::create_directories(c_ / "out" / "a folder with a long name");
     const std::u16string no7_box =
         u"「C:\\out\\No.7.dat」を書き出しました。次の点に注意してください。\n\n"
+        u"X1.txt の 2 番目のレコードの深度「2」は、1 番目のレコードの「12345678」より浅く"
+        u"なっています。\n"
+        u"Kalvor V4 のデータを確認してください。\n"
         u"X1.txt の 1 番目のレコード、2 番目の項目の値「12345678」は整数部が欄に入りきらず、"
         u"上の桁を書き出していません。\n"
         u"ファイルに入るのは各 50 件までのため、X1.txt の 73 件のうち先頭 50 件を書き出しました。\n"

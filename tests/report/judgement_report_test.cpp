@@ -157,6 +157,49 @@ TEST(JudgementReport, EveryPanelCarriesTheLayersAndABlankOneSaysSo) {
     EXPECT_THAT(html, HasSubstr("class=\"depth-tick\" x=\"56\" y=\"879.5\">4.0</text>"));
 }
 
+// The rows and the points the depth checks concern are marked, each with
+// what the checks say of it, and the list stands above the profile, for the
+// printed page; a file with nothing to say has no mark.
+TEST(JudgementReport, MarksTheRowsAndPointsTheDepthChecksConcern) {
+    const JudgementFileContents contents{
+        u"t",
+        {u"0000002.00", u"0000001.00"},
+        {Row(u"0000000.00", {u"0000001.00"}), Row(u"0000010.00", {u"0000002.00"}),
+         Row(u"0000005.00", {u"0000001.50"})}};
+    const std::string html = JudgementReport(contents, u"f.dat");
+    const std::string layer_warning =
+        "LAYER の No.2 の深度「0000001.00」は、No.1 の「0000002.00」より浅くなっています。";
+    EXPECT_EQ(Count(html, "<tr class=\"warned\""), 2);
+    EXPECT_THAT(html, HasSubstr("<tr class=\"warned\" title=\"" + layer_warning +
+                                "\"><th>2</th><td>1.00</td></tr>"));
+    EXPECT_THAT(html, HasSubstr("<tr class=\"warned\" title=\"POINT の No.3 の深度「0000005.00」"
+                                "は、No.2 の「0000010.00」より浅くなっています。\"><th>3</th>"));
+    // Depths 0 to 10: 80 units a metre from y 76; X5's values 0 to 2 over
+    // the 96 units of its panel from x 64.
+    const std::string x5 = Panel(html, "X5 項目3");
+    const std::vector<std::string> rings = Elements(x5, "<circle class=\"warned\"");
+    ASSERT_EQ(rings.size(), 1u);
+    EXPECT_EQ(Attribute(rings[0], "cx") + ',' + Attribute(rings[0], "cy"), "136,476");
+    const std::vector<std::string> layers = Elements(x5, "<line class=\"warned-layer\"");
+    ASSERT_EQ(layers.size(), 1u);
+    EXPECT_EQ(Attribute(layers[0], "y1"), "156");
+    EXPECT_THAT(x5, HasSubstr("<title>" + layer_warning + "</title>"));
+    const std::size_t list = html.find("<section class=\"warnings\">");
+    ASSERT_NE(list, std::string::npos);
+    EXPECT_LT(list, html.find("<svg"));
+    EXPECT_THAT(html, HasSubstr("<li>" + layer_warning + "</li>"));
+    EXPECT_THAT(html, HasSubstr("橙の輪と線は深度に確認の要る所。</figcaption>"));
+    // On paper the profile leaves room for the list's three lines on its page.
+    EXPECT_THAT(html, HasSubstr("@media print { svg.profile { max-height: 221.2mm; } }"));
+
+    const std::string plain =
+        JudgementReport({u"t", {u"0000001.00"}, {Row(u"0000001.00", {u"0000001.00"})}}, u"f.dat");
+    EXPECT_THAT(plain, Not(HasSubstr("class=\"warned")));
+    EXPECT_THAT(plain, Not(HasSubstr("<section class=\"warnings\">")));
+    EXPECT_THAT(plain, Not(HasSubstr("橙")));
+    EXPECT_THAT(plain, Not(HasSubstr("svg.profile { max-height: 2")));
+}
+
 // One file that a browser shows and prints as it is: nothing fetched, nothing
 // run, the page's language and encoding stated, the tables after the picture.
 TEST(JudgementReport, IsOneSelfContainedJapanesePage) {

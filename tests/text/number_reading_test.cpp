@@ -53,6 +53,17 @@ TEST(ReadNumber, ReadsTheLeadingNumber) {
     }
 }
 
+// 0 read from "0" is a number; 0 read from a text that does not begin with
+// one is none.
+TEST(ReadNumber, TellsWhetherTheTextBeginsWithANumber) {
+    for (std::u16string text : {u"", u"  ", u"abc", u".", u"-", u"--5", u"e5", u"\u30001"}) {
+        EXPECT_FALSE(ReadNumber(text).has_number) << std::string(text.begin(), text.end());
+    }
+    for (std::u16string text : {u"0", u"-0", u" 5.", u".5x", u"1e-400", u"0e999", u"1e400"}) {
+        EXPECT_TRUE(ReadNumber(text).has_number) << std::string(text.begin(), text.end());
+    }
+}
+
 TEST(ReadNumber, FlagsOverflow) {
     for (std::u16string text : {u"1e400", u"-1e400", u"1D309", u"0.01e311"}) {
         EXPECT_TRUE(ReadNumber(text).overflow);
@@ -91,6 +102,7 @@ TEST(ReadNumber, RoundsLikeTheCLibrary) {
         if (plain) {
             ASSERT_EQ(plain->value, reading.value) << text;
             ASSERT_EQ(plain_bytes->value, reading.value) << text;
+            ASSERT_TRUE(plain->has_number && plain_bytes->has_number) << text;
         }
         if (std::isinf(expected)) {
             EXPECT_TRUE(reading.overflow) << text;

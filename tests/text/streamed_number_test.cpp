@@ -28,6 +28,7 @@ void ExpectSameReading(const std::string& bytes, std::size_t piece) {
     const NumberReading whole = ReadNumber(Widened(bytes));
     const NumberReading streamed = Streamed(bytes, piece).Reading();
     EXPECT_EQ(streamed.overflow, whole.overflow) << bytes.substr(0, 80);
+    EXPECT_EQ(streamed.has_number, whole.has_number) << bytes.substr(0, 80);
     // Bit for bit: the sign of a zero included.
     EXPECT_EQ(std::memcmp(&streamed.value, &whole.value, sizeof whole.value), 0)
         << bytes.substr(0, 80) << " gives " << streamed.value << ", not " << whole.value;

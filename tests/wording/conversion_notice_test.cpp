@@ -40,6 +40,19 @@ ConversionSummary TitleCut(std::u16string written, ConversionSummary summary = {
     return summary;
 }
 
+// One depth of X5.txt shallower than the one before it.
+ConversionSummary Shallower(ConversionSummary summary = {}) {
+    summary.depth_warnings.named.push_back(
+        {DepthWarningKind::Shallower, {"X5.txt", 12, 2}, {u"3.5"}, 11, {u"4.0"}});
+    summary.depth_warnings.counts[static_cast<int>(DepthWarningKind::Shallower)] = 1;
+    return summary;
+}
+
+constexpr char16_t kShallowerLine[] =
+    u"X5.txt の 12 番目のレコードの深度「3.5」は、11 番目のレコードの「4.0」より浅くなって"
+    u"います。";
+constexpr char16_t kCheckLine[] = u"Kalvor V4 のデータを確認してください。";
+
 std::u16string LostLine(int record) {
     return u"X100.txt の " + FromUtf8(std::to_string(record)) +
            u" 番目のレコード、35 番目の項目の値「1234567」は整数部が欄に入りきらず、"
@@ -108,12 +121,34 @@ TEST(ConversionNotice, SaysWhatTheUserShouldKnowInOrder) {
          u"X100.txt の 10 番目のレコード、35 番目の項目は整数部が欄に入りません。"
          u"X1.txt 73 件のうち先頭 50 件だけ書き出しました。"
          u"タイトルは先頭 40 バイトだけ書き出しました。X100.txt がありません。"},
+        {"depths that look wrong come first, the lost digits after them",
+         Shallower(Lost(1, Missing({"X100.txt"}, Written(73, 40)))),
+         {kShallowerLine, kCheckLine, LostLine(10),
+          u"ファイルに入るのは各 50 件までのため、X1.txt の 73 件のうち先頭 50 "
+          u"件を書き出しました。",
+          u"変換元フォルダ「/data/site」に X100.txt がありません。"},
+         u"X5.txt の 12 番目のレコードの深度が前より浅くなっています。"
+         u"X100.txt の 10 番目のレコード、35 番目の項目は整数部が欄に入りません。"
+         u"X1.txt 73 件のうち先頭 50 件だけ書き出しました。X100.txt がありません。"},
     };
     for (const NoticeCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(NoticeLines(c.summary, u"/data/site"), c.lines);
         EXPECT_EQ(ToUtf8(ShortNotice(c.summary)), ToUtf8(c.in_short));
     }
+}
+
+// A strict run that refused tells the wrong values alone, not what was
+// merely left out, then that it wrote nothing.
+TEST(ConversionNotice, AStrictRefusalTellsTheWrongValuesAlone) {
+    const ConversionSummary summary = Shallower(Lost(1, Missing({"X100.txt"}, Written(73, 40))));
+    EXPECT_EQ(WrongValueLines(summary),
+              (std::vector<std::u16string>{kShallowerLine, kCheckLine, LostLine(10)}));
+    EXPECT_EQ(ToUtf8(ShortWrongValues(summary)),
+              ToUtf8(u"X5.txt の 12 番目のレコードの深度が前より浅くなっています。"
+                     u"X100.txt の 10 番目のレコード、35 番目の項目は整数部が欄に入りません。"));
+    EXPECT_EQ(ToUtf8(StrictRefusalText("out/No.7.dat")),
+              ToUtf8(u"--strict のため、変換先ファイル「out/No.7.dat」は書き出していません。"));
 }
 
 // The box names the file written, then holds the lines as they are, up to
