@@ -222,6 +222,9 @@ void BatchDialog::Run() {
 
 void BatchDialog::Show() {
     ::ShowWindow(window_, SW_SHOW);
+    // Drawn whole before the conversions begin: its first painting, the
+    // longest the window does, then waits for no conversion.
+    ::UpdateWindow(window_);
     ::SetFocus(list_);
     batch_.Start(*this);
     StateChanged();
