@@ -35,9 +35,11 @@ class Outcomes {
         return done_;
     }
 
-    void ThreadsStarted(unsigned count) {
+    // Counted before the thread is made, so that no wait can see none left
+    // while threads are still being made.
+    void ThreadStarting() {
         const std::lock_guard lock(mutex_);
-        threads_left_ = count;
+        ++threads_left_;
     }
     void ThreadEnded() {
         {
@@ -104,51 +106,55 @@ unsigned PoolSize(unsigned jobs, std::size_t folders) {
     return static_cast<unsigned>(std::clamp<std::size_t>(folders, 1, jobs));
 }
 
-std::size_t ConvertFolders(const std::vector<BatchFolder>& folders,
-                           const std::vector<std::size_t>& work, unsigned jobs,
-                           const BatchReports& reports, const ConversionOptions& options,
-                           std::stop_token stop) {
+void ConvertFolders(const std::vector<BatchFolder>& folders, const std::vector<std::size_t>& work,
+                    unsigned jobs, const BatchReports& reports, const ConversionOptions& options,
+                    std::stop_token stop) {
     Outcomes outcomes(work.size());
     std::atomic<std::size_t> next{0};
-    std::size_t reported = 0;
-    {
-        // Each thread takes the next folder in order, so the early folders,
-        // whose lines come first, are the first ones done; and those begun
-        // when a stop comes are always the first ones.
-        const unsigned threads = PoolSize(jobs, work.size());
-        outcomes.ThreadsStarted(threads);
-        std::vector<std::jthread> pool;
-        for (unsigned t = 0; t < threads; ++t) {
-            pool.emplace_back([&] {
-                while (!stop.stop_requested()) {
-                    const std::size_t k = next++;
-                    if (k >= work.size()) break;
-                    if (reports.started) reports.started(work[k]);
-                    outcomes.Put(k, ConvertOne(folders[work[k]], options));
-                }
-                outcomes.ThreadEnded();
-            });
+    // Each thread takes the next folder in order, so the early folders, whose
+    // lines come first, are the first ones done; and those begun when a stop
+    // comes are always the first ones.
+    const auto convert = [&] {
+        while (!stop.stop_requested()) {
+            const std::size_t k = next++;
+            if (k >= work.size()) break;
+            if (reports.started) reports.started(work[k]);
+            outcomes.Put(k, ConvertOne(folders[work[k]], options));
         }
-        std::size_t done = 0;
-        bool more = true;
-        while (more && reported < work.size()) {
-            const std::size_t ended = outcomes.WaitBeyond(done);
-            // Once every thread has ended, what is there is all there will be.
-            more = ended > done;
-            done = ended;
-            if (more && reports.progress) reports.progress(done);
-            while (reported < work.size()) {
-                std::optional<Result<ConversionSummary>> result = outcomes.Take(reported);
-                if (!result) break;
-                reports.converted(work[reported], *result);
-                ++reported;
-            }
+        outcomes.ThreadEnded();
+    };
+    std::vector<std::jthread> pool;
+    for (unsigned t = 0; t < PoolSize(jobs, work.size()); ++t) {
+        outcomes.ThreadStarting();
+        try {
+            pool.emplace_back(convert);
+        } catch (const std::system_error&) {
+            // The system has no more threads to give: the batch runs on those
+            // it has, and fails only with none, before anything was begun.
+            outcomes.ThreadEnded();
+            if (pool.empty()) throw;
+            break;
         }
-        // The last conversions may have ended between the count and the
-        // taking of their results: the count then ends where they did.
-        if (reports.progress && done != reported) reports.progress(reported);
     }
-    return reported;
+    std::size_t reported = 0;
+    std::size_t done = 0;
+    bool more = true;
+    while (more && reported < work.size()) {
+        const std::size_t ended = outcomes.WaitBeyond(done);
+        // Once every thread has ended, what is there is all there will be.
+        more = ended > done;
+        done = ended;
+        if (more && reports.progress) reports.progress(done);
+        while (reported < work.size()) {
+            std::optional<Result<ConversionSummary>> result = outcomes.Take(reported);
+            if (!result) break;
+            reports.converted(work[reported], *result);
+            ++reported;
+        }
+    }
+    // The last conversions may have ended between the count and the taking
+    // of their results: the count then ends where they did.
+    if (reports.progress && done != reported) reports.progress(reported);
 }
 
 }  // namespace kj

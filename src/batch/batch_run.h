@@ -28,15 +28,15 @@ struct BatchReports {
 unsigned PoolSize(unsigned jobs, std::size_t folders);
 
 // Converts the folders of `folders` that `work` indexes (FoldersToConvert),
-// in that order, each into its destination, on PoolSize(jobs) threads, and
+// in that order, each into its destination, on PoolSize(jobs) threads (or
+// as many as the system gives), and
 // reports every one. Each conversion is the same as a single one with
 // `options`: a failure leaves its destination as it was and the others go
 // on. Once `stop` is requested no further conversion begins; those begun end
-// and are reported, so every file is whole. Returns how many were converted:
-// the first ones of `work`.
-std::size_t ConvertFolders(const std::vector<BatchFolder>& folders,
-                           const std::vector<std::size_t>& work, unsigned jobs,
-                           const BatchReports& reports, const ConversionOptions& options = {},
-                           std::stop_token stop = {});
+// and are reported, so every file is whole: the ones reported are the first
+// of `work`.
+void ConvertFolders(const std::vector<BatchFolder>& folders, const std::vector<std::size_t>& work,
+                    unsigned jobs, const BatchReports& reports,
+                    const ConversionOptions& options = {}, std::stop_token stop = {});
 
 }  // namespace kj
