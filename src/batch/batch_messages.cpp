@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "output/existing_destination.h"
 #include "wording/batch_texts.h"
 
 namespace kj {
@@ -31,6 +32,13 @@ MaybeFailure RefusedFolder(const BatchFolder& folder) {
         return Failure{FailureKind::NameUnfitForWindows, folder.destination};
     }
     return std::nullopt;
+}
+
+Failure OtherFileFailure(const BatchFolder& folder, const OtherFile& other) {
+    const ExaminedDestination found =
+        other.unreadable ? ExaminedDestination(ExistingDestination::Unreadable, other.unreadable)
+                         : ExaminedDestination(ExistingDestination::OtherFile);
+    return *DestinationRefusal(found, folder.destination);
 }
 
 }  // namespace kj

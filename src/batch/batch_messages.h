@@ -20,4 +20,8 @@ std::u16string DescribeClash(const BatchPlan& plan, const BatchClash& clash,
 // for any other folder.
 MaybeFailure RefusedFolder(const BatchFolder& folder);
 
+// Why a planned destination, another program's file or one that could not be
+// read to tell, is not replaced.
+Failure OtherFileFailure(const BatchFolder& folder, const OtherFile& other);
+
 }  // namespace kj

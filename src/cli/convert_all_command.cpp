@@ -120,12 +120,8 @@ int Refuse(const BatchPlan& plan, std::ostream& err) {
 int RefuseOtherFiles(const BatchPlan& plan, std::ostream& err) {
     for (const OtherFile& other : plan.other_files) {
         const BatchFolder& folder = plan.folders[other.folder];
-        Failure failure{FailureKind::DestinationIsOtherFile, folder.destination};
-        if (other.unreadable) {
-            failure.kind = FailureKind::DestinationUnreadable;
-            failure.error = other.unreadable;
-        }
-        PrintLine(err, PathText(folder.name) + u": " + DescribeFailure(failure));
+        PrintLine(err,
+                  PathText(folder.name) + u": " + DescribeFailure(OtherFileFailure(folder, other)));
     }
     PrintLine(err, ForceHint());
     return Fail(kOtherFilesRefusal, err);

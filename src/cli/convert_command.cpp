@@ -17,16 +17,7 @@ namespace {
 // A file the user did not mean to replace (another program's file given by
 // mistake), or one that cannot be read to tell, is never replaced silently.
 MaybeFailure RefusedDestination(const std::filesystem::path& destination) {
-    const ExaminedDestination found = ExamineDestination(destination);
-    if (found == ExistingDestination::OtherFile) {
-        return Failure{FailureKind::DestinationIsOtherFile, destination};
-    }
-    if (found == ExistingDestination::Unreadable) {
-        Failure failure{FailureKind::DestinationUnreadable, destination};
-        failure.error = found.error;
-        return failure;
-    }
-    return std::nullopt;
+    return DestinationRefusal(ExamineDestination(destination), destination);
 }
 
 // A strict run refused by the checks: each wrong value, then that the file

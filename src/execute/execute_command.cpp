@@ -411,9 +411,7 @@ bool MayReplace(const Run& run, const ProbedFile& probed) {
     if (probed.created) return true;
     const ExaminedDestination found = run.examine(probed.native);
     if (found == ExistingDestination::Unreadable) {
-        Failure failure{FailureKind::DestinationUnreadable, probed.native};
-        failure.error = found.error;
-        run.ReportFailure(failure);
+        run.ReportFailure(*DestinationRefusal(found, probed.native));
         return false;
     }
     if (found != ExistingDestination::OtherFile) return true;

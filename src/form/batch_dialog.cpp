@@ -60,10 +60,8 @@ void BatchDialogModel::PlanRows(OtherFiles other_files) {
             ++tally_.skipped;
         } else if (other_file[i] != nullptr && other_file[i]->unreadable) {
             // Kept with the reason, as a single conversion keeps it.
-            Failure failure{FailureKind::DestinationUnreadable, folder.destination};
-            failure.error = other_file[i]->unreadable;
             row.state = RowState::Failed;
-            row.result = DescribeFailure(failure, show_path_);
+            row.result = DescribeFailure(OtherFileFailure(folder, *other_file[i]), show_path_);
             ++tally_.failed;
         } else if (other_file[i] != nullptr && other_files == OtherFiles::Keep) {
             row.state = RowState::Skipped;

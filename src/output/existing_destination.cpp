@@ -90,4 +90,17 @@ ExaminedDestination ExamineDestination(const fs::path& destination) {
                                     : ExistingDestination::OtherFile;
 }
 
+MaybeFailure DestinationRefusal(const ExaminedDestination& found,
+                                const std::filesystem::path& destination) {
+    if (found == ExistingDestination::OtherFile) {
+        return Failure{FailureKind::DestinationIsOtherFile, destination};
+    }
+    if (found == ExistingDestination::Unreadable) {
+        Failure failure{FailureKind::DestinationUnreadable, destination};
+        failure.error = found.error;
+        return failure;
+    }
+    return std::nullopt;
+}
+
 }  // namespace kj

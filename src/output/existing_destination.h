@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "failures/failure.h"
+
 namespace kj {
 
 enum class ExistingDestination {
@@ -31,5 +33,11 @@ struct ExaminedDestination {
 // its start: a file that another program replaces meanwhile is judged whole,
 // old or new. Never blocks: a FIFO or a device is not opened.
 ExaminedDestination ExamineDestination(const std::filesystem::path& destination);
+
+// Why `destination`, found as `found`, is not replaced without the user's
+// word: another program's file, or one that could not be read to tell.
+// Nothing for what may be written.
+MaybeFailure DestinationRefusal(const ExaminedDestination& found,
+                                const std::filesystem::path& destination);
 
 }  // namespace kj
