@@ -27,6 +27,12 @@ bool HasAny(const SourceFiles& files) {
     return files.title || files.layers || files.x5 || files.x100;
 }
 
+// A folder holds sources when one of the four files is there, or when what
+// it holds cannot be told: it is then converted, and so fails saying why.
+bool Holds(const Result<SourceFiles>& files) {
+    return !files.ok() || HasAny(files.value());
+}
+
 // Whether Windows takes the name for a file, as it takes every name of the
 // files a batch writes there.
 bool FitForWindows(const fs::path& name) {
@@ -56,10 +62,8 @@ void OrderAndFindSources(std::vector<BatchFolder>& folders) {
         [](const BatchFolder& a, const BatchFolder& b) { return NameBefore(a.name, b.name); });
     for (BatchFolder& folder : folders) {
         if (folder.reserved_name) continue;
-        // A folder whose files cannot be told is converted, and so fails
-        // saying why, rather than passed over as one without sources.
         Result<SourceFiles> files = FindSourceFiles(folder.source);
-        folder.has_sources = !files.ok() || HasAny(files.value());
+        folder.has_sources = Holds(files);
         if (files.ok()) folder.found = std::move(files.value());
         if (folder.has_sources && !FitForWindows(DestinationOf({}, folder.name))) {
             folder.unfit_for_windows = true;
@@ -223,8 +227,7 @@ Result<BatchPlan> PlanBatch(const fs::path& parent, const fs::path& destination_
 }
 
 bool HoldsSources(const fs::path& folder) {
-    const Result<SourceFiles> files = FindSourceFiles(folder);
-    return !files.ok() || HasAny(files.value());
+    return Holds(FindSourceFiles(folder));
 }
 
 std::vector<std::size_t> FoldersToConvert(const std::vector<BatchFolder>& folders) {
