@@ -25,17 +25,18 @@ bool FolderListModel::SetFolder(const fs::path& folder) {
 }
 
 void FolderListModel::Choose(int row) {
-    if (row < 0 || row >= static_cast<int>(Rows().size())) return;
-    if (MoveTo(Rows()[static_cast<std::size_t>(row)].path, false, true)) return;
-    // It has gone: read again without it, so that the next key passes on to
-    // a neighbour, and the highlight goes back to the list's folder.
-    Look();
-    Redraw();
+    Pick(row, false);
 }
 
 void FolderListModel::Open(int row) {
+    Pick(row, true);
+}
+
+void FolderListModel::Pick(int row, bool open) {
     if (row < 0 || row >= static_cast<int>(Rows().size())) return;
-    if (MoveTo(Rows()[static_cast<std::size_t>(row)].path, true, true)) return;
+    if (MoveTo(Rows()[static_cast<std::size_t>(row)].path, open, true)) return;
+    // It has gone: read again without it, so that the next key passes on to
+    // a neighbour, and the highlight goes back to the list's folder.
     Look();
     Redraw();
 }

@@ -43,6 +43,8 @@ class FolderListModel final : public RowListModel {
     void OnChange(std::function<void()> handler) { on_change_ = std::move(handler); }
 
   private:
+    // Choose or Open of `row`; a row whose folder has gone leaves the list.
+    void Pick(int row, bool open);
     // `chosen` by the user raises the Change event even when the folder
     // stays the same.
     bool MoveTo(const std::filesystem::path& folder, bool open, bool chosen);
