@@ -280,11 +280,13 @@ class NewFile {
 
     // Gives the unnamed file a temporary name in the folder.
     std::error_code LinkUnnamed() {
+        return TakeFreeName([&](const fs::path& name) { return LinkUnnamedAs(name) == 0; });
+    }
+
+    // Gives the unnamed file `name` in the folder, if no file has it.
+    int LinkUnnamedAs(const fs::path& name) const {
         const std::string unnamed = "/proc/self/fd/" + std::to_string(file_.get());
-        return TakeFreeName([&](const fs::path& name) {
-            return ::linkat(AT_FDCWD, unnamed.c_str(), folder_.get(), name.c_str(),
-                            AT_SYMLINK_FOLLOW) == 0;
-        });
+        return ::linkat(AT_FDCWD, unnamed.c_str(), folder_.get(), name.c_str(), AT_SYMLINK_FOLLOW);
     }
 
     // The file has the destination's name and no other; it was made durable
@@ -300,9 +302,7 @@ class NewFile {
     std::error_code PutNew(const fs::path& name, Placing& placing) {
         int result = 0;
         if (!named_) {
-            const std::string unnamed = "/proc/self/fd/" + std::to_string(file_.get());
-            result =
-                ::linkat(AT_FDCWD, unnamed.c_str(), folder_.get(), name.c_str(), AT_SYMLINK_FOLLOW);
+            result = LinkUnnamedAs(name);
         } else {
             result = ::renameat2(folder_.get(), name_.c_str(), folder_.get(), name.c_str(),
                                  RENAME_NOREPLACE);
