@@ -29,7 +29,7 @@ bool IsUnder(const fs::path& path, const fs::path& root) {
 }
 
 bool IsSamePath(const fs::path& a, const fs::path& b) {
-    return IsUnder(a, b) && IsUnder(b, a);
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), SameNativeName);
 }
 
 std::vector<fs::path> NamesBelow(const fs::path& path, const fs::path& root) {
