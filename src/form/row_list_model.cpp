@@ -24,6 +24,13 @@ std::vector<fs::path> ListedNames(const fs::path& folder, Listed kind) {
     return names;
 }
 
+RowPlaces PlacesInRow(const ListRow& row, int height, bool folders) {
+    if (!folders) return {.text_left = 2};
+    const int glyph = height - 4;
+    const int left = 2 + row.level * (glyph * 3 / 4);
+    return {.glyph_left = left, .glyph_size = glyph, .text_left = left + glyph + 3};
+}
+
 void RowListModel::SetPageRows(int rows) {
     if (std::max(1, rows) == page_) return;
     page_ = std::max(1, rows);

@@ -23,6 +23,16 @@ struct ListRow {
     bool operator==(const ListRow&) const = default;
 };
 
+// Where a row's parts stand across a row `height` pixels high, from its left
+// edge: in a folder list the small folder, as far in as the row's level and
+// 2 pixels below its top, then the name; in the file list the name alone.
+struct RowPlaces {
+    int glyph_left = 0;
+    int glyph_size = 0;  // the folder's square
+    int text_left = 0;
+};
+RowPlaces PlacesInRow(const ListRow& row, int height, bool folders);
+
 // The names of the folders, or of the ordinary files, within a folder, those
 // the system hides left out, in name order (NameBefore); none when it cannot
 // be listed.

@@ -56,11 +56,11 @@ class RowListView::RowPainter final : public QStyledItemDelegate {
         painter->save();
         painter->fillRect(option.rect,
                           palette.color(highlighted ? QPalette::Highlight : QPalette::Base));
-        const int glyph = option.rect.height() - 4;
+        const form::RowPlaces places = form::PlacesInRow(row, option.rect.height(), folders_);
         if (folders_) {
             DrawFolder(*painter,
-                       QRect(option.rect.left() + 2 + row.level * Indent(option.rect),
-                             option.rect.top() + 2, glyph, glyph),
+                       QRect(option.rect.left() + places.glyph_left, option.rect.top() + 2,
+                             places.glyph_size, places.glyph_size),
                        row.open);
         }
         const QRect text = TextRect(row, option.rect);
@@ -96,11 +96,8 @@ class RowListView::RowPainter final : public QStyledItemDelegate {
     }
 
   private:
-    static int Indent(const QRect& row) { return (row.height() - 4) * 3 / 4; }
-
     QRect TextRect(const form::ListRow& row, const QRect& rect) const {
-        int left = rect.left() + 2;
-        if (folders_) left += row.level * Indent(rect) + rect.height() - 4 + 3;
+        const int left = rect.left() + form::PlacesInRow(row, rect.height(), folders_).text_left;
         return QRect(QPoint(left, rect.top()), rect.bottomRight());
     }
 

@@ -144,12 +144,6 @@ int RowListView::RowAt(LPARAM point) const {
     return row < static_cast<int>(model_.Rows().size()) ? row : -1;
 }
 
-int RowListView::TextLeft(const form::ListRow& row, int height) const {
-    if (!folders_) return 2;
-    const int glyph = height - 4;
-    return 2 + row.level * (glyph * 3 / 4) + glyph + 3;
-}
-
 void RowListView::PointerOn(int row) {
     model_.PointerAt(row);
     if (row == pointer_row_) return;
@@ -168,7 +162,9 @@ void RowListView::PointerOn(int row) {
         RECT client{};
         ::GetClientRect(window_, &client);
         const int height = static_cast<int>(::SendMessageW(window_, LB_GETITEMHEIGHT, 0, 0));
-        if (TextLeft(shown, height) + size.cx > client.right) text = name;
+        if (form::PlacesInRow(shown, height, folders_).text_left + size.cx > client.right) {
+            text = name;
+        }
     }
     TOOLINFOW tool{};
     tool.cbSize = sizeof(tool);
@@ -196,16 +192,16 @@ void RowListView::Draw(const DRAWITEMSTRUCT& item) const {
     const form::ListRow& row = model_.Rows()[item.itemID];
     const bool selected = (item.itemState & ODS_SELECTED) != 0;
     ::FillRect(dc, &item.rcItem, ::GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-    const int height = item.rcItem.bottom - item.rcItem.top;
+    const form::RowPlaces places =
+        form::PlacesInRow(row, item.rcItem.bottom - item.rcItem.top, folders_);
     if (folders_) {
-        const int glyph = height - 4;
-        DrawFolderGlyph(dc, item.rcItem.left + 2 + row.level * (glyph * 3 / 4), item.rcItem.top + 2,
-                        glyph, row.open);
+        DrawFolderGlyph(dc, item.rcItem.left + places.glyph_left, item.rcItem.top + 2,
+                        places.glyph_size, row.open);
     }
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, ::GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
     RECT text = item.rcItem;
-    text.left += TextLeft(row, height);
+    text.left += places.text_left;
     // A name too long gives up its middle and keeps its end, where the sites
     // of one survey differ. (The system's own middle ellipsis is not drawn
     // alike everywhere.)

@@ -39,7 +39,6 @@ class RowListView {
     void Show(bool rows_changed);
     void ChooseRow(int row);
     int RowAt(LPARAM point) const;
-    int TextLeft(const form::ListRow& row, int height) const;
     void PointerOn(int row);
 
     HWND window_;
