@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeView>
-#include <algorithm>
 
 #include "form/batch_layout.h"
 #include "window-qt/twips.h"
@@ -19,10 +18,6 @@
 
 namespace kj {
 namespace {
-
-// How often the dialog takes what the conversions did: often enough that
-// the rows move as they end, rarely enough to cost nothing.
-constexpr int kPollMilliseconds = 30;
 
 QString Text(const std::u16string& text) {
     return QString::fromStdU16String(text);
@@ -119,7 +114,7 @@ BatchDialog::~BatchDialog() = default;
 void BatchDialog::Run() {
     batch_.Start(*this);
     StateChanged();
-    timer_->start(kPollMilliseconds);
+    timer_->start(form::kBatchPollMilliseconds);
     exec();
     timer_->stop();
 }
@@ -147,12 +142,11 @@ void BatchDialog::RowsChanged(std::size_t first, std::size_t end) {
 }
 
 void BatchDialog::StateChanged() {
-    const int total = static_cast<int>(batch_.Total());
-    progress_->setRange(0, std::max(total, 1));
-    progress_->setValue(total == 0 ? 1 : static_cast<int>(batch_.Done()));
+    progress_->setRange(0, batch_.ProgressRange());
+    progress_->setValue(batch_.ProgressValue());
     count_->setText(Text(batch_.CountText()));
     status_->setText(Text(batch_.StatusLine()));
-    stop_->setEnabled(batch_.Running() && !batch_.Stopping());
+    stop_->setEnabled(batch_.CanStop());
     close_->setEnabled(batch_.Ended());
     copy_->setEnabled(batch_.HasFailures());
     if (batch_.Ended() && !close_->hasFocus()) {

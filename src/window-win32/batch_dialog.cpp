@@ -16,8 +16,6 @@ namespace {
 constexpr wchar_t kClassName[] = L"KalvorJudgeBatch";
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
-// How often the dialog takes what the conversions did, in milliseconds.
-constexpr UINT kPollInterval = 30;
 constexpr UINT_PTR kPollTimer = 1;
 // Shows the dialog once it is made, as an event of its own: making a window
 // and drawing it are each a step, and the window's other events come
@@ -202,7 +200,7 @@ void BatchDialog::Run() {
             // the sites in hand have ended, then the quit goes on.
             quit = true;
             batch_.CloseRequested();
-            ::SetTimer(window_, kPollTimer, kPollInterval, nullptr);
+            ::SetTimer(window_, kPollTimer, form::kBatchPollMilliseconds, nullptr);
             while (!closed_ && ::GetMessageW(&message, window_, 0, 0) > 0) {
                 ::DispatchMessageW(&message);
             }
@@ -228,7 +226,7 @@ void BatchDialog::Show() {
     ::SetFocus(list_);
     batch_.Start(*this);
     StateChanged();
-    ::SetTimer(window_, kPollTimer, kPollInterval, nullptr);
+    ::SetTimer(window_, kPollTimer, form::kBatchPollMilliseconds, nullptr);
 }
 
 void BatchDialog::OnCommand(int id) {
@@ -284,12 +282,11 @@ void BatchDialog::RowsChanged(std::size_t first, std::size_t end) {
 }
 
 void BatchDialog::StateChanged() {
-    const auto total = static_cast<int>(batch_.Total());
-    ::SendMessageW(progress_, PBM_SETRANGE32, 0, std::max(total, 1));
-    ::SendMessageW(progress_, PBM_SETPOS, total == 0 ? 1 : static_cast<int>(batch_.Done()), 0);
+    ::SendMessageW(progress_, PBM_SETRANGE32, 0, batch_.ProgressRange());
+    ::SendMessageW(progress_, PBM_SETPOS, batch_.ProgressValue(), 0);
     SetText(count_, batch_.CountText());
     SetText(status_, batch_.StatusLine());
-    ::EnableWindow(stop_, batch_.Running() && !batch_.Stopping());
+    ::EnableWindow(stop_, batch_.CanStop());
     ::EnableWindow(copy_, batch_.HasFailures());
     const bool ended = batch_.Ended();
     if (ended != (::IsWindowEnabled(close_) != FALSE)) {
