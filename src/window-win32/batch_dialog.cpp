@@ -55,16 +55,6 @@ void SetText(HWND control, const std::u16string& text) {
     ::SetWindowTextW(control, Wide(text).c_str());
 }
 
-// CR LF between lines, as Windows' clipboard text has them.
-std::wstring WithCrLf(const std::u16string& text) {
-    std::wstring lines;
-    for (const wchar_t letter : Wide(text)) {
-        if (letter == L'\n') lines += L'\r';
-        lines += letter;
-    }
-    return lines;
-}
-
 }  // namespace
 
 BatchDialog::BatchDialog(HWND owner, form::BatchDialogModel& batch, const std::wstring& font_face)
