@@ -22,20 +22,10 @@ constexpr UINT_PTR kPollTimer = 1;
 // between them.
 constexpr UINT_PTR kShowTimer = 2;
 
-// The dialog's controls; 1 and 2 are the dialog manager's OK and Cancel.
-enum BatchControlId : int {
-    kHeading = 2000,
-    kRows,
-    kProgress,
-    kCount,
-    kSummary,
-    kCopy,
-    kStop,
-    kClose,
-};
-
-int IdOf(form::BatchControl role) {
-    return kHeading + static_cast<int>(role);
+// The dialog's controls, numbered from 2000 in their roles' order; 1 and 2
+// are the dialog manager's OK and Cancel.
+constexpr int IdOf(form::BatchControl role) {
+    return 2000 + static_cast<int>(role);
 }
 
 void RegisterDialog(WNDPROC procedure) {
@@ -220,14 +210,15 @@ void BatchDialog::Show() {
 }
 
 void BatchDialog::OnCommand(int id) {
+    using enum form::BatchControl;
     switch (id) {
-        case kCopy:
+        case IdOf(CopyButton):
             batch_.CopyFailures();
             break;
-        case kStop:
+        case IdOf(StopButton):
             batch_.Stop();
             break;
-        case kClose:
+        case IdOf(CloseButton):
         case IDCANCEL:  // Escape: the same as the close control
             batch_.CloseRequested();
             break;
@@ -282,7 +273,7 @@ void BatchDialog::StateChanged() {
     if (ended != (::IsWindowEnabled(close_) != FALSE)) {
         ::EnableWindow(close_, ended);
         if (ended) {
-            ::SendMessageW(window_, DM_SETDEFID, kClose, 0);
+            ::SendMessageW(window_, DM_SETDEFID, IdOf(form::BatchControl::CloseButton), 0);
             ::SendMessageW(close_, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
             ::SetFocus(close_);
         }
