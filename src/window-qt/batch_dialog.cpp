@@ -80,18 +80,18 @@ BatchDialog::BatchDialog(form::BatchDialogModel& batch, QWidget* parent)
     setFixedSize(TwipsToPixels(form::kBatchWidthTwips), TwipsToPixels(form::kBatchHeightTwips));
     setModal(true);
 
-    heading_ = Place(new QLabel(Text(batch_.Heading()), this), Heading);
-    heading_->setTextFormat(Qt::PlainText);
+    auto* heading = Place(new QLabel(Text(batch_.Heading()), this), Heading);
+    heading->setTextFormat(Qt::PlainText);
     rows_ = new RowTable(batch_, this);
-    list_ = Place(new QTreeView(this), Rows);
-    list_->setModel(rows_);
-    list_->setRootIsDecorated(false);
-    list_->setUniformRowHeights(true);
-    list_->setAllColumnsShowFocus(true);
-    list_->setTextElideMode(Qt::ElideRight);
-    list_->header()->setStretchLastSection(false);
+    auto* list = Place(new QTreeView(this), Rows);
+    list->setModel(rows_);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setAllColumnsShowFocus(true);
+    list->setTextElideMode(Qt::ElideRight);
+    list->header()->setStretchLastSection(false);
     for (std::size_t c = 0; c < form::BatchColumns().size(); ++c) {
-        list_->setColumnWidth(static_cast<int>(c), TwipsToPixels(form::BatchColumns()[c].width));
+        list->setColumnWidth(static_cast<int>(c), TwipsToPixels(form::BatchColumns()[c].width));
     }
     progress_ = Place(new QProgressBar(this), ProgressBar);
     progress_->setTextVisible(false);
