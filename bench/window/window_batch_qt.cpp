@@ -28,8 +28,7 @@ namespace fs = std::filesystem;
 class DefaultAnswers : public kj::MessageBoxes {
   public:
     kj::MessageBoxAnswer Show(const std::u16string&, int style, const std::u16string&) override {
-        if (kj::StyleButtons(style) != kj::kStyleYesNo) return kj::kAnswerOk;
-        return kj::StyleDefaultsToSecond(style) ? kj::kAnswerNo : kj::kAnswerYes;
+        return kj::DefaultAnswer(style);
     }
 };
 

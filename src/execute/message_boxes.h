@@ -40,6 +40,12 @@ enum MessageBoxAnswer : int {
     kAnswerNo = 7,
 };
 
+// The answer of a user who presses Enter: the box's default button.
+constexpr MessageBoxAnswer DefaultAnswer(int style) {
+    if (StyleButtons(style) != kStyleYesNo) return kAnswerOk;
+    return StyleDefaultsToSecond(style) ? kAnswerNo : kAnswerYes;
+}
+
 class MessageBoxes {
   public:
     virtual ~MessageBoxes() = default;

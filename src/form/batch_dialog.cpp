@@ -151,7 +151,7 @@ void BatchDialogModel::End() {
 }
 
 void BatchDialogModel::Stop() {
-    if (!Running() || stopping_) return;
+    if (!CanStop()) return;
     stopping_ = true;
     worker_->Stop();
     view_->StateChanged();
@@ -180,6 +180,14 @@ std::u16string BatchDialogModel::Heading() const {
 
 std::u16string BatchDialogModel::CountText() const {
     return BatchCountText(done_, work_.size());
+}
+
+int BatchDialogModel::ProgressRange() const {
+    return std::max(static_cast<int>(work_.size()), 1);
+}
+
+int BatchDialogModel::ProgressValue() const {
+    return work_.empty() ? 1 : static_cast<int>(done_);
 }
 
 std::u16string BatchDialogModel::Summary() const {

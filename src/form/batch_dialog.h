@@ -50,6 +50,10 @@ class BatchView {
     virtual void CopyText(const std::u16string& text) = 0;
 };
 
+// How often a window's batch dialog calls Poll: often enough that the rows
+// move as they end, rarely enough to cost nothing.
+constexpr int kBatchPollMilliseconds = 30;
+
 // How the plan's destinations that are files of other programs are treated.
 enum class OtherFiles { Keep, Replace };
 
@@ -87,6 +91,12 @@ class BatchDialogModel {
     std::u16string CountText() const;
     bool Running() const { return worker_ != nullptr && !ended_; }
     bool Stopping() const { return stopping_; }
+    // 中止 does something: the run goes on and has not been told to stop.
+    bool CanStop() const { return Running() && !stopping_; }
+    // The progress bar goes from 0 to ProgressRange and stands at
+    // ProgressValue; a batch with nothing to convert shows it full.
+    int ProgressRange() const;
+    int ProgressValue() const;
     bool Ended() const { return ended_; }
     bool HasFailures() const { return tally_.failed > 0; }
     // convert-all's closing count, once the batch has ended; empty before.

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeView>
-#include <algorithm>
 
 #include "form/batch_layout.h"
 #include "window-qt/twips.h"
@@ -19,10 +18,6 @@
 
 namespace kj {
 namespace {
-
-// How often the dialog takes what the conversions did: often enough that
-// the rows move as they end, rarely enough to cost nothing.
-constexpr int kPollMilliseconds = 30;
 
 QString Text(const std::u16string& text) {
     return QString::fromStdU16String(text);
@@ -85,18 +80,18 @@ BatchDialog::BatchDialog(form::BatchDialogModel& batch, QWidget* parent)
     setFixedSize(TwipsToPixels(form::kBatchWidthTwips), TwipsToPixels(form::kBatchHeightTwips));
     setModal(true);
 
-    heading_ = Place(new QLabel(Text(batch_.Heading()), this), Heading);
-    heading_->setTextFormat(Qt::PlainText);
+    auto* heading = Place(new QLabel(Text(batch_.Heading()), this), Heading);
+    heading->setTextFormat(Qt::PlainText);
     rows_ = new RowTable(batch_, this);
-    list_ = Place(new QTreeView(this), Rows);
-    list_->setModel(rows_);
-    list_->setRootIsDecorated(false);
-    list_->setUniformRowHeights(true);
-    list_->setAllColumnsShowFocus(true);
-    list_->setTextElideMode(Qt::ElideRight);
-    list_->header()->setStretchLastSection(false);
+    auto* list = Place(new QTreeView(this), Rows);
+    list->setModel(rows_);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setAllColumnsShowFocus(true);
+    list->setTextElideMode(Qt::ElideRight);
+    list->header()->setStretchLastSection(false);
     for (std::size_t c = 0; c < form::BatchColumns().size(); ++c) {
-        list_->setColumnWidth(static_cast<int>(c), TwipsToPixels(form::BatchColumns()[c].width));
+        list->setColumnWidth(static_cast<int>(c), TwipsToPixels(form::BatchColumns()[c].width));
     }
     progress_ = Place(new QProgressBar(this), ProgressBar);
     progress_->setTextVisible(false);
@@ -119,7 +114,7 @@ BatchDialog::~BatchDialog() = default;
 void BatchDialog::Run() {
     batch_.Start(*this);
     StateChanged();
-    timer_->start(kPollMilliseconds);
+    timer_->start(form::kBatchPollMilliseconds);
     exec();
     timer_->stop();
 }
@@ -147,12 +142,11 @@ void BatchDialog::RowsChanged(std::size_t first, std::size_t end) {
 }
 
 void BatchDialog::StateChanged() {
-    const int total = static_cast<int>(batch_.Total());
-    progress_->setRange(0, std::max(total, 1));
-    progress_->setValue(total == 0 ? 1 : static_cast<int>(batch_.Done()));
+    progress_->setRange(0, batch_.ProgressRange());
+    progress_->setValue(batch_.ProgressValue());
     count_->setText(Text(batch_.CountText()));
     status_->setText(Text(batch_.StatusLine()));
-    stop_->setEnabled(batch_.Running() && !batch_.Stopping());
+    stop_->setEnabled(batch_.CanStop());
     close_->setEnabled(batch_.Ended());
     copy_->setEnabled(batch_.HasFailures());
     if (batch_.Ended() && !close_->hasFocus()) {

@@ -13,7 +13,6 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTimer;
-class QTreeView;
 
 namespace kj {
 
@@ -42,8 +41,6 @@ class BatchDialog : public QDialog, private form::BatchView {
 
     form::BatchDialogModel& batch_;
     RowTable* rows_ = nullptr;
-    QLabel* heading_ = nullptr;
-    QTreeView* list_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QLabel* count_ = nullptr;
     QLabel* status_ = nullptr;

@@ -16,28 +16,16 @@ namespace {
 constexpr wchar_t kClassName[] = L"KalvorJudgeBatch";
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
-// How often the dialog takes what the conversions did, in milliseconds.
-constexpr UINT kPollInterval = 30;
 constexpr UINT_PTR kPollTimer = 1;
 // Shows the dialog once it is made, as an event of its own: making a window
 // and drawing it are each a step, and the window's other events come
 // between them.
 constexpr UINT_PTR kShowTimer = 2;
 
-// The dialog's controls; 1 and 2 are the dialog manager's OK and Cancel.
-enum BatchControlId : int {
-    kHeading = 2000,
-    kRows,
-    kProgress,
-    kCount,
-    kSummary,
-    kCopy,
-    kStop,
-    kClose,
-};
-
-int IdOf(form::BatchControl role) {
-    return kHeading + static_cast<int>(role);
+// The dialog's controls, numbered from 2000 in their roles' order; 1 and 2
+// are the dialog manager's OK and Cancel.
+constexpr int IdOf(form::BatchControl role) {
+    return 2000 + static_cast<int>(role);
 }
 
 void RegisterDialog(WNDPROC procedure) {
@@ -55,16 +43,6 @@ void RegisterDialog(WNDPROC procedure) {
 
 void SetText(HWND control, const std::u16string& text) {
     ::SetWindowTextW(control, Wide(text).c_str());
-}
-
-// CR LF between lines, as Windows' clipboard text has them.
-std::wstring WithCrLf(const std::u16string& text) {
-    std::wstring lines;
-    for (const wchar_t letter : Wide(text)) {
-        if (letter == L'\n') lines += L'\r';
-        lines += letter;
-    }
-    return lines;
 }
 
 }  // namespace
@@ -202,7 +180,7 @@ void BatchDialog::Run() {
             // the sites in hand have ended, then the quit goes on.
             quit = true;
             batch_.CloseRequested();
-            ::SetTimer(window_, kPollTimer, kPollInterval, nullptr);
+            ::SetTimer(window_, kPollTimer, form::kBatchPollMilliseconds, nullptr);
             while (!closed_ && ::GetMessageW(&message, window_, 0, 0) > 0) {
                 ::DispatchMessageW(&message);
             }
@@ -228,18 +206,19 @@ void BatchDialog::Show() {
     ::SetFocus(list_);
     batch_.Start(*this);
     StateChanged();
-    ::SetTimer(window_, kPollTimer, kPollInterval, nullptr);
+    ::SetTimer(window_, kPollTimer, form::kBatchPollMilliseconds, nullptr);
 }
 
 void BatchDialog::OnCommand(int id) {
+    using enum form::BatchControl;
     switch (id) {
-        case kCopy:
+        case IdOf(CopyButton):
             batch_.CopyFailures();
             break;
-        case kStop:
+        case IdOf(StopButton):
             batch_.Stop();
             break;
-        case kClose:
+        case IdOf(CloseButton):
         case IDCANCEL:  // Escape: the same as the close control
             batch_.CloseRequested();
             break;
@@ -284,18 +263,17 @@ void BatchDialog::RowsChanged(std::size_t first, std::size_t end) {
 }
 
 void BatchDialog::StateChanged() {
-    const auto total = static_cast<int>(batch_.Total());
-    ::SendMessageW(progress_, PBM_SETRANGE32, 0, std::max(total, 1));
-    ::SendMessageW(progress_, PBM_SETPOS, total == 0 ? 1 : static_cast<int>(batch_.Done()), 0);
+    ::SendMessageW(progress_, PBM_SETRANGE32, 0, batch_.ProgressRange());
+    ::SendMessageW(progress_, PBM_SETPOS, batch_.ProgressValue(), 0);
     SetText(count_, batch_.CountText());
     SetText(status_, batch_.StatusLine());
-    ::EnableWindow(stop_, batch_.Running() && !batch_.Stopping());
+    ::EnableWindow(stop_, batch_.CanStop());
     ::EnableWindow(copy_, batch_.HasFailures());
     const bool ended = batch_.Ended();
     if (ended != (::IsWindowEnabled(close_) != FALSE)) {
         ::EnableWindow(close_, ended);
         if (ended) {
-            ::SendMessageW(window_, DM_SETDEFID, kClose, 0);
+            ::SendMessageW(window_, DM_SETDEFID, IdOf(form::BatchControl::CloseButton), 0);
             ::SendMessageW(close_, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
             ::SetFocus(close_);
         }

@@ -223,12 +223,7 @@ void Form1::SetBoxText(Side side, const std::u16string& text) {
 
 void Form1::SetStatusText(const std::u16string& text) {
     // A static control breaks its lines at CR LF.
-    std::wstring lines;
-    for (const wchar_t letter : Wide(text)) {
-        if (letter == L'\n') lines += L'\r';
-        lines += letter;
-    }
-    ::SetWindowTextW(status_line_, lines.c_str());
+    ::SetWindowTextW(status_line_, WithCrLf(text).c_str());
     // The conversion runs on this thread: the text shows before it starts.
     ::UpdateWindow(status_line_);
 }

@@ -18,4 +18,15 @@ inline std::u16string FromWide(std::wstring_view text) {
     return std::u16string(reinterpret_cast<const char16_t*>(text.data()), text.size());
 }
 
+// CR LF between lines, as Windows' clipboard text and static controls have
+// them.
+inline std::wstring WithCrLf(std::u16string_view text) {
+    std::wstring lines;
+    for (const wchar_t letter : Wide(text)) {
+        if (letter == L'\n') lines += L'\r';
+        lines += letter;
+    }
+    return lines;
+}
+
 }  // namespace kj::win32

@@ -11,8 +11,7 @@ MessageBoxAnswer ScriptedMessageBoxes::Show(const std::u16string& text, int styl
         answers_.pop_front();
         return answer;
     }
-    if (StyleButtons(style) != kStyleYesNo) return kAnswerOk;
-    return StyleDefaultsToSecond(style) ? kAnswerNo : kAnswerYes;
+    return DefaultAnswer(style);
 }
 
 }  // namespace kj::test
