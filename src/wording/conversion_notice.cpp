@@ -1,7 +1,6 @@
 #include "wording/conversion_notice.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <span>
 #include <utility>
 
@@ -18,10 +17,6 @@ constexpr std::size_t kLostDigitsNamed = 5;
 
 // A warning box shows this many of the notice's lines; the rest are counted.
 constexpr std::size_t kBoxLines = 12;
-
-std::u16string Count(std::size_t count) {
-    return Number(static_cast<std::int64_t>(count));
-}
 
 std::u16string Names(const std::vector<std::string>& files) {
     std::u16string names;

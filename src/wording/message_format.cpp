@@ -11,6 +11,10 @@ std::u16string Number(std::int64_t value) {
     return std::u16string(digits.begin(), digits.end());
 }
 
+std::u16string Count(std::size_t count) {
+    return Number(static_cast<std::int64_t>(count));
+}
+
 std::u16string GroupedNumber(std::int64_t value) {
     std::u16string digits = Number(value);
     const std::size_t first = !digits.empty() && digits.front() == u'-' ? 1 : 0;

@@ -3,6 +3,7 @@
 // How every message writes a number, a quoted name and a place in a source
 // file, so that all texts a user reads look alike.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -12,6 +13,9 @@ namespace kj {
 
 // "73", "-5".
 std::u16string Number(std::int64_t value);
+
+// "12": how many of something there are.
+std::u16string Count(std::size_t count);
 
 // "32,767": the digits in groups of three, as limits are written.
 std::u16string GroupedNumber(std::int64_t value);
