@@ -35,7 +35,7 @@ struct Wording {
 };
 
 std::u16string SourceFilePlace(const SourcePlace& place) {
-    return SourcePlaceText(Wide(place.file), place.record, 0);
+    return SourcePlaceText({place.file, place.record});
 }
 
 std::u16string SourceRecord(int record) {

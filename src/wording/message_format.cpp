@@ -49,4 +49,9 @@ std::u16string SourcePlaceText(std::u16string_view file, std::int64_t record, st
     return place;
 }
 
+std::u16string SourcePlaceText(const SourcePlace& place) {
+    const std::string_view file = place.file != nullptr ? place.file : "";
+    return SourcePlaceText(std::u16string(file.begin(), file.end()), place.record, place.item);
+}
+
 }  // namespace kj

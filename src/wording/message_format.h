@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "failures/source_place.h"
+
 namespace kj {
 
 // "73", "-5".
@@ -33,5 +35,9 @@ std::u16string QuotedPath(const std::filesystem::path& path);
 // "X5.txt の 12 番目のレコード、3 番目の項目" when a record and an item apply,
 // "X5.txt の 12 番目のレコード" when a record does, "X5.txt" otherwise.
 std::u16string SourcePlaceText(std::u16string_view file, std::int64_t record, std::int64_t item);
+
+// The same of the place a text was read at; `{place.file, place.record}`
+// names its record alone.
+std::u16string SourcePlaceText(const SourcePlace& place);
 
 }  // namespace kj
