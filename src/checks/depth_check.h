@@ -18,10 +18,6 @@
 
 namespace kj {
 
-// Warnings of each kind a table names; the rest are counted. A notice names
-// no more.
-inline constexpr std::size_t kDepthWarningsNamed = 5;
-
 // One depth as it was read: its code page 932 bytes, or of one too long to
 // keep whole its first bytes and its length in characters; the number it
 // reads as and, when it is none, whether it is blank (spaces alone).

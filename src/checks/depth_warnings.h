@@ -25,6 +25,10 @@ enum class DepthWarningKind {
 };
 inline constexpr std::size_t kDepthWarningKinds = 5;
 
+// Warnings of each kind a table names; the rest are counted. A notice names
+// no more.
+inline constexpr std::size_t kDepthWarningsNamed = 5;
+
 // A depth as written: its text without the blanks around it, or of a text
 // too long to keep its first characters and the length of the whole.
 struct WrittenDepth {

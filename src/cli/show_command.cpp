@@ -131,12 +131,13 @@ int ShowCommand(const std::filesystem::path& file, ShowForm form, const ShowOutp
         return kExitFailed;
     }
     const auto& contents = std::get<JudgementFileContents>(reading);
-    const std::vector<std::u16string> warnings =
-        JudgementDepthWarningLines(CheckJudgementDepths(contents));
+    const DepthWarnings depth_warnings = CheckJudgementDepths(contents);
+    const std::vector<std::u16string> warnings = JudgementDepthWarningLines(depth_warnings);
     if (form != ShowForm::Table) {
         const int code = WriteOut(
-            form == ShowForm::Csv ? JudgementCsv(contents)
-                                  : report::JudgementReport(contents, PathText(file.filename())),
+            form == ShowForm::Csv
+                ? JudgementCsv(contents)
+                : report::JudgementReport(contents, PathText(file.filename()), depth_warnings),
             output, out, err);
         // On the standard error: the standard output may be the CSV or the
         // page itself.

@@ -10,6 +10,7 @@
 #include "conversion/checked_paths.h"
 #include "conversion/lost_digits.h"
 #include "failures/failure.h"
+#include "source/record_reader.h"
 
 namespace kj {
 
@@ -46,7 +47,8 @@ struct ConversionOptions {
     // A file in which the checks found wrong values is not written: the run
     // fails with RefusedByChecks, carrying what it found.
     bool strict = false;
-    std::size_t read_chunk_bytes = 64 * 1024;  // each source file is read in pieces of this
+    // Each source file is read in pieces of this.
+    std::size_t read_chunk_bytes = kDefaultChunkBytes;
 };
 
 // One conversion: checks the source folder, the destination's names and that

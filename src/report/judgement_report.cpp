@@ -1,5 +1,8 @@
 #include "report/judgement_report.h"
 
+#include <cstddef>
+#include <vector>
+
 #include "checks/judgement_depths.h"
 #include "report/depth_profile.h"
 #include "report/field_number.h"
@@ -121,11 +124,11 @@ std::string PointTable(const JudgementFileContents& contents, const RowWarnings&
 
 // What the depth checks found, above the profile, so that a printed page
 // says it too.
-std::string WarningsSection(const DepthWarnings& warnings) {
-    if (warnings.empty()) return {};
+std::string WarningsSection(const std::vector<std::u16string>& lines) {
+    if (lines.empty()) return {};
     std::string html =
         "<section class=\"warnings\">\n<h2>" + Escaped(kDepthWarningsCaption) + "</h2>\n<ul>\n";
-    for (const std::u16string& line : JudgementDepthWarningLines(warnings)) {
+    for (const std::u16string& line : lines) {
         html += "<li>" + Escaped(line) + "</li>\n";
     }
     return html + "</ul>\n</section>\n";
@@ -133,12 +136,12 @@ std::string WarningsSection(const DepthWarnings& warnings) {
 
 // On paper the list stands on the profile's page, which the profile then
 // leaves room for: the page holds the report on two pages whatever it lists.
-std::string PrintedProfileHeight(const DepthWarnings& warnings) {
-    if (warnings.empty()) return {};
+std::string PrintedProfileHeight(std::size_t warning_lines) {
+    if (warning_lines == 0) return {};
     constexpr double kProfileMillimetres = 240;
     constexpr double kListMillimetres = 8;    // its heading and its frame
     constexpr double kLineMillimetres = 3.6;  // a line of 7.5 pt
-    const auto lines = static_cast<double>(JudgementDepthWarningLines(warnings).size());
+    const auto lines = static_cast<double>(warning_lines);
     return "<style>@media print { svg.profile { max-height: " +
            Coordinate(kProfileMillimetres - kListMillimetres - kLineMillimetres * lines) +
            "mm; } }</style>\n";
@@ -158,8 +161,13 @@ std::string ProfileSection(const JudgementFileContents& contents, const RowWarni
 
 std::string JudgementReport(const JudgementFileContents& contents,
                             const std::u16string& file_name) {
+    return JudgementReport(contents, file_name, CheckJudgementDepths(contents));
+}
+
+std::string JudgementReport(const JudgementFileContents& contents, const std::u16string& file_name,
+                            const DepthWarnings& warnings) {
     const std::u16string title = contents.title.empty() ? kNoTitle : contents.title;
-    const DepthWarnings warnings = CheckJudgementDepths(contents);
+    const std::vector<std::u16string> warning_lines = JudgementDepthWarningLines(warnings);
     const RowWarnings warned = WordRowWarnings(warnings);
     std::string html(kPageStart);
     html += "<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n";
@@ -167,11 +175,11 @@ std::string JudgementReport(const JudgementFileContents& contents,
     html += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
     html += "<title>" + Escaped(title) + "</title>\n";
     html += kStyle;
-    html += PrintedProfileHeight(warnings);
+    html += PrintedProfileHeight(warning_lines.size());
     html += "</head>\n<body>\n<header>\n<h1>" + Escaped(title) + "</h1>\n";
     html += "<p class=\"file-name\">" + Escaped(kJudgementFileCaption + std::u16string(u" ")) +
             Escaped(file_name) + "</p>\n</header>\n";
-    html += WarningsSection(warnings);
+    html += WarningsSection(warning_lines);
     html += ProfileSection(contents, warned);
     html += "<div class=\"tables\">\n" + LayerTable(contents, warned) +
             PointTable(contents, warned) + "</div>\n";

@@ -1,7 +1,5 @@
 #include "wording/batch_texts.h"
 
-#include <cstdint>
-
 #include "wording/message_format.h"
 
 namespace kj {
@@ -11,10 +9,6 @@ std::u16string QuotedPaths(const std::vector<std::filesystem::path>& paths) {
     std::u16string text;
     for (const auto& path : paths) text += QuotedPath(path);
     return text;
-}
-
-std::u16string Count(std::size_t value) {
-    return Number(static_cast<std::int64_t>(value));
 }
 
 }  // namespace
@@ -42,9 +36,13 @@ std::u16string BatchProgressText(std::size_t done, std::size_t total) {
     return u"変換中 " + Count(done) + u" / " + Count(total) + u" フォルダ";
 }
 
-std::u16string BatchSummaryText(std::size_t converted, std::size_t failed, std::size_t skipped) {
+std::u16string BatchCountsPart(std::size_t converted, std::size_t failed, std::size_t skipped) {
     return u"変換 " + Count(converted) + u" 件、失敗 " + Count(failed) + u" 件、スキップ " +
-           Count(skipped) + u" 件（変換元ファイルのないフォルダ）。";
+           Count(skipped) + u" 件";
+}
+
+std::u16string BatchSummaryText(std::size_t converted, std::size_t failed, std::size_t skipped) {
+    return BatchCountsPart(converted, failed, skipped) + u"（変換元ファイルのないフォルダ）。";
 }
 
 }  // namespace kj

@@ -37,6 +37,9 @@ inline constexpr char16_t kSkippedNoSources[] = u"変換元ファイルがない
 // "変換中 12 / 400 フォルダ".
 std::u16string BatchProgressText(std::size_t done, std::size_t total);
 
+// "変換 2 件、失敗 1 件、スキップ 4 件": how every count of a batch begins.
+std::u16string BatchCountsPart(std::size_t converted, std::size_t failed, std::size_t skipped);
+
 // The count after the folders' lines.
 std::u16string BatchSummaryText(std::size_t converted, std::size_t failed, std::size_t skipped);
 

@@ -1,7 +1,5 @@
 #include "wording/batch_window_texts.h"
 
-#include <cstdint>
-
 #include "wording/batch_texts.h"
 #include "wording/message_format.h"
 
@@ -11,19 +9,14 @@ namespace {
 // A box shows this many clashes; the rest are counted.
 constexpr std::size_t kClashesShown = 10;
 
-std::u16string Count(std::size_t value) {
-    return Number(static_cast<std::int64_t>(value));
-}
-
 std::u16string AskToConvert(std::u16string what, const std::u16string& destination_folder) {
     return what + u"を" + Quoted(destination_folder) + u"へまとめて変換しますか？";
 }
 
 // "変換 2 件、失敗 1 件、スキップ 4 件", every skipped counted.
 std::u16string Counts(const BatchTally& tally) {
-    return u"変換 " + Count(tally.converted) + u" 件、失敗 " + Count(tally.failed) +
-           u" 件、スキップ " + Count(tally.skipped + tally.kept_other_files + tally.stopped) +
-           u" 件";
+    return BatchCountsPart(tally.converted, tally.failed,
+                           tally.skipped + tally.kept_other_files + tally.stopped);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "wording/conversion_notice.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <span>
 #include <utility>
 
@@ -19,10 +18,6 @@ constexpr std::size_t kLostDigitsNamed = 5;
 // A warning box shows this many of the notice's lines; the rest are counted.
 constexpr std::size_t kBoxLines = 12;
 
-std::u16string Count(std::size_t count) {
-    return Number(static_cast<std::int64_t>(count));
-}
-
 std::u16string Names(const std::vector<std::string>& files) {
     std::u16string names;
     for (const std::string& file : files) {
@@ -30,12 +25,6 @@ std::u16string Names(const std::vector<std::string>& files) {
         names += std::u16string(file.begin(), file.end());
     }
     return names;
-}
-
-std::u16string PlaceOf(const LostDigits& lost) {
-    const std::string_view file = lost.place.file ? lost.place.file : "";
-    return SourcePlaceText(std::u16string(file.begin(), file.end()), lost.place.record,
-                           lost.place.item);
 }
 
 bool DepthsWarned(const ConversionSummary& summary) {
@@ -61,7 +50,7 @@ void AddLostDigitsLines(const ConversionSummary& summary, std::u16string_view,
                         std::vector<std::u16string>& lines) {
     const std::vector<LostDigits>& lost = summary.lost_digits;
     for (std::size_t i = 0; i < lost.size() && i < kLostDigitsNamed; ++i) {
-        lines.push_back(PlaceOf(lost[i]) + u"の値" + Quoted(lost[i].value) +
+        lines.push_back(SourcePlaceText(lost[i].place) + u"の値" + Quoted(lost[i].value) +
                         u"は整数部が欄に入りきらず、上の桁を書き出していません。");
     }
     if (lost.size() > kLostDigitsNamed) {
@@ -72,11 +61,11 @@ void AddLostDigitsLines(const ConversionSummary& summary, std::u16string_view,
 
 std::u16string ShortLostDigits(const ConversionSummary& summary) {
     const std::vector<LostDigits>& lost = summary.lost_digits;
-    if (lost.size() == 1) return PlaceOf(lost.front()) + u"は整数部が欄に入りません。";
+    if (lost.size() == 1)
+        return SourcePlaceText(lost.front().place) + u"は整数部が欄に入りません。";
     const SourcePlace& first = lost.front().place;
-    const std::string_view file = first.file ? first.file : "";
     return u"整数部が欄に入らない値 " + Count(lost.size()) + u" 件（" +
-           SourcePlaceText(std::u16string(file.begin(), file.end()), first.record, 0) + u"から）。";
+           SourcePlaceText({first.file, first.record}) + u"から）。";
 }
 
 bool LayersCut(const ConversionSummary& summary) {

@@ -1,6 +1,5 @@
 #include "wording/depth_warning_texts.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -9,8 +8,6 @@
 
 namespace kj {
 namespace {
-
-constexpr std::size_t kNamedOfKind = 5;
 
 constexpr DepthWarningKind kKindOrder[] = {DepthWarningKind::Shallower, DepthWarningKind::Blank,
                                            DepthWarningKind::NotANumber, DepthWarningKind::Negative,
@@ -38,7 +35,7 @@ struct Wording {
 };
 
 std::u16string SourceFilePlace(const SourcePlace& place) {
-    return SourcePlaceText(Wide(place.file), place.record, 0);
+    return SourcePlaceText({place.file, place.record});
 }
 
 std::u16string SourceRecord(int record) {
@@ -113,7 +110,7 @@ std::vector<std::u16string> Lines(const DepthWarnings& warnings, const Wording& 
     for (const DepthWarningKind kind : kKindOrder) {
         std::int64_t named = 0;
         for (const DepthWarning& warning : warnings.named) {
-            if (warning.kind != kind || named == kNamedOfKind) continue;
+            if (warning.kind != kind || named == kDepthWarningsNamed) continue;
             lines.push_back(Sentence(warning, wording));
             ++named;
         }

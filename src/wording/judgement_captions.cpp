@@ -1,17 +1,8 @@
 #include "wording/judgement_captions.h"
 
-#include <cstdint>
-
 #include "wording/message_format.h"
 
 namespace kj {
-namespace {
-
-std::u16string Count(std::size_t value) {
-    return Number(static_cast<std::int64_t>(value));
-}
-
-}  // namespace
 
 std::u16string LayersTableHeading(std::size_t count) {
     return u"層の深度 (LAYER " + Count(count) + u" 件)";

@@ -11,6 +11,10 @@ std::u16string Number(std::int64_t value) {
     return std::u16string(digits.begin(), digits.end());
 }
 
+std::u16string Count(std::size_t count) {
+    return Number(static_cast<std::int64_t>(count));
+}
+
 std::u16string GroupedNumber(std::int64_t value) {
     std::u16string digits = Number(value);
     const std::size_t first = !digits.empty() && digits.front() == u'-' ? 1 : 0;
@@ -43,6 +47,11 @@ std::u16string SourcePlaceText(std::u16string_view file, std::int64_t record, st
         if (item > 0) place += u"、" + Number(item) + u" 番目の項目";
     }
     return place;
+}
+
+std::u16string SourcePlaceText(const SourcePlace& place) {
+    const std::string_view file = place.file != nullptr ? place.file : "";
+    return SourcePlaceText(std::u16string(file.begin(), file.end()), place.record, place.item);
 }
 
 }  // namespace kj
